@@ -60,13 +60,8 @@ void TQlxDebugLog::WriteLine(std::string_view description, int index1, int index
     m_txfLog.flush();
 }
 
-namespace {
-
-// The running program's file name without folder and without ".exe" (in any
-// letter case, wherever it occurs).
-std::string ProgramName() {
-    std::error_code error;
-    std::string name = std::filesystem::read_symlink("/proc/self/exe", error).filename().string();
+std::string ProgramBaseName(std::string_view executablePath) {
+    std::string name = std::filesystem::path(executablePath).filename().string();
     for (;;) {
         std::string lower = name;
         std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -76,6 +71,13 @@ std::string ProgramName() {
             return name;
         name.erase(found, 4);
     }
+}
+
+namespace {
+
+std::string RunningProgramPath() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).string();
 }
 
 std::string LogFolder() {
@@ -92,6 +94,7 @@ TQlxDebugLogSettings AnalysisDebugLogSettings() {
     const std::string folder = LogFolder();
     if (folder.empty())
         return {true, {}};
-    return {true,
-            (std::filesystem::path(folder) / ("QlxEnergy_" + ProgramName() + ".log")).string()};
+    return {true, (std::filesystem::path(folder) /
+                   ("QlxEnergy_" + ProgramBaseName(RunningProgramPath()) + ".log"))
+                      .string()};
 }

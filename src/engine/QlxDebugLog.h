@@ -47,6 +47,10 @@ private:
     bool m_opened = false;
 };
 
+// The program's file name without folder and without ".exe" (in any letter
+// case, wherever it occurs).
+std::string ProgramBaseName(std::string_view executablePath);
+
 // The settings both analysis logs use: "QlxEnergy_<program>.log", appended to,
 // in the folder named by SOLVANE_DEBUG_LOG_DIR or else "Projects" in the
 // user's home. The folder is never created. Empty when there is no folder.

@@ -210,6 +210,11 @@ public:
         return YearValue(Value::pavPaybackPerYear_CumulativePaybackTotal,
                          &Year::CumulativePaybackTotal, c, y);
     }
+    // Whether the project matrix of `value` is cached for the present system count.
+    bool IsCalculated(TQlxEnergyProjectAnalysisValue value) const {
+        return m_calculatedSystemCount == SystemCount() &&
+               m_pavCalculatedValues.test(static_cast<std::size_t>(value));
+    }
     // Left untouched for a case out of range.
     void PaybackPerYear_PaybackTotal_AsArray(int c, TPaybackYearArray_Single& values) const;
 

@@ -9,8 +9,9 @@ namespace {
 
 // The input changes that change a result. Texts, the application type, the
 // flow-control method (the project re-initialises the system for those two),
-// Mtr_Kw alone (it always comes with Mtr_Hp), speed, voltage, current and head
-// leave the results as they are.
+// speed, voltage, current and head leave the results as they are. Mtr_Kw
+// counts: setting it also sets Mtr_Hp, on which every power depends, and a
+// drive rebate per kW reads it.
 bool ChangesResults(TQlxEnergySystemValue value) {
     using enum TQlxEnergySystemValue;
     switch (value) {
@@ -28,6 +29,7 @@ bool ChangesResults(TQlxEnergySystemValue value) {
     case esvMotor_EfficiencyLostPerRewind:
     case esvMotor_NumberOfTimesRewound:
     case esvMotor_PowerHp:
+    case esvMotor_PowerKw:
     case esvMotor_Price:
     case esvNumberOfSystems:
     case esvOperation_DaysPerWeek:

@@ -85,6 +85,11 @@ public:
     bool Initialize(const TQlxEnergySystemAnalysisSettings& settings);
     const TQlxEnergySystemAnalysisSettings& Settings() const { return m_bepParameters.Settings; }
 
+    // Whether the matrix of `value` is cached.
+    bool IsCalculated(TQlxEnergySystemAnalysisValue value) const {
+        return m_savCalculatedValues.test(static_cast<std::size_t>(value));
+    }
+
     // Raised whenever an input change has cleared the cache.
     void SetOnReset(TQlxEnergySystemAnalysisResetEvent handler) { m_evtReset = std::move(handler); }
 
@@ -305,9 +310,6 @@ private:
     using Year = TQlxPaybackYearResults;
     using Case = TQlxFlowControlResults;
 
-    bool IsCalculated(Value value) const {
-        return m_savCalculatedValues.test(static_cast<std::size_t>(value));
-    }
     // Computes the matrix of `value` unless it is cached.
     void Require(Value value) const {
         if (!IsCalculated(value))
