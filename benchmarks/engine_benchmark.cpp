@@ -109,7 +109,10 @@ struct Project {
         analysis.SetUtility_Rebate(5000);
         for (int i = 1; i <= SystemSlotCount; ++i)
             FillSystem(*analysis.GetItems(i), i);
-        analysis.InitializeAll();
+        if (!analysis.InitializeAll() || !(analysis.GetFlowControl_SavedCostPerYearTotal(3) > 0)) {
+            std::fprintf(stderr, "engine_benchmark: the benchmark project does not calculate\n");
+            std::exit(1);
+        }
     }
     // Two changes of a shared setting clear every cache.
     void MakeCold() {
