@@ -26,5 +26,6 @@ public:
 
     friend constexpr bool operator==(const QlxOneBasedArray&, const QlxOneBasedArray&) = default;
 
+    // Public so that fixed tables can be written as constexpr aggregates.
     std::array<T, N> m_values{};
 };
