@@ -119,9 +119,8 @@ template <typename Int> Int ParseWhole(std::string_view text, Int fallback, bool
 
 void SetNumberSeparators(std::string_view decimalSeparator, std::string_view thousandSeparator) {
     if (decimalSeparator == thousandSeparator || decimalSeparator.empty()) {
-        g_decimalSeparator = ".";
-        g_thousandSeparator = ",";
-        return;
+        decimalSeparator = ".";
+        thousandSeparator = ",";
     }
     g_decimalSeparator = decimalSeparator;
     g_thousandSeparator = thousandSeparator;

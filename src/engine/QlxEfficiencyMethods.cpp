@@ -1,0 +1,26 @@
+#include "QlxEfficiencyMethods.h"
+
+#include "QlxEnergyTypes.h"
+
+std::string EfficiencyTypeName(TVarg5EfficiencyType type, int applicationIndex,
+                               std::string_view custom1Title, std::string_view custom2Title) {
+    if (!IsValidApplicationIndex(applicationIndex))
+        return {};
+    switch (type) {
+    case TVarg5EfficiencyType::vetCustom1:
+        return std::string(custom1Title.empty() ? DefaultCustom1Name : custom1Title);
+    case TVarg5EfficiencyType::vetCustom2:
+        return std::string(custom2Title.empty() ? DefaultCustom2Name : custom2Title);
+    case TVarg5EfficiencyType::vetInletVane:
+        return "Inlet Vane";
+    case TVarg5EfficiencyType::vetNone:
+        return "None (Across-the-Line)";
+    case TVarg5EfficiencyType::vetOutletDamper:
+        return "Outlet Damper";
+    case TVarg5EfficiencyType::vetThrottlingValve:
+        return "Throttling Valve";
+    case TVarg5EfficiencyType::vetVariableSpeedDrive:
+        return "Variable Frequency Drive";
+    }
+    return {};
+}

@@ -1,0 +1,77 @@
+// The diagnostic log of the project: its incentive and the totals of the
+// drive, the full-speed reference and the present methods.
+
+#include "QlxDebugLog.h"
+#include "QlxEnergyProjectAnalysis.h"
+
+namespace {
+
+constexpr int LoggedCaseCount = 3;
+
+using Project = TQlxEnergyProjectAnalysis;
+
+struct NamedCaseGetter {
+    const char* name;
+    double (Project::*getter)(int) const;
+};
+
+struct NamedYearGetter {
+    const char* name;
+    double (Project::*getter)(int, int) const;
+};
+
+void LogPerCase(TQlxDebugLog& log, const Project& project, const NamedCaseGetter& value) {
+    for (int c = 1; c <= LoggedCaseCount; ++c)
+        log.LogValue((project.*value.getter)(c), value.name, c);
+}
+
+constexpr NamedCaseGetter EnergyValues[] = {
+    {"FlowControl_OperatingPowerPerYearTotal", &Project::GetFlowControl_OperatingPowerPerYearTotal},
+    {"FlowControl_SavedOperatingPowerPerYearTotal",
+     &Project::GetFlowControl_SavedOperatingPowerPerYearTotal},
+    {"FlowControl_SavedCostPerYearTotal", &Project::GetFlowControl_SavedCostPerYearTotal},
+};
+
+constexpr NamedYearGetter PaybackValues[] = {
+    {"PaybackPerYear_SavedOperatingCostTotal", &Project::GetPaybackPerYear_SavedOperatingCostTotal},
+    {"PaybackPerYear_SavedCostTotal", &Project::GetPaybackPerYear_SavedCostTotal},
+    {"PaybackPerYear_SavedUtilityDemandChargeTotal",
+     &Project::GetPaybackPerYear_SavedUtilityDemandChargeTotal},
+    {"PaybackPerYear_EquipmentCostTotal", &Project::GetPaybackPerYear_EquipmentCostTotal},
+    {"PaybackPerYear_InstallationCostTotal", &Project::GetPaybackPerYear_InstallationCostTotal},
+    {"PaybackPerYear_UtilityIncentiveTotal", &Project::GetPaybackPerYear_UtilityIncentiveTotal},
+    {"PaybackPerYear_UtilityRebateTotal", &Project::GetPaybackPerYear_UtilityRebateTotal},
+    {"PaybackPerYear_PaybackTotal", &Project::GetPaybackPerYear_PaybackTotal},
+    {"PaybackPerYear_CumulativePaybackTotal", &Project::GetPaybackPerYear_CumulativePaybackTotal},
+};
+
+constexpr NamedCaseGetter ResultValues[] = {
+    {"FlowControl_SavedOperatingCostPerYearTotal",
+     &Project::GetFlowControl_SavedOperatingCostPerYearTotal},
+    {"FlowControl_PaybackTime", &Project::GetFlowControl_PaybackTime},
+    {"FlowControl_Co2WeightPerYearTotal", &Project::GetFlowControl_Co2WeightPerYearTotal},
+    {"FlowControl_SavedCo2WeightPerYearTotal", &Project::GetFlowControl_SavedCo2WeightPerYearTotal},
+};
+
+} // namespace
+
+void TQlxEnergyProjectAnalysis::DebugLog() const {
+    TQlxDebugLog log(AnalysisDebugLogSettings());
+    DebugLog(log);
+}
+
+void TQlxEnergyProjectAnalysis::DebugLog(TQlxDebugLog& log) const {
+    log.LogValue("---sta---", "");
+    log.LogValue(std::int32_t{Utility_IncentiveRebateInterval()},
+                 "Utility_IncentiveRebateInterval");
+    log.LogValue(Utility_Rebate(), "Utility_Rebate");
+    for (const NamedCaseGetter& value : EnergyValues)
+        LogPerCase(log, *this, value);
+    for (const NamedYearGetter& value : PaybackValues)
+        for (int c = 1; c <= LoggedCaseCount; ++c)
+            for (int y = 1; y <= PaybackYearCount; ++y)
+                log.LogValue((this->*value.getter)(c, y), value.name, c, y);
+    for (const NamedCaseGetter& value : ResultValues)
+        LogPerCase(log, *this, value);
+    log.LogValue("---stp---", "");
+}
