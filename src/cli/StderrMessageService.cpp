@@ -1,0 +1,36 @@
+#include "StderrMessageService.h"
+
+#include <iostream>
+
+namespace {
+
+const char* WordOf(TQlxMessageKind kind) {
+    switch (kind) {
+    case TQlxMessageKind::Error:
+        return "error";
+    case TQlxMessageKind::Warning:
+        return "warning";
+    case TQlxMessageKind::Information:
+        return "note";
+    case TQlxMessageKind::Confirmation:
+        return "question";
+    }
+    return "message";
+}
+
+} // namespace
+
+TQlxMessageAnswer StderrMessageService::Show(TQlxMessageKind kind, const std::string& text,
+                                             TQlxMessageButtons buttons) {
+    std::cerr << "solvane-cli: " << WordOf(kind) << ": " << text << '\n';
+    switch (buttons) {
+    case TQlxMessageButtons::Ok:
+        return TQlxMessageAnswer::Ok;
+    case TQlxMessageButtons::YesNo:
+        return TQlxMessageAnswer::No;
+    case TQlxMessageButtons::YesNoCancel:
+    case TQlxMessageButtons::OkCancel:
+        return TQlxMessageAnswer::Cancel;
+    }
+    return TQlxMessageAnswer::Cancel;
+}
