@@ -131,18 +131,18 @@ void PrintFormulaOptions(Formula formula) {
         std::string text(input.caption, std::string_view(input.caption).size() - 1); // no colon
         if (*input.unit.english != '\0')
             text += " in " + BothUnits(input.unit.english, input.unit.metric);
-        text += ", start " + BothUnits(ShortestText(input.englishStart).c_str(),
-                                       ShortestText(input.metricStart).c_str());
+        text += ", start value " + BothUnits(ShortestText(input.englishStart).c_str(),
+                                             ShortestText(input.metricStart).c_str());
         PrintOption(std::string("--") + OptionOf(input.input) + " VALUE", text);
     }
     if (HasPressureUnits(formula))
         PrintOption(std::string("--") + std::string(kPressureUnitOption) + " UNIT",
                     QuotedList(PressureUnitsOf(formula, FormulaUnits::English)) + " / " +
                         QuotedList(PressureUnitsOf(formula, FormulaUnits::Metric)) +
-                        ", start the first");
+                        "; start value: the first");
     if (formula == Formula::ThreePhaseAc)
         PrintOption(std::string("--") + std::string(kCalculationOption) + " NAME",
-                    QuotedList(kAcCalculations) + ", start \"Amperes\"");
+                    QuotedList(kAcCalculations) + "; start value: \"Amperes\"");
 }
 
 std::string ResultUnits(Formula formula) {
