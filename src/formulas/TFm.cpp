@@ -15,13 +15,13 @@
 #include <algorithm>
 #include <span>
 
+namespace {
+
 struct PageLayout {
     const char* name;
     UnitsText caption;
     std::span<const Formula> formulas; // two to a row
 };
-
-namespace {
 
 constexpr Formula kPowerFormulas[] = {Formula::Fan, Formula::Pump, Formula::RotatingObjects,
                                       Formula::LinearMotion};
@@ -68,7 +68,8 @@ TFm::TFm(FormulaUnits units, QlxMessageService& messages, QWidget* parent)
     m_pages->setObjectName(QStringLiteral("pageControl"));
     m_tabOrder.push_back(m_pages);
     for (const PageLayout& page : kPages)
-        m_pages->addTab(createPage(page), QString::fromUtf8(page.caption.Of(units)));
+        m_pages->addTab(createPage(page.name, page.formulas),
+                        QString::fromUtf8(page.caption.Of(units)));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
@@ -104,12 +105,12 @@ bool TFm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QWidget* TFm::createPage(const PageLayout& page) {
+QWidget* TFm::createPage(const char* name, std::span<const Formula> formulas) {
     auto* widget = new QWidget;
-    widget->setObjectName(QString::fromUtf8(page.name));
+    widget->setObjectName(QString::fromUtf8(name));
     auto* grid = new QGridLayout(widget);
-    for (std::size_t i = 0; i < page.formulas.size(); ++i)
-        grid->addWidget(createFormulaGroup(page.formulas[i]), static_cast<int>(i / 2),
+    for (std::size_t i = 0; i < formulas.size(); ++i)
+        grid->addWidget(createFormulaGroup(formulas[i]), static_cast<int>(i / 2),
                         static_cast<int>(i % 2), Qt::AlignTop);
     grid->setRowStretch(grid->rowCount(), 1);
     return widget;

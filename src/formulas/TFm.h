@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <array>
+#include <span>
 #include <vector>
 
 class QComboBox;
@@ -11,7 +12,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
-struct PageLayout;
 
 // "Useful Formulas (English Units)": motor, fan, pump and electrical formulas
 // on five pages. TFm2 is the same window in metric units. The window owns its
@@ -36,7 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* createPage(const PageLayout& page);
+    QWidget* createPage(const char* name, std::span<const Formula> formulas);
     QGroupBox* createFormulaGroup(Formula formula);
     QLineEdit* createInputEdit(const FormulaInputInfo& info);
     QComboBox* createPressureList(Formula formula);
