@@ -74,7 +74,7 @@ TFm::TFm(FormulaUnits units, QlxMessageService& messages, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addLayout(createButtonBar());
-    setTabOrder();
+    chainTabOrder();
 
     m_model.SetChangedHandler([this] { showModel(); });
     showModel();
@@ -219,7 +219,7 @@ QLayout* TFm::createButtonBar() {
     return bar;
 }
 
-void TFm::setTabOrder() {
+void TFm::chainTabOrder() {
     for (std::size_t i = 1; i < m_tabOrder.size(); ++i)
         QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
 }

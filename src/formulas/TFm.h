@@ -42,7 +42,7 @@ private:
     QComboBox* createPressureList(Formula formula);
     QComboBox* createSelac();
     QLayout* createButtonBar();
-    void setTabOrder();
+    void chainTabOrder();
     void turnPage(int step);
     void showModel();
 
