@@ -100,16 +100,14 @@ bool FormulaModel::Calculate(Formula formula) {
     for (const FormulaInputInfo& info : InputsOf(formula))
         SetValue(info.input, ParseNumber(InputText(info.input), false, 0));
 
-    double result = 0;
     if (formula == Formula::SynchronousSpeed)
         SetValue(FormulaInput::POLES, CorrectedPoles(Value(FormulaInput::POLES)));
-    if (formula == Formula::MotorSlip &&
-        Value(FormulaInput::FULLSPEED) > Value(FormulaInput::SYNCSPEED)) {
+    const bool slipImpossible = formula == Formula::MotorSlip &&
+                                Value(FormulaInput::FULLSPEED) > Value(FormulaInput::SYNCSPEED);
+    if (slipImpossible)
         m_messages.Show(TQlxMessageKind::Warning, kSlipWarning);
-        result = std::numeric_limits<double>::quiet_NaN();
-    } else {
-        result = ComputeFormula(formula, m_units, m_values, m_choices);
-    }
+    const double result = slipImpossible ? std::numeric_limits<double>::quiet_NaN()
+                                         : ComputeFormula(formula, m_units, m_values, m_choices);
 
     const bool success = std::isfinite(result);
     if (success)
