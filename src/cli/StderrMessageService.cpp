@@ -23,14 +23,5 @@ const char* WordOf(TQlxMessageKind kind) {
 TQlxMessageAnswer StderrMessageService::Show(TQlxMessageKind kind, const std::string& text,
                                              TQlxMessageButtons buttons) {
     std::cerr << "solvane-cli: " << WordOf(kind) << ": " << text << '\n';
-    switch (buttons) {
-    case TQlxMessageButtons::Ok:
-        return TQlxMessageAnswer::Ok;
-    case TQlxMessageButtons::YesNo:
-        return TQlxMessageAnswer::No;
-    case TQlxMessageButtons::YesNoCancel:
-    case TQlxMessageButtons::OkCancel:
-        return TQlxMessageAnswer::Cancel;
-    }
-    return TQlxMessageAnswer::Cancel;
+    return CautiousAnswer(buttons);
 }

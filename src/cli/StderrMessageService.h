@@ -3,8 +3,7 @@
 #include "QlxMessages.h"
 
 // The command-line tool's messages: each goes to standard error as one line.
-// Nobody can answer a question there, so a question is answered with its
-// cautious choice (Cancel, or No where there is no Cancel).
+// Nobody can answer a question there, so a question gets its cautious answer.
 class StderrMessageService final : public QlxMessageService {
 public:
     TQlxMessageAnswer Show(TQlxMessageKind kind, const std::string& text,

@@ -47,8 +47,6 @@ QMessageBox::StandardButtons ButtonsOf(TQlxMessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
-// Closing the box without a button (Escape, the title bar) counts as its
-// escape button: Cancel, or No where there is no Cancel.
 TQlxMessageAnswer AnswerOf(int button, TQlxMessageButtons buttons) {
     switch (button) {
     case QMessageBox::Ok:
@@ -60,16 +58,7 @@ TQlxMessageAnswer AnswerOf(int button, TQlxMessageButtons buttons) {
     case QMessageBox::Cancel:
         return TQlxMessageAnswer::Cancel;
     }
-    switch (buttons) {
-    case TQlxMessageButtons::Ok:
-        return TQlxMessageAnswer::Ok;
-    case TQlxMessageButtons::YesNo:
-        return TQlxMessageAnswer::No;
-    case TQlxMessageButtons::YesNoCancel:
-    case TQlxMessageButtons::OkCancel:
-        return TQlxMessageAnswer::Cancel;
-    }
-    return TQlxMessageAnswer::Cancel;
+    return CautiousAnswer(buttons); // closed without a button
 }
 
 } // namespace
