@@ -24,3 +24,19 @@ public:
     // The standard beep that accompanies a corrected input.
     virtual void Beep() = 0;
 };
+
+// The answer when nobody chooses a button (a box closed with Escape, or no
+// person to ask): the one that changes nothing, Cancel, or No where there is
+// no Cancel.
+constexpr TQlxMessageAnswer CautiousAnswer(TQlxMessageButtons buttons) {
+    switch (buttons) {
+    case TQlxMessageButtons::Ok:
+        return TQlxMessageAnswer::Ok;
+    case TQlxMessageButtons::YesNo:
+        return TQlxMessageAnswer::No;
+    case TQlxMessageButtons::YesNoCancel:
+    case TQlxMessageButtons::OkCancel:
+        return TQlxMessageAnswer::Cancel;
+    }
+    return TQlxMessageAnswer::Cancel;
+}

@@ -1,0 +1,47 @@
+// solvane-cli COMMAND [ARGS...]: the program's results from a shell.
+
+#include "CliCommand.h"
+#include "FormulaCommand.h"
+#include "ProgramNumberSeparators.h"
+
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+constexpr CliCommand kCommands[] = {
+    {"formula", "prints the result of an engineering formula", RunFormulaCommand},
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "Usage: solvane-cli COMMAND [ARGS...]\n"
+           "       solvane-cli COMMAND --help\n\n"
+           "Commands:\n";
+    for (const CliCommand& command : kCommands)
+        out << "  " << command.name << std::string(12 - std::string_view(command.name).size(), ' ')
+            << command.summary << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Results use the separators of the user's locale, as the windows do.
+    InstallProgramNumberSeparators();
+
+    const CliArguments arguments(argv + std::min(argc, 1), argv + argc);
+    if (arguments.empty()) {
+        PrintUsage(std::cerr);
+        return kExitUsage;
+    }
+    if (arguments[0] == "--help" || arguments[0] == "-h") {
+        PrintUsage(std::cout);
+        return kExitSuccess;
+    }
+    for (const CliCommand& command : kCommands)
+        if (arguments[0] == command.name)
+            return command.run(CliArguments(arguments.begin() + 1, arguments.end()));
+    std::cerr << "solvane-cli: error: unknown command \"" << arguments[0]
+              << "\"; `solvane-cli --help` lists the commands\n";
+    return kExitUsage;
+}

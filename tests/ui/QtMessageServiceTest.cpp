@@ -1,0 +1,74 @@
+#include "QtMessageService.h"
+
+#include "TestApplication.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Shown {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Shows one message and, once the box is up, notes what it shows and presses
+// `press` (or closes the box with Escape when `press` is NoButton).
+TQlxMessageAnswer ShowAndPress(TQlxMessageKind kind, TQlxMessageButtons buttons,
+                               QMessageBox::StandardButton press, Shown& shown) {
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            ADD_FAILURE() << "no message box is shown";
+            return;
+        }
+        shown = {box->icon(), box->windowTitle(), box->text(), box->standardButtons()};
+        if (press == QMessageBox::NoButton)
+            box->reject();
+        else
+            box->button(press)->click();
+    });
+    return QtMessageService().Show(kind, "Text of the message.", buttons);
+}
+
+TEST(QtMessageServiceTest, ShowsTheKindAndButtonsAndReturnsTheChoice) {
+    TestApplication();
+    Shown shown;
+    EXPECT_EQ(
+        ShowAndPress(TQlxMessageKind::Warning, TQlxMessageButtons::Ok, QMessageBox::Ok, shown),
+        TQlxMessageAnswer::Ok);
+    EXPECT_EQ(shown.icon, QMessageBox::Warning);
+    EXPECT_EQ(shown.title, "Warning");
+    EXPECT_EQ(shown.text, "Text of the message.");
+    EXPECT_EQ(shown.buttons, QMessageBox::Ok);
+
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNoCancel,
+                           QMessageBox::No, shown),
+              TQlxMessageAnswer::No);
+    EXPECT_EQ(shown.icon, QMessageBox::Question);
+    EXPECT_EQ(shown.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Error, TQlxMessageButtons::OkCancel,
+                           QMessageBox::Cancel, shown),
+              TQlxMessageAnswer::Cancel);
+    EXPECT_EQ(shown.icon, QMessageBox::Critical);
+    EXPECT_EQ(shown.title, "Error");
+}
+
+TEST(QtMessageServiceTest, ClosingAQuestionWithoutAButtonIsTheCautiousAnswer) {
+    TestApplication();
+    Shown shown;
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNo,
+                           QMessageBox::NoButton, shown),
+              TQlxMessageAnswer::No);
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNoCancel,
+                           QMessageBox::NoButton, shown),
+              TQlxMessageAnswer::Cancel);
+    EXPECT_EQ(shown.icon, QMessageBox::Question);
+}
+
+} // namespace
