@@ -29,6 +29,13 @@ QFont PrintFont(double pointSize, bool bold) {
     return font;
 }
 
+QFont ChartFont(double pointSize, bool bold) {
+    QFont font(PrintFontFamily());
+    font.setPixelSize(qRound(pointSize * 96.0 / 72.0));
+    font.setBold(bold);
+    return font;
+}
+
 QString ChartNumberText(double value) {
     return QString::fromStdString(FormatNumber(value, 0, 0, false));
 }
@@ -65,26 +72,26 @@ void ResetChart(QCustomPlot& plot, const QString& title, const QString& subtitle
         if (qobject_cast<QCPTextElement*>(layout->elementAt(i)))
             layout->removeAt(i);
     layout->simplify();
-    auto* titleElement = new QCPTextElement(&plot, title, PrintFont(TitlePointSize, true));
+    auto* titleElement = new QCPTextElement(&plot, title, ChartFont(TitlePointSize, true));
     titleElement->setObjectName(QStringLiteral("Title"));
     layout->insertRow(0);
     layout->addElement(0, 0, titleElement);
     if (!subtitle.isEmpty()) {
-        auto* subtitleElement = new QCPTextElement(&plot, subtitle, PrintFont(SubtitlePointSize));
+        auto* subtitleElement = new QCPTextElement(&plot, subtitle, ChartFont(SubtitlePointSize));
         subtitleElement->setObjectName(QStringLiteral("Subtitle"));
         layout->insertRow(1);
         layout->addElement(1, 0, subtitleElement);
     }
 
     for (QCPAxis* axis : {plot.xAxis, plot.yAxis}) {
-        axis->setLabelFont(PrintFont(AxisTitlePointSize, true));
-        axis->setTickLabelFont(PrintFont(TickPointSize));
+        axis->setLabelFont(ChartFont(AxisTitlePointSize, true));
+        axis->setTickLabelFont(ChartFont(TickPointSize));
         axis->setTicker(QSharedPointer<QCPAxisTicker>(new GroupedNumberTicker));
     }
     plot.legend->setVisible(false);
     // Room on the right for the last tick label and value mark.
     plot.axisRect()->setMinimumMargins(QMargins(15, 15, 40, 15));
-    plot.legend->setFont(PrintFont(TickPointSize));
+    plot.legend->setFont(ChartFont(TickPointSize));
 }
 
 void SetFlowAxis(QCustomPlot& plot, double maximum) {

@@ -17,6 +17,10 @@ inline constexpr QRgb ChartBlue = qRgb(0, 0, 255);
 // that texts take the same room on every machine.
 QString PrintFontFamily();
 QFont PrintFont(double pointSize, bool bold = false);
+// The same font sized in pixels of a 96 dpi layout: a chart is laid out at
+// screen size and then scaled onto a page or an image of any resolution, so
+// its texts must scale with it rather than follow the resolution of the device.
+QFont ChartFont(double pointSize, bool bold = false);
 
 // "#,##0": the program's thousands separator, no decimals.
 QString ChartNumberText(double value);

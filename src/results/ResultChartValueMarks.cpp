@@ -15,7 +15,7 @@ void AddMark(QCustomPlot& plot, const QString& seriesName, double key, double va
     mark->setPositionAlignment(value < 0 ? (Qt::AlignHCenter | Qt::AlignTop)
                                          : (Qt::AlignHCenter | Qt::AlignBottom));
     mark->setText(text);
-    mark->setFont(PrintFont(8));
+    mark->setFont(ChartFont(8));
     mark->setPadding(QMargins(2, 1, 2, 1));
     mark->setBrush(QBrush(QColor(255, 255, 225)));
     mark->setPen(QPen(Qt::gray));

@@ -223,7 +223,7 @@ TEST_F(ResultChartTest, RendersOffScreenAsImageAndAsVectors) {
     const QByteArray lookDir = qgetenv("SOLVANE_RENDER_DIR");
     const QString dir = lookDir.isEmpty() ? temporary.path() : QString::fromLocal8Bit(lookDir);
     QPdfWriter pdf(dir + QStringLiteral("/charts.pdf"));
-    QPainter pdfPainter(&pdf);
+    QCPPainter pdfPainter(&pdf);
     for (ResultChart chart :
          {ResultChart::DutyChart3, ResultChart::chtDutyCycle, ResultChart::Co2Chart,
           ResultChart::SaveChart, ResultChart::PowerChart2, ResultChart::PowerChart1,
