@@ -8,7 +8,6 @@
 
 #include <QImageReader>
 #include <QLocale>
-#include <QTextOption>
 
 namespace {
 
@@ -150,9 +149,10 @@ void ReportComposer::paintObject(QCPPainter& painter, const ComposedReportObject
         const Qt::Alignment horizontal = (spec.style & AlignRight)    ? Qt::AlignRight
                                          : (spec.style & AlignCenter) ? Qt::AlignHCenter
                                                                       : Qt::AlignLeft;
-        QTextOption option(horizontal | Qt::AlignTop);
-        option.setWrapMode(QTextOption::WordWrap);
-        painter.drawText(rect, object.text, option);
+        // Wrapped at the object's width; a line taller than the object is
+        // drawn whole rather than cut.
+        painter.drawText(rect, horizontal | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
+                         object.text);
         return;
     }
     case ReportObjectKind::Line:

@@ -23,7 +23,8 @@ constexpr ReportObjectSpec Text(const char* name, double x, double y, double wid
 constexpr ReportObjectSpec Field(const char* name, const char* text, double x, double y,
                                  double width, unsigned style = Plain,
                                  double pointSize = DefaultFontPointSize) {
-    return Text(name, x, y, width, text, style, pointSize);
+    return Text(name, x, y, width, text, style, pointSize,
+                pointSize > 10 ? 2 * pointSize / 4 : LineHeight);
 }
 
 // A memo whose text the value source gives by the object's name.
