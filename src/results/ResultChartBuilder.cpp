@@ -76,8 +76,9 @@ void BuildPairBarChart(QCustomPlot& plot, const BarPair& pair, const ResultChart
     FitBarValueAxis(plot);
     // The legend gets a row of its own under the titles, so it never hides a bar.
     QCPLayoutGrid* layout = plot.plotLayout();
-    if (plot.axisRect()->insetLayout()->take(plot.legend))
-        plot.axisRect()->insetLayout()->simplify();
+    QCPLayoutInset* inset = plot.axisRect()->insetLayout();
+    if (plot.legend->layout() == inset && inset->take(plot.legend))
+        inset->simplify();
     const int legendRow = layout->rowCount() - 1;
     layout->insertRow(legendRow);
     layout->addElement(legendRow, 0, plot.legend);

@@ -66,7 +66,7 @@ void ResetChart(QCustomPlot& plot, const QString& title, const QString& subtitle
     // A rebuilt chart gets new title rows above its axis rectangle, and its
     // legend goes back inside the axis rectangle until a chart asks for it.
     QCPLayoutGrid* layout = plot.plotLayout();
-    if (layout->take(plot.legend))
+    if (plot.legend->layout() == layout && layout->take(plot.legend))
         plot.axisRect()->insetLayout()->addElement(plot.legend, Qt::AlignTop | Qt::AlignRight);
     for (int i = layout->elementCount() - 1; i >= 0; --i)
         if (qobject_cast<QCPTextElement*>(layout->elementAt(i)))
