@@ -2,7 +2,7 @@
 
 ComposedReportObject* ComposedReportPage::find(const QString& name) {
     for (ComposedReportObject& object : objects)
-        if (name.compare(QLatin1String(object.spec->name), Qt::CaseInsensitive) == 0)
+        if (name.compare(QLatin1String(object.definition->name), Qt::CaseInsensitive) == 0)
             return &object;
     return nullptr;
 }

@@ -13,7 +13,7 @@
 #include <vector>
 
 struct ComposedReportObject {
-    const ReportObjectSpec* spec = nullptr;
+    const ReportTemplateObject* definition = nullptr;
     QRectF rect; // millimetres from the top-left corner of the printable area
     QString text;
     bool visible = true;

@@ -18,16 +18,16 @@ constexpr double RuleLineWidthMm = 0.3;
 const QColor TextBlue(0, 0, 255);
 const QColor TextRed(255, 0, 0);
 
-bool NameIs(const ReportObjectSpec& spec, const char* name) {
-    return qstricmp(spec.name, name) == 0;
+bool NameIs(const ReportTemplateObject& definition, const char* name) {
+    return qstricmp(definition.name, name) == 0;
 }
 
 // The picture slot ENERGY_PICTUREk, or 0 for another object.
-int EnergyPictureSlot(const ReportObjectSpec& spec) {
+int EnergyPictureSlot(const ReportTemplateObject& definition) {
     constexpr const char Prefix[] = "ENERGY_PICTURE";
-    if (qstrnicmp(spec.name, Prefix, sizeof(Prefix) - 1) != 0)
+    if (qstrnicmp(definition.name, Prefix, sizeof(Prefix) - 1) != 0)
         return 0;
-    return QByteArray(spec.name + sizeof(Prefix) - 1).toInt();
+    return QByteArray(definition.name + sizeof(Prefix) - 1).toInt();
 }
 
 QImage LoadLogo(const QString& fileName) {
@@ -60,44 +60,46 @@ void ReportComposer::selectRecord(int record) {
     m_source.selectRecord(record);
 }
 
-bool ReportComposer::isVisibleByRule(const ReportObjectSpec& spec) const {
-    if (spec.hiddenInTemplate)
+bool ReportComposer::isVisibleByRule(const ReportTemplateObject& definition) const {
+    if (definition.hiddenInTemplate)
         return false;
-    if (NameIs(spec, "FRAME1"))
+    if (NameIs(definition, "FRAME1"))
         return !m_options.rtfExport;
-    if (NameIs(spec, "Shape2") || NameIs(spec, "TO_Field") || NameIs(spec, "CUSTOMER_INFO_FIELD"))
+    if (NameIs(definition, "Shape2") || NameIs(definition, "TO_Field") ||
+        NameIs(definition, "CUSTOMER_INFO_FIELD"))
         return m_source.showCustomerBlock();
-    if (NameIs(spec, "MAIN_LOGO"))
+    if (NameIs(definition, "MAIN_LOGO"))
         return m_source.showLogoOnReport();
-    if (NameIs(spec, "Utility_Label_Main"))
+    if (NameIs(definition, "Utility_Label_Main"))
         return m_recordCount == 1;
     return true;
 }
 
-ComposedReportObject ReportComposer::composeObject(const ReportObjectSpec& spec, int templatePage,
+ComposedReportObject ReportComposer::composeObject(const ReportTemplateObject& definition,
+                                                   int templatePage,
                                                    const ReportTextContext& context) {
     ComposedReportObject object;
-    object.spec = &spec;
-    object.rect = QRectF(spec.x, spec.y, spec.width, spec.height);
-    object.visible = isVisibleByRule(spec);
-    switch (spec.kind) {
+    object.definition = &definition;
+    object.rect = QRectF(definition.x, definition.y, definition.width, definition.height);
+    object.visible = isVisibleByRule(definition);
+    switch (definition.kind) {
     case ReportObjectKind::Text:
-        object.text = spec.text != nullptr
-                          ? ResolveReportText(QString::fromUtf8(spec.text), context)
-                          : m_source.memoText(QLatin1String(spec.name));
+        object.text = definition.text != nullptr
+                          ? ResolveReportText(QString::fromUtf8(definition.text), context)
+                          : m_source.memoText(QLatin1String(definition.name));
         break;
     case ReportObjectKind::Picture:
         if (!object.visible)
             break;
-        if (spec.picture == ReportPictureContent::CompanyLogo) {
+        if (definition.picture == ReportPictureContent::CompanyLogo) {
             object.image = LoadLogo(m_source.logoFileName());
             object.visible = !object.image.isNull();
-        } else if (spec.picture == ReportPictureContent::Chart) {
+        } else if (definition.picture == ReportPictureContent::Chart) {
             if (templatePage == SummaryPage) {
                 object.chart = ReportChart::ProjectPayback;
             } else {
                 // The k-th chart picture shows the k-th checked chart box.
-                const int slot = EnergyPictureSlot(spec);
+                const int slot = EnergyPictureSlot(definition);
                 if (slot >= 1 && slot <= static_cast<int>(m_checkedCharts.size()))
                     object.chart = static_cast<ReportChart>(m_checkedCharts[slot - 1]);
             }
@@ -122,33 +124,33 @@ ComposedReportPage ReportComposer::composePage(int pageIndex) {
     const ReportTextContext context{
         [this](const QString& name) { return m_source.fieldText(name); }, m_dateText,
         page.pageNumber, page.pageCount};
-    const auto specs = ReportPageObjects(ref.templatePage);
-    page.objects.reserve(specs.size());
-    for (const ReportObjectSpec& spec : specs)
-        page.objects.push_back(composeObject(spec, ref.templatePage, context));
+    const auto definitions = ReportPageObjects(ref.templatePage);
+    page.objects.reserve(definitions.size());
+    for (const ReportTemplateObject& definition : definitions)
+        page.objects.push_back(composeObject(definition, ref.templatePage, context));
     ApplyReportLayoutScript(page);
     return page;
 }
 
 void ReportComposer::paintObject(QCPPainter& painter, const ComposedReportObject& object,
                                  double pixelsPerMm) {
-    const ReportObjectSpec& spec = *object.spec;
+    const ReportTemplateObject& definition = *object.definition;
     const QRectF rect((object.rect.left() + ReportMarginMm) * pixelsPerMm,
                       (object.rect.top() + ReportMarginMm) * pixelsPerMm,
                       object.rect.width() * pixelsPerMm, object.rect.height() * pixelsPerMm);
-    switch (spec.kind) {
+    switch (definition.kind) {
     case ReportObjectKind::Text: {
         if (object.text.isEmpty())
             return;
-        QFont font = PrintFont(spec.fontPointSize, (spec.style & Bold) != 0);
-        font.setUnderline((spec.style & Underline) != 0);
+        QFont font = PrintFont(definition.fontPointSize, (definition.style & Bold) != 0);
+        font.setUnderline((definition.style & Underline) != 0);
         painter.setFont(font);
-        painter.setPen((spec.style & Blue)  ? TextBlue
-                       : (spec.style & Red) ? TextRed
-                                            : QColor(Qt::black));
-        const Qt::Alignment horizontal = (spec.style & AlignRight)    ? Qt::AlignRight
-                                         : (spec.style & AlignCenter) ? Qt::AlignHCenter
-                                                                      : Qt::AlignLeft;
+        painter.setPen((definition.style & Blue)  ? TextBlue
+                       : (definition.style & Red) ? TextRed
+                                                  : QColor(Qt::black));
+        const Qt::Alignment horizontal = (definition.style & AlignRight)    ? Qt::AlignRight
+                                         : (definition.style & AlignCenter) ? Qt::AlignHCenter
+                                                                            : Qt::AlignLeft;
         // Wrapped at the object's width; a line taller than the object is
         // drawn whole rather than cut.
         painter.drawText(rect, horizontal | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
@@ -165,7 +167,7 @@ void ReportComposer::paintObject(QCPPainter& painter, const ComposedReportObject
         painter.drawRect(rect);
         return;
     case ReportObjectKind::Picture:
-        switch (spec.picture) {
+        switch (definition.picture) {
         case ReportPictureContent::CompanyLogo: {
             // The logo keeps its proportions, at the top left of its area.
             QSizeF size = QSizeF(object.image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
@@ -213,19 +215,19 @@ bool ReportComposer::print(QPagedPaintDevice& device) {
 }
 
 QImage ReportComposer::pictureImage(const ComposedReportObject& object, QSize size) {
-    const ReportObjectSpec& spec = *object.spec;
-    if (spec.picture == ReportPictureContent::Chart) {
+    const ReportTemplateObject& definition = *object.definition;
+    if (definition.picture == ReportPictureContent::Chart) {
         QCustomPlot* plot = object.chart ? m_source.chart(*object.chart) : nullptr;
         return plot != nullptr ? ResultChartImage(*plot, size) : QImage();
     }
-    if (spec.picture == ReportPictureContent::CompanyLogo)
+    if (definition.picture == ReportPictureContent::CompanyLogo)
         return object.image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    if (spec.picture == ReportPictureContent::ProductLogo)
+    if (definition.picture == ReportPictureContent::ProductLogo)
         PaintProductLogo(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    else if (spec.picture == ReportPictureContent::Co2Illustration)
+    else if (definition.picture == ReportPictureContent::Co2Illustration)
         PaintCo2Illustration(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }

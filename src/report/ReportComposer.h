@@ -52,9 +52,9 @@ public:
 
 private:
     void selectRecord(int record);
-    ComposedReportObject composeObject(const ReportObjectSpec& spec, int templatePage,
+    ComposedReportObject composeObject(const ReportTemplateObject& definition, int templatePage,
                                        const ReportTextContext& context);
-    bool isVisibleByRule(const ReportObjectSpec& spec) const;
+    bool isVisibleByRule(const ReportTemplateObject& definition) const;
     void paintObject(QCPPainter& painter, const ComposedReportObject& object, double pixelsPerMm);
 
     ReportValueSource& m_source;

@@ -22,19 +22,19 @@ QByteArray Box(const QRectF& rect) {
            ";height:" + Px(rect.height()) + ";";
 }
 
-QByteArray TextStyle(const ReportObjectSpec& spec) {
-    QByteArray style = "font-size:" + QByteArray::number(spec.fontPointSize) + "pt;";
-    if (spec.style & Bold)
+QByteArray TextStyle(const ReportTemplateObject& definition) {
+    QByteArray style = "font-size:" + QByteArray::number(definition.fontPointSize) + "pt;";
+    if (definition.style & Bold)
         style += "font-weight:bold;";
-    if (spec.style & Underline)
+    if (definition.style & Underline)
         style += "text-decoration:underline;";
-    if (spec.style & Blue)
+    if (definition.style & Blue)
         style += "color:#0000ff;";
-    else if (spec.style & Red)
+    else if (definition.style & Red)
         style += "color:#ff0000;";
-    if (spec.style & AlignRight)
+    if (definition.style & AlignRight)
         style += "text-align:right;";
-    else if (spec.style & AlignCenter)
+    else if (definition.style & AlignCenter)
         style += "text-align:center;";
     return style;
 }
@@ -71,11 +71,11 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
         for (const ComposedReportObject& object : page.objects) {
             if (!object.visible)
                 continue;
-            const ReportObjectSpec& spec = *object.spec;
-            switch (spec.kind) {
+            const ReportTemplateObject& definition = *object.definition;
+            switch (definition.kind) {
             case ReportObjectKind::Text:
                 if (!object.text.isEmpty())
-                    file.write("<div style=\"" + Box(object.rect) + TextStyle(spec) + "\">" +
+                    file.write("<div style=\"" + Box(object.rect) + TextStyle(definition) + "\">" +
                                HtmlText(object.text) + "</div>\n");
                 break;
             case ReportObjectKind::Line:
@@ -91,7 +91,7 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
                     break;
                 const QString pictureName = info.completeBaseName() + QLatin1Char('.') +
                                             QString::number(index + 1) + QLatin1Char('.') +
-                                            QLatin1String(spec.name) + QStringLiteral(".png");
+                                            QLatin1String(definition.name) + QStringLiteral(".png");
                 const QString picturePath = info.dir().filePath(pictureName);
                 if (!image.save(picturePath, "PNG")) {
                     file.cancelWriting();

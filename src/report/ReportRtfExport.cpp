@@ -37,14 +37,16 @@ QByteArray EscapeRtf(const QString& text) {
     return out;
 }
 
-QByteArray TextFormat(const ReportObjectSpec& spec) {
-    QByteArray format = "\\f0\\fs" + QByteArray::number(qRound(spec.fontPointSize * 2));
-    if (spec.style & Bold)
+QByteArray TextFormat(const ReportTemplateObject& definition) {
+    QByteArray format = "\\f0\\fs" + QByteArray::number(qRound(definition.fontPointSize * 2));
+    if (definition.style & Bold)
         format += "\\b";
-    if (spec.style & Underline)
+    if (definition.style & Underline)
         format += "\\ul";
-    format += (spec.style & Blue) ? "\\cf2" : (spec.style & Red) ? "\\cf3" : "\\cf1";
-    format += (spec.style & AlignRight) ? "\\qr" : (spec.style & AlignCenter) ? "\\qc" : "\\ql";
+    format += (definition.style & Blue) ? "\\cf2" : (definition.style & Red) ? "\\cf3" : "\\cf1";
+    format += (definition.style & AlignRight)    ? "\\qr"
+              : (definition.style & AlignCenter) ? "\\qc"
+                                                 : "\\ql";
     return format + ' ';
 }
 
@@ -64,8 +66,8 @@ std::vector<std::vector<const ComposedReportObject*>> PageRows(const ComposedRep
     std::vector<const ComposedReportObject*> shown;
     for (const ComposedReportObject& object : page.objects)
         if (object.visible &&
-            ((object.spec->kind == ReportObjectKind::Text && !object.text.isEmpty()) ||
-             object.spec->kind == ReportObjectKind::Picture))
+            ((object.definition->kind == ReportObjectKind::Text && !object.text.isEmpty()) ||
+             object.definition->kind == ReportObjectKind::Picture))
             shown.push_back(&object);
     std::stable_sort(shown.begin(), shown.end(),
                      [](auto* a, auto* b) { return a->rect.top() < b->rect.top() - 1e-9; });
@@ -108,13 +110,13 @@ QByteArray RowRtf(ReportComposer& composer, const std::vector<const ComposedRepo
         edge = std::min(object->rect.right(), PrintableWidthMm);
         cells += "\\cellx" + QByteArray::number(Twips(std::max(edge, object->rect.left() + 1)));
         contents += "\\pard\\intbl\\plain ";
-        if (object->spec->kind == ReportObjectKind::Picture) {
+        if (object->definition->kind == ReportObjectKind::Picture) {
             const QImage image =
                 composer.pictureImage(*object, LayoutPixelSize(object->rect.size()));
             if (!image.isNull())
                 contents += PngPicture(image, object->rect.size());
         } else {
-            contents += TextFormat(*object->spec) + EscapeRtf(object->text);
+            contents += TextFormat(*object->definition) + EscapeRtf(object->text);
         }
         contents += "\\cell\n";
     }

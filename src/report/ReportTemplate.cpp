@@ -11,41 +11,41 @@ using Picture = ReportPictureContent;
 constexpr double LineHeight = 4;
 
 // A fixed text (which may hold bracketed references).
-constexpr ReportObjectSpec Text(const char* name, double x, double y, double width,
-                                const char* text, unsigned style = Plain,
-                                double pointSize = DefaultFontPointSize,
-                                double height = LineHeight) {
+constexpr ReportTemplateObject Text(const char* name, double x, double y, double width,
+                                    const char* text, unsigned style = Plain,
+                                    double pointSize = DefaultFontPointSize,
+                                    double height = LineHeight) {
     return {name, Kind::Text, x, y, width, height, pointSize, style, text};
 }
 
 // A dataset variable shown in an object named "fmv" + the variable's name.
 #define DS(variable) "fmv" #variable, "[ArrayDS.\"" #variable "\"]"
-constexpr ReportObjectSpec Field(const char* name, const char* text, double x, double y,
-                                 double width, unsigned style = Plain,
-                                 double pointSize = DefaultFontPointSize) {
+constexpr ReportTemplateObject Field(const char* name, const char* text, double x, double y,
+                                     double width, unsigned style = Plain,
+                                     double pointSize = DefaultFontPointSize) {
     return Text(name, x, y, width, text, style, pointSize,
                 pointSize > 10 ? 2 * pointSize / 4 : LineHeight);
 }
 
 // A memo whose text the value source gives by the object's name.
-constexpr ReportObjectSpec Memo(const char* name, double x, double y, double width,
-                                double height = LineHeight, unsigned style = Plain) {
+constexpr ReportTemplateObject Memo(const char* name, double x, double y, double width,
+                                    double height = LineHeight, unsigned style = Plain) {
     return {name, Kind::Text, x, y, width, height, DefaultFontPointSize, style, nullptr};
 }
 
-constexpr ReportObjectSpec Image(const char* name, Picture content, double x, double y,
-                                 double width, double height) {
+constexpr ReportTemplateObject Image(const char* name, Picture content, double x, double y,
+                                     double width, double height) {
     return {name,   Kind::Picture,        x,     y,       width,
             height, DefaultFontPointSize, Plain, nullptr, content};
 }
 
 // A horizontal rule of `width` at `y`.
-constexpr ReportObjectSpec Line(const char* name, double x, double y, double width) {
+constexpr ReportTemplateObject Line(const char* name, double x, double y, double width) {
     return {name, Kind::Line, x, y, width, 0};
 }
 
-constexpr ReportObjectSpec Frame(const char* name, double x, double y, double width,
-                                 double height) {
+constexpr ReportTemplateObject Frame(const char* name, double x, double y, double width,
+                                     double height) {
     return {name, Kind::Frame, x, y, width, height};
 }
 
@@ -57,7 +57,7 @@ constexpr const char* Disclaimer =
 // Page 1 holds one band that starts 5 mm below the top of the printable area.
 constexpr double B = 5;
 
-constexpr ReportObjectSpec SummaryPageObjects[] = {
+constexpr ReportTemplateObject SummaryPageObjects[] = {
     Image("COMPANY_LOGO_FIELD", Picture::CompanyLogo, 2, B + 1, 66, 26.5),
     Image("COMPANY_LOGO_FIELD_CUSTOM", Picture::CompanyLogo, 2, B + 1, 66, 26.5).Hidden(),
     Image("MAIN_LOGO", Picture::ProductLogo, 147, B + 1, 47, 19),
@@ -136,7 +136,7 @@ constexpr ReportObjectSpec SummaryPageObjects[] = {
     Text("Memo_FooterPage", 120, 252, 76, "Page [Page#] of [TotalPages#] ", AlignRight, 8, 5),
 };
 
-constexpr ReportObjectSpec SystemDataPageObjects[] = {
+constexpr ReportTemplateObject SystemDataPageObjects[] = {
     Field(DS(Application_Name), 3, 2, 130, Bold | Blue, 12),
     Text("Memo_SystemData", 3, 9, 60, "System Data", Bold | Underline, 12, 6),
     Field(DS(Application_Field01), 139, 9, 56, Bold | AlignRight, 12),
@@ -383,11 +383,11 @@ constexpr ReportObjectSpec SystemDataPageObjects[] = {
                  5),                                                                               \
     }
 
-constexpr ReportObjectSpec ChartPage3Objects[] =
+constexpr ReportTemplateObject ChartPage3Objects[] =
     CHART_PAGE(Application_Name4, "ENERGY_PICTURE1", "ENERGY_PICTURE2");
-constexpr ReportObjectSpec ChartPage4Objects[] =
+constexpr ReportTemplateObject ChartPage4Objects[] =
     CHART_PAGE(Application_Name5, "ENERGY_PICTURE3", "ENERGY_PICTURE4");
-constexpr ReportObjectSpec ChartPage5Objects[] =
+constexpr ReportTemplateObject ChartPage5Objects[] =
     CHART_PAGE(Application_Name6, "ENERGY_PICTURE5", "ENERGY_PICTURE6");
 
 #undef CHART_PAGE
@@ -395,7 +395,7 @@ constexpr ReportObjectSpec ChartPage5Objects[] =
 
 } // namespace
 
-std::span<const ReportObjectSpec> ReportPageObjects(int page) {
+std::span<const ReportTemplateObject> ReportPageObjects(int page) {
     switch (page) {
     case 1:
         return SummaryPageObjects;

@@ -24,7 +24,7 @@ enum ReportTextStyle : unsigned {
 
 inline constexpr double DefaultFontPointSize = 8;
 
-struct ReportObjectSpec {
+struct ReportTemplateObject {
     const char* name;
     ReportObjectKind kind = ReportObjectKind::Text;
     // Millimetres from the top-left corner of the printable area.
@@ -41,8 +41,8 @@ struct ReportObjectSpec {
     bool hiddenInTemplate = false;
 
     // The same object, hidden in the template (an input this product does not offer).
-    constexpr ReportObjectSpec Hidden() const {
-        ReportObjectSpec hidden = *this;
+    constexpr ReportTemplateObject Hidden() const {
+        ReportTemplateObject hidden = *this;
         hidden.hiddenInTemplate = true;
         return hidden;
     }
@@ -59,4 +59,4 @@ inline constexpr double ReportPageHeightMm = 279.4;
 inline constexpr double ReportMarginMm = 10;
 
 // The objects of template page 1 to 5 (empty for any other number).
-std::span<const ReportObjectSpec> ReportPageObjects(int page);
+std::span<const ReportTemplateObject> ReportPageObjects(int page);
