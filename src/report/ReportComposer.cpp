@@ -1,0 +1,245 @@
+#include "ReportComposer.h"
+
+#include "ReportArtwork.h"
+#include "ReportLayoutScript.h"
+#include "ReportTextFields.h"
+#include "ResultChartRenderer.h"
+#include "ResultChartStyle.h"
+
+#include <QImageReader>
+#include <QLocale>
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+constexpr double ScreenDpi = 96;
+constexpr double FrameLineWidthMm = 0.2;
+constexpr double RuleLineWidthMm = 0.3;
+const QColor TextBlue(0, 0, 255);
+const QColor TextRed(255, 0, 0);
+
+bool NameIs(const ReportTemplateObject& definition, const char* name) {
+    return qstricmp(definition.name, name) == 0;
+}
+
+// The picture slot ENERGY_PICTUREk, or 0 for another object.
+int EnergyPictureSlot(const ReportTemplateObject& definition) {
+    constexpr const char Prefix[] = "ENERGY_PICTURE";
+    if (qstrnicmp(definition.name, Prefix, sizeof(Prefix) - 1) != 0)
+        return 0;
+    return QByteArray(definition.name + sizeof(Prefix) - 1).toInt();
+}
+
+QImage LoadLogo(const QString& fileName) {
+    if (fileName.isEmpty())
+        return {};
+    QImageReader reader(fileName);
+    return reader.read(); // a null image when the file is missing or unreadable
+}
+
+} // namespace
+
+QSize LayoutPixelSize(const QSizeF& millimetres) {
+    return QSize(qRound(millimetres.width() / MmPerInch * ScreenDpi),
+                 qRound(millimetres.height() / MmPerInch * ScreenDpi));
+}
+
+ReportComposer::ReportComposer(ReportValueSource& source, ReportComposerOptions options)
+    : m_source(source), m_options(options), m_choice(source.reportChoice()),
+      m_plan(m_choice, source.recordCount()), m_recordCount(source.recordCount()) {
+    for (int box : m_choice.CheckedCharts())
+        m_checkedCharts.push_back(box);
+    m_dateText = QLocale().toString(m_options.date, QLocale::ShortFormat);
+    m_source.startReport();
+}
+
+void ReportComposer::selectRecord(int record) {
+    if (record == m_selectedRecord)
+        return;
+    m_selectedRecord = record;
+    m_source.selectRecord(record);
+}
+
+bool ReportComposer::isVisibleByRule(const ReportTemplateObject& definition) const {
+    if (definition.hiddenInTemplate)
+        return false;
+    if (NameIs(definition, "FRAME1"))
+        return !m_options.rtfExport;
+    if (NameIs(definition, "Shape2") || NameIs(definition, "TO_Field") ||
+        NameIs(definition, "CUSTOMER_INFO_FIELD"))
+        return m_source.showCustomerBlock();
+    if (NameIs(definition, "MAIN_LOGO"))
+        return m_source.showLogoOnReport();
+    if (NameIs(definition, "Utility_Label_Main"))
+        return m_recordCount == 1;
+    return true;
+}
+
+ComposedReportObject ReportComposer::composeObject(const ReportTemplateObject& definition,
+                                                   int templatePage,
+                                                   const ReportTextContext& context) {
+    ComposedReportObject object;
+    object.definition = &definition;
+    object.rect = QRectF(definition.x, definition.y, definition.width, definition.height);
+    object.visible = isVisibleByRule(definition);
+    switch (definition.kind) {
+    case ReportObjectKind::Text:
+        object.text = definition.text != nullptr
+                          ? ResolveReportText(QString::fromUtf8(definition.text), context)
+                          : m_source.memoText(QLatin1String(definition.name));
+        break;
+    case ReportObjectKind::Picture:
+        if (!object.visible)
+            break;
+        if (definition.picture == ReportPictureContent::CompanyLogo) {
+            object.image = LoadLogo(m_source.logoFileName());
+            object.visible = !object.image.isNull();
+        } else if (definition.picture == ReportPictureContent::Chart) {
+            if (templatePage == SummaryPage) {
+                object.chart = ReportChart::ProjectPayback;
+            } else {
+                // The k-th chart picture shows the k-th checked chart box.
+                const int slot = EnergyPictureSlot(definition);
+                if (slot >= 1 && slot <= static_cast<int>(m_checkedCharts.size()))
+                    object.chart = static_cast<ReportChart>(m_checkedCharts[slot - 1]);
+            }
+            object.visible = object.chart.has_value() && m_source.chart(*object.chart) != nullptr;
+        }
+        break;
+    case ReportObjectKind::Line:
+    case ReportObjectKind::Frame:
+        break;
+    }
+    return object;
+}
+
+ComposedReportPage ReportComposer::composePage(int pageIndex) {
+    const ReportPageRef ref = m_plan.page(pageIndex);
+    selectRecord(ref.record);
+    ComposedReportPage page;
+    page.templatePage = ref.templatePage;
+    page.record = ref.record;
+    page.pageNumber = pageIndex + 1;
+    page.pageCount = m_plan.pageCount();
+    const ReportTextContext context{
+        [this](const QString& name) { return m_source.fieldText(name); }, m_dateText,
+        page.pageNumber, page.pageCount};
+    const auto definitions = ReportPageObjects(ref.templatePage);
+    page.objects.reserve(definitions.size());
+    for (const ReportTemplateObject& definition : definitions)
+        page.objects.push_back(composeObject(definition, ref.templatePage, context));
+    ApplyReportLayoutScript(page);
+    return page;
+}
+
+void ReportComposer::paintObject(QCPPainter& painter, const ComposedReportObject& object,
+                                 double pixelsPerMm) {
+    const ReportTemplateObject& definition = *object.definition;
+    const QRectF rect((object.rect.left() + ReportMarginMm) * pixelsPerMm,
+                      (object.rect.top() + ReportMarginMm) * pixelsPerMm,
+                      object.rect.width() * pixelsPerMm, object.rect.height() * pixelsPerMm);
+    switch (definition.kind) {
+    case ReportObjectKind::Text: {
+        if (object.text.isEmpty())
+            return;
+        QFont font = PrintFont(definition.fontPointSize, (definition.style & Bold) != 0);
+        font.setUnderline((definition.style & Underline) != 0);
+        painter.setFont(font);
+        painter.setPen((definition.style & Blue)  ? TextBlue
+                       : (definition.style & Red) ? TextRed
+                                                  : QColor(Qt::black));
+        const Qt::Alignment horizontal = (definition.style & AlignRight)    ? Qt::AlignRight
+                                         : (definition.style & AlignCenter) ? Qt::AlignHCenter
+                                                                            : Qt::AlignLeft;
+        // Wrapped at the object's width; a line taller than the object is
+        // drawn whole rather than cut.
+        painter.drawText(rect, horizontal | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
+                         object.text);
+        return;
+    }
+    case ReportObjectKind::Line:
+        painter.setPen(QPen(Qt::black, RuleLineWidthMm * pixelsPerMm));
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        return;
+    case ReportObjectKind::Frame:
+        painter.setPen(QPen(Qt::black, FrameLineWidthMm * pixelsPerMm));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect);
+        return;
+    case ReportObjectKind::Picture:
+        switch (definition.picture) {
+        case ReportPictureContent::CompanyLogo: {
+            // The logo keeps its proportions, at the top left of its area.
+            QSizeF size = QSizeF(object.image.size()).scaled(rect.size(), Qt::KeepAspectRatio);
+            painter.drawImage(QRectF(rect.topLeft(), size), object.image);
+            return;
+        }
+        case ReportPictureContent::ProductLogo:
+            PaintProductLogo(painter, rect);
+            return;
+        case ReportPictureContent::Co2Illustration:
+            PaintCo2Illustration(painter, rect);
+            return;
+        case ReportPictureContent::Chart:
+            if (QCustomPlot* plot = object.chart ? m_source.chart(*object.chart) : nullptr)
+                PaintResultChart(*plot, painter, rect, LayoutPixelSize(object.rect.size()));
+            return;
+        case ReportPictureContent::None:
+            return;
+        }
+    }
+}
+
+void ReportComposer::paintPage(QCPPainter& painter, const ComposedReportPage& page) {
+    selectRecord(page.record);
+    const double pixelsPerMm = painter.device()->logicalDpiX() / MmPerInch;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (const ComposedReportObject& object : page.objects)
+        if (object.visible)
+            paintObject(painter, object, pixelsPerMm);
+    painter.restore();
+}
+
+bool ReportComposer::print(QPagedPaintDevice& device) {
+    QCPPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    for (int index = 0; index < pageCount(); ++index) {
+        if (index > 0 && !device.newPage())
+            return false;
+        paintPage(painter, composePage(index));
+    }
+    return painter.end();
+}
+
+QImage ReportComposer::pictureImage(const ComposedReportObject& object, QSize size) {
+    const ReportTemplateObject& definition = *object.definition;
+    if (definition.picture == ReportPictureContent::Chart) {
+        QCustomPlot* plot = object.chart ? m_source.chart(*object.chart) : nullptr;
+        return plot != nullptr ? ResultChartImage(*plot, size) : QImage();
+    }
+    if (definition.picture == ReportPictureContent::CompanyLogo)
+        return object.image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (definition.picture == ReportPictureContent::ProductLogo)
+        PaintProductLogo(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    else if (definition.picture == ReportPictureContent::Co2Illustration)
+        PaintCo2Illustration(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+QString ReportComposer::objectText(int pageIndex, const QString& name) {
+    const ComposedReportPage page = composePage(pageIndex);
+    const ComposedReportObject* object = page.find(name);
+    return object != nullptr ? object->text : QString();
+}
+
+bool ReportComposer::isObjectVisible(int pageIndex, const QString& name) {
+    const ComposedReportPage page = composePage(pageIndex);
+    const ComposedReportObject* object = page.find(name);
+    return object != nullptr && object->visible;
+}

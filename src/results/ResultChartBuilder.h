@@ -1,0 +1,58 @@
+#pragma once
+
+// The eight result charts, built from plain chart data into a QCustomPlot
+// that the estimation window shows and the report draws off screen. Every
+// build starts from an empty plot, so a plot can be rebuilt for each system.
+// The plot, its series and its axes carry the names the window's design gives
+// them (objectName), so that the window and tests can find them.
+
+#include "ResultChartData.h"
+
+#include <QStringList>
+#include <qcustomplot.h>
+
+enum class ResultChart {
+    DutyChart3,    // duty cycle of the results page
+    chtDutyCycle,  // duty cycle of the system input page
+    Co2Chart,      // CO2 per year, present method and drive
+    SaveChart,     // energy saved per year
+    PowerChart2,   // energy used per year, present method and drive
+    PowerChart1,   // power required, present method and drive
+    PaybackChart1, // simple payback of the system
+    PaybackChart2, // simple payback of the project
+};
+
+QString ResultChartName(ResultChart chart);
+
+void BuildResultChart(QCustomPlot& plot, ResultChart chart, const ResultChartData& data);
+
+// The items of the chart's "Show values:" list after a build (empty for a
+// chart without the list). Item 0 is always "None".
+QStringList ShowValuesItems(ResultChart chart, const ResultChartData& data);
+// Shows the value marks that item `item` of the list chooses and hides the others.
+void ShowChartValues(QCustomPlot& plot, ResultChart chart, int item);
+
+// The system payback page's years list, "1 Year" to "5 Years".
+QStringList PaybackYearsItems();
+// Limits the bottom axis of the system payback chart to 0 .. `years` (1 to 5).
+void SetPaybackYears(QCustomPlot& plot, int years);
+
+// Names of the series, as the window's design names them.
+namespace ResultChartSeries {
+inline const QString DutySeries2 = QStringLiteral("DutySeries2");
+inline const QString brsDutyCycle = QStringLiteral("brsDutyCycle");
+inline const QString Co2Compare = QStringLiteral("Co2_Required_Anu_Compare");
+inline const QString Co2Drive = QStringLiteral("Co2_Required_Anu_Drive");
+inline const QString SavingsChart = QStringLiteral("SavingsChart");
+inline const QString EnergyCompare = QStringLiteral("PowerRequired_Anu_Compare");
+inline const QString EnergyDrive = QStringLiteral("PowerRequired_Anu_Drive");
+inline const QString PowerCompare = QStringLiteral("PowerRequired_Compare");
+inline const QString PowerDrive = QStringLiteral("PowerRequired_Drive");
+inline const QString PaybackChart = QStringLiteral("PaybackChart");
+inline const QString PaybackNull = QStringLiteral("PaybackNull");
+inline const QString PaybackChart2Total = QStringLiteral("PaybackChart2Total");
+inline const QString PaybackNull2 = QStringLiteral("PaybackNull2");
+} // namespace ResultChartSeries
+
+// The series of `plot` named `name`, or null.
+QCPAbstractPlottable* FindChartSeries(QCustomPlot& plot, const QString& name);

@@ -1,0 +1,56 @@
+#pragma once
+
+// Everything the result charts show, as plain values: the arrays of one
+// system and of the project, and the texts the charts put around them. The
+// estimation window and the report fill it the same way, so a chart never
+// depends on where it is shown.
+
+#include <QString>
+#include <array>
+
+class TQlxEnergySystemAnalysis;
+class TQlxEnergyProjectAnalysis;
+
+// One value per duty-cycle point (flow point 1 is element 0).
+using ChartFlowPointValues = std::array<double, 10>;
+// Time zero, years 1 to 5 and the five-year sum (payback year 1 is element 0).
+using ChartPaybackValues = std::array<double, 7>;
+
+struct ResultChartTexts {
+    QString systemTitle;       // the system identification of the result panel
+    QString presentMethodName; // the present flow-control text followed by one blank
+    QString projectName;
+    QString currencySymbol;
+    QString weightUnitCaption;      // Program Setup's weight unit, e.g. "lb"
+    QString tonsCaption;            // Program Setup's tons caption, e.g. "Tons"
+    QString paybackModeText;        // the cumulative or non-cumulative payback sentence
+    QString dutyCycleCaption;       // the caption of the editor's duty cycle label
+    bool metric = false;            // metric dimension mode: tons of 1000 kg
+    bool automaticMegawatt = false; // "Automatic power unit selection kW / MW"
+};
+
+struct ResultChartData {
+    ResultChartTexts texts;
+    ChartFlowPointValues flowPercent{};
+    ChartFlowPointValues timePercent{};
+    // Totals of all identical systems, for the present method and the drive.
+    ChartFlowPointValues co2Present{};
+    ChartFlowPointValues co2Drive{};
+    ChartFlowPointValues energyPresent{};
+    ChartFlowPointValues energyDrive{};
+    ChartFlowPointValues savedEnergy{};
+    ChartFlowPointValues powerPresent{};
+    ChartFlowPointValues powerDrive{};
+    ChartPaybackValues systemPayback{};
+    ChartPaybackValues projectPayback{};
+};
+
+// The flow-control index of the drive, which every chart compares with.
+inline constexpr int DriveFlowControlIndex = 1;
+
+// Reads the chart arrays of `system` and `project` for the present method
+// `flowControlIndex` (3 in the editor) and the drive. The project must already
+// be initialised for the system, as showing the system's results does.
+ResultChartData ResultChartDataFromAnalysis(const TQlxEnergySystemAnalysis& system,
+                                            const TQlxEnergyProjectAnalysis& project,
+                                            int flowControlIndex, ResultChartTexts texts);

@@ -1,0 +1,22 @@
+#include "ResultChartRenderer.h"
+
+void PaintResultChart(QCustomPlot& plot, QCPPainter& painter, const QRectF& target,
+                      QSize layoutSize) {
+    if (layoutSize.isEmpty() || target.isEmpty())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / layoutSize.width(), target.height() / layoutSize.height());
+    painter.setClipRect(QRectF(QPointF(0, 0), QSizeF(layoutSize)));
+    painter.setMode(QCPPainter::pmVectorized);
+    plot.toPainter(&painter, layoutSize.width(), layoutSize.height());
+    painter.restore();
+}
+
+QImage ResultChartImage(QCustomPlot& plot, QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QCPPainter painter(&image);
+    plot.toPainter(&painter, size.width(), size.height());
+    return image;
+}

@@ -1,0 +1,114 @@
+#include "ResultChartStyle.h"
+
+#include "QlxShared.h"
+
+#include <QFontDatabase>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double AxisTitlePointSize = 13;
+constexpr double TitlePointSize = 12;
+constexpr double SubtitlePointSize = 9;
+constexpr double TickPointSize = 9;
+
+} // namespace
+
+QString PrintFontFamily() {
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Arial"))
+                                      ? QStringLiteral("Arial")
+                                      : QStringLiteral("Liberation Sans");
+    return family;
+}
+
+QFont PrintFont(double pointSize, bool bold) {
+    QFont font(PrintFontFamily());
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont ChartFont(double pointSize, bool bold) {
+    QFont font(PrintFontFamily());
+    font.setPixelSize(qRound(pointSize * 96.0 / 72.0));
+    font.setBold(bold);
+    return font;
+}
+
+QString ChartNumberText(double value) {
+    return QString::fromStdString(FormatNumber(value, 0, 0, false));
+}
+
+QVector<QString> GroupedNumberTicker::createLabelVector(const QVector<double>& ticks,
+                                                        const QLocale&, QChar, int) {
+    auto needs = [&ticks](int decimals) {
+        const double factor = std::pow(10.0, decimals);
+        return std::any_of(ticks.begin(), ticks.end(), [factor](double tick) {
+            return std::abs(tick * factor - std::round(tick * factor)) > 1e-6;
+        });
+    };
+    const int decimals = !needs(0) ? 0 : !needs(1) ? 1 : 2;
+    QVector<QString> labels;
+    labels.reserve(ticks.size());
+    for (double tick : ticks)
+        labels.append(QString::fromStdString(FormatNumber(tick, 0, decimals, false)));
+    return labels;
+}
+
+void ResetChart(QCustomPlot& plot, const QString& title, const QString& subtitle) {
+    plot.clearPlottables();
+    plot.clearItems();
+    qDeleteAll(plot.findChildren<QCPBarsGroup*>(Qt::FindDirectChildrenOnly));
+    plot.setBackground(Qt::white);
+    plot.setAntialiasedElements(QCP::aeAll);
+
+    // A rebuilt chart gets new title rows above its axis rectangle, and its
+    // legend goes back inside the axis rectangle until a chart asks for it.
+    QCPLayoutGrid* layout = plot.plotLayout();
+    if (plot.legend->layout() == layout && layout->take(plot.legend))
+        plot.axisRect()->insetLayout()->addElement(plot.legend, Qt::AlignTop | Qt::AlignRight);
+    for (int i = layout->elementCount() - 1; i >= 0; --i)
+        if (qobject_cast<QCPTextElement*>(layout->elementAt(i)))
+            layout->removeAt(i);
+    layout->simplify();
+    auto* titleElement = new QCPTextElement(&plot, title, ChartFont(TitlePointSize, true));
+    titleElement->setObjectName(QStringLiteral("Title"));
+    layout->insertRow(0);
+    layout->addElement(0, 0, titleElement);
+    if (!subtitle.isEmpty()) {
+        auto* subtitleElement = new QCPTextElement(&plot, subtitle, ChartFont(SubtitlePointSize));
+        subtitleElement->setObjectName(QStringLiteral("Subtitle"));
+        layout->insertRow(1);
+        layout->addElement(1, 0, subtitleElement);
+    }
+
+    for (QCPAxis* axis : {plot.xAxis, plot.yAxis}) {
+        axis->setLabelFont(ChartFont(AxisTitlePointSize, true));
+        axis->setTickLabelFont(ChartFont(TickPointSize));
+        axis->setTicker(QSharedPointer<QCPAxisTicker>(new GroupedNumberTicker));
+    }
+    plot.legend->setVisible(false);
+    // Room on the right for the last tick label and value mark.
+    plot.axisRect()->setMinimumMargins(QMargins(15, 15, 40, 15));
+    plot.legend->setFont(ChartFont(TickPointSize));
+}
+
+void SetFlowAxis(QCustomPlot& plot, double maximum) {
+    QSharedPointer<QCPAxisTickerFixed> ticker(new QCPAxisTickerFixed);
+    ticker->setTickStep(10);
+    plot.xAxis->setTicker(ticker);
+    plot.xAxis->setRange(0, maximum);
+    plot.xAxis->setLabel(QStringLiteral("Flow (%)"));
+}
+
+void FitBarValueAxis(QCustomPlot& plot) {
+    double largest = 0;
+    for (int i = 0; i < plot.plottableCount(); ++i) {
+        bool found = false;
+        const QCPRange range = plot.plottable(i)->getValueRange(found);
+        if (found)
+            largest = std::max(largest, range.upper);
+    }
+    plot.yAxis->setRange(0, largest > 0 ? largest * 1.15 : 1);
+}

@@ -1,0 +1,204 @@
+#include "ReportExport.h"
+
+#include "FakeReportValueSource.h"
+#include "RecordingMessageService.h"
+#include "TestApplication.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <tiffio.h>
+
+namespace {
+
+// The output of a poppler tool run on `file`.
+QString Poppler(const char* tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(QString::fromLatin1(tool), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QByteArray Head(const QString& fileName, int size) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
+}
+
+class ReportExportTest : public ::testing::Test {
+protected:
+    QApplication& application = TestApplication(); // the charts are widgets
+    FakeReportValueSource source{3};
+    QTemporaryDir temporary;
+
+    // With SOLVANE_RENDER_DIR set, the files stay there to be looked at.
+    QString OutputPath(const QString& name) {
+        const QByteArray look = qgetenv("SOLVANE_RENDER_DIR");
+        return (look.isEmpty() ? temporary.path() : QString::fromLocal8Bit(look)) +
+               QLatin1Char('/') + name;
+    }
+};
+
+TEST_F(ReportExportTest, FormatsAreKnownByNameAndExtension) {
+    EXPECT_EQ(ReportExportFormatOfFile(QStringLiteral("/tmp/a.PDF")), ReportExportFormat::Pdf);
+    EXPECT_EQ(ReportExportFormatOfFile(QStringLiteral("a.htm")), ReportExportFormat::Html);
+    EXPECT_EQ(ReportExportFormatNamed(QStringLiteral("jpeg")), ReportExportFormat::Jpeg);
+    EXPECT_EQ(ReportExportFormatNamed(QStringLiteral("tif")), ReportExportFormat::Tiff);
+    EXPECT_EQ(ReportExportFormatOfFile(QStringLiteral("report.docx")), std::nullopt);
+    EXPECT_STREQ(ReportExportFormatDetails(ReportExportFormat::Rtf).itemText, "RTF (MS-Word)");
+}
+
+TEST_F(ReportExportTest, PdfHasEveryPageItsTextsAndABlankAuthorAndSubject) {
+    const QString file = OutputPath(QStringLiteral("full-report.pdf"));
+    const ReportExportResult result = ExportReport(source, ReportExportFormat::Pdf, file);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const QString info = Poppler("pdfinfo", {file});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+12\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Author:\\s*\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Subject:\\s*\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+612 x 792 pts")));
+    const QString text =
+        Poppler("pdftotext", {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Chilled Water Pump P-2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 12 of 12")));
+    EXPECT_EQ(text.count(QStringLiteral("System Data")), 3);
+    // Charts are vectors: their texts are text in the PDF.
+    EXPECT_TRUE(text.contains(QStringLiteral("Annual Energy Savings: Cooling Tower Fan")));
+
+    source.choice.SetPage_R1(true);
+    const QString summary = OutputPath(QStringLiteral("summary.pdf"));
+    ASSERT_TRUE(ExportReport(source, ReportExportFormat::Pdf, summary).ok);
+    EXPECT_TRUE(Poppler("pdfinfo", {summary}).contains(QRegularExpression("Pages:\\s+1\\n")));
+    EXPECT_TRUE(Poppler("pdftotext", {summary, QStringLiteral("-")})
+                    .contains(QStringLiteral("Riverside Pump Station Retrofit")));
+}
+
+// Two systems, each with its system data and one chart page: four pages.
+class ReportFourPageExportTest : public ReportExportTest {
+protected:
+    void SetUp() override {
+        source = FakeReportValueSource(2);
+        for (int box = 3; box <= 6; ++box)
+            source.choice.SetG(box, false);
+    }
+};
+
+TEST_F(ReportFourPageExportTest, ImageFormatsWriteOneImagePerPage) {
+    const struct {
+        ReportExportFormat format;
+        const char* fileName;
+        QByteArray header;
+    } cases[] = {
+        {ReportExportFormat::Jpeg, "report.jpg", QByteArray("\xFF\xD8\xFF", 3)},
+        {ReportExportFormat::Bmp, "report.bmp", "BM"},
+        {ReportExportFormat::Gif, "report.gif", "GIF8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const ReportExportResult result =
+            ExportReport(source, c.format, OutputPath(QLatin1String(c.fileName)));
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        ASSERT_EQ(result.files.size(), 4);
+        EXPECT_TRUE(result.files[1].endsWith(QStringLiteral("report.2.") +
+                                             QFileInfo(QLatin1String(c.fileName)).suffix()));
+        for (const QString& file : result.files) {
+            EXPECT_EQ(Head(file, c.header.size()), c.header) << file.toStdString();
+            QImageReader reader(file);
+            EXPECT_EQ(reader.size(), QSize(816, 1056)); // Letter at 96 dpi
+        }
+        const QImage page = QImage(result.files[0]);
+        int dark = 0;
+        for (int y = 0; y < page.height(); y += 3)
+            for (int x = 0; x < page.width(); x += 3)
+                dark += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        EXPECT_GT(dark, 500); // text and frames, not a blank page
+    }
+}
+
+TEST_F(ReportFourPageExportTest, TiffIsOneFileWithAPagePerReportPage) {
+    const QString file = OutputPath(QStringLiteral("report.tif"));
+    const ReportExportResult result = ExportReport(source, ReportExportFormat::Tiff, file);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.files, QStringList{file});
+    TIFF* tiff = TIFFOpen(QFile::encodeName(file).constData(), "r");
+    ASSERT_NE(tiff, nullptr);
+    EXPECT_EQ(TIFFNumberOfDirectories(tiff), 4);
+    std::uint32_t width = 0;
+    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+    EXPECT_EQ(width, 816u);
+    TIFFClose(tiff);
+}
+
+TEST_F(ReportFourPageExportTest, RtfHoldsTextsTablesAndPngPicturesPageByPage) {
+    const QString file = OutputPath(QStringLiteral("report.rtf"));
+    const ReportExportResult result = ExportReport(source, ReportExportFormat::Rtf, file);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    QFile rtf(file);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray content = rtf.readAll();
+    EXPECT_TRUE(content.startsWith("{\\rtf1"));
+    EXPECT_EQ(content.count("\\page\n"), 3);
+    EXPECT_GT(content.count("\\row"), 20);
+    EXPECT_EQ(content.count("\\pngblip"),
+              2 * 2 + 2 * 1); // two charts and one illustration a system
+    EXPECT_TRUE(content.contains("Chilled Water Pump P-2"));
+    EXPECT_TRUE(content.contains("Estimated Carbon Dioxide Emissions"));
+    int depth = 0;
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        if (content[i] == '\\') {
+            ++i; // an escaped character
+            continue;
+        }
+        depth += content[i] == '{' ? 1 : content[i] == '}' ? -1 : 0;
+        ASSERT_GE(depth, 0);
+    }
+    EXPECT_EQ(depth, 0);
+}
+
+TEST_F(ReportFourPageExportTest, HtmlHasFixedWidthPagesAndPngPicturesBesideIt) {
+    const QString file = OutputPath(QStringLiteral("report.html"));
+    const ReportExportResult result = ExportReport(source, ReportExportFormat::Html, file);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    QFile html(file);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(html.readAll());
+    EXPECT_EQ(content.count(QStringLiteral("<div class=\"page\"")), 4);
+    EXPECT_TRUE(content.contains(QStringLiteral(".page{position:relative;width:740.4px")));
+    EXPECT_TRUE(content.contains(QStringLiteral("Chilled Water Pump P-2")));
+    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+    int pictures = 0;
+    for (auto it = image.globalMatch(content); it.hasNext(); ++pictures) {
+        const QString picture = QFileInfo(file).dir().filePath(it.next().captured(1));
+        EXPECT_EQ(Head(picture, 8), QByteArray("\x89PNG\r\n\x1A\n", 8)) << picture.toStdString();
+    }
+    EXPECT_EQ(pictures, 6);
+    EXPECT_EQ(result.files.size(), 7);
+}
+
+TEST_F(ReportExportTest, FailuresAreReportedNotHidden) {
+    const QString missingFolder = temporary.filePath(QStringLiteral("no/such/folder/report"));
+    for (const auto& info : ReportExportFormats) {
+        SCOPED_TRACE(info.name);
+        const ReportExportResult result =
+            ExportReport(source, info.format, missingFolder + QLatin1Char('.') + info.name);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.isEmpty());
+    }
+
+    // Charts only, and no chart checked: nothing to print.
+    RecordingMessageService messages;
+    source.choice.SetPage_R2b(false, messages);
+    for (int box = 1; box <= 6; ++box)
+        source.choice.SetG(box, false);
+    const ReportExportResult empty =
+        ExportReport(source, ReportExportFormat::Pdf, temporary.filePath(QStringLiteral("e.pdf")));
+    EXPECT_FALSE(empty.ok);
+    EXPECT_EQ(empty.error, "At least one report section has to be selected.");
+    EXPECT_FALSE(QFile::exists(temporary.filePath(QStringLiteral("e.pdf"))));
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+#include "ResultChartBuilder.h"
+
+#include "BarSeriesFill.h"
+#include "ResultChartRenderer.h"
+#include "ResultChartValueMarks.h"
+#include "TestApplication.h"
+
+#include <QDir>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace Series = ResultChartSeries;
+
+// A fan with the default duty cycle: flow 100 % down to 10 %, four points
+// unused (0 % of the time).
+ResultChartData FanData() {
+    ResultChartData data;
+    data.texts.systemTitle = QStringLiteral("Supply Fan AHU-1");
+    data.texts.presentMethodName = QStringLiteral("Outlet Damper ");
+    data.texts.projectName = QStringLiteral("Plant Retrofit");
+    data.texts.currencySymbol = QStringLiteral("$");
+    data.texts.weightUnitCaption = QStringLiteral("lb");
+    data.texts.tonsCaption = QStringLiteral("Tons");
+    data.texts.paybackModeText =
+        QStringLiteral("Cumulative (Zero-crossing indicates break-even point)");
+    data.texts.dutyCycleCaption = QStringLiteral("Duty Cycle");
+    data.flowPercent = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
+    data.timePercent = {0, 10, 20, 30, 20, 20, 0, 0, 0, 0};
+    for (std::size_t i = 0; i < 10; ++i) {
+        const double load = data.flowPercent[i] / 100.0;
+        data.energyPresent[i] = 30000 * load * data.timePercent[i] / 100;
+        data.energyDrive[i] = 30000 * load * load * load * data.timePercent[i] / 100;
+        data.savedEnergy[i] = data.energyPresent[i] - data.energyDrive[i];
+        data.powerPresent[i] = 15 * load;
+        data.powerDrive[i] = 15 * load * load * load;
+        data.co2Present[i] = data.energyPresent[i] * 0.7;
+        data.co2Drive[i] = data.energyDrive[i] * 0.7;
+    }
+    data.systemPayback = {-10000, -6000, -2000, 2000, 6000, 10000, 10000};
+    data.projectPayback = {-25000, -14000, -3000, 8000, 19000, 30000, 30000};
+    return data;
+}
+
+class ResultChartTest : public ::testing::Test {
+protected:
+    QCPBars* Bars(const QString& name) {
+        return qobject_cast<QCPBars*>(FindChartSeries(plot, name));
+    }
+    QCPGraph* Line(const QString& name) {
+        return qobject_cast<QCPGraph*>(FindChartSeries(plot, name));
+    }
+    // The bar at flow `key` (bars are kept in key order).
+    static double BarValue(QCPBars* bars, double key) {
+        auto it = bars->data()->findBegin(key, false);
+        return it != bars->data()->constEnd() && it->key == key ? it->value : -1;
+    }
+    QString Title() {
+        auto* title = plot.plotLayout()->findChild<QCPTextElement*>(QStringLiteral("Title"));
+        return title != nullptr ? title->text() : QString();
+    }
+
+    QApplication& application = TestApplication(); // before the plot, a widget
+    QCustomPlot plot;
+    ResultChartData data = FanData();
+};
+
+TEST_F(ResultChartTest, BarsOnlyForPointsWithFlowAndTimeAndWidthFollowsTheirCount) {
+    data.timePercent = {10, 10, 10, 10, 20, 20, 10, 0, 0, 0};
+    data.flowPercent[6] = 0; // a share of the time but no flow: no bar
+    BuildResultChart(plot, ResultChart::DutyChart3, data);
+    QCPBars* bars = Bars(Series::DutySeries2);
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(bars->dataCount(), 6);
+    EXPECT_DOUBLE_EQ(BarValue(bars, 100), 10);
+    EXPECT_DOUBLE_EQ(BarValue(bars, 50), 20);
+    EXPECT_DOUBLE_EQ(BarValue(bars, 40), -1);
+    // 3 x 6 + 3 = 21 % of the room of one bar (the 100 % axis shared by 6).
+    EXPECT_DOUBLE_EQ(bars->width(), 100.0 / 6 * 0.21);
+    EXPECT_EQ(Title(), "Duty Cycle: Supply Fan AHU-1");
+    EXPECT_EQ(plot.xAxis->label(), "Flow (%)");
+    EXPECT_EQ(plot.yAxis->label(), "Time (%)");
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 100);
+
+    BuildResultChart(plot, ResultChart::chtDutyCycle, data);
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 105);
+    EXPECT_EQ(Bars(Series::brsDutyCycle)->dataCount(), 6);
+}
+
+TEST_F(ResultChartTest, BarSeriesFillIgnoresMissingPartsAndAZeroScale) {
+    BuildResultChart(plot, ResultChart::SaveChart, data);
+    QCPBars* bars = Bars(Series::SavingsChart);
+    EXPECT_EQ(FillBarSeries(nullptr, bars, data.flowPercent, 1, data.savedEnergy, data.timePercent),
+              0);
+    EXPECT_EQ(
+        FillBarSeries(&plot, nullptr, data.flowPercent, 1, data.savedEnergy, data.timePercent), 0);
+    EXPECT_EQ(FillBarSeries(&plot, bars, data.flowPercent, 0, data.savedEnergy, data.timePercent),
+              0);
+    EXPECT_EQ(bars->dataCount(), 5); // the earlier fill stays
+}
+
+TEST_F(ResultChartTest, Co2ChartSwitchesBothSeriesToTonsAboveTheThreshold) {
+    data.co2Present = {};
+    data.co2Drive = {};
+    data.co2Drive[3] = 2400; // one drive bar above 2000 lb
+    data.co2Present[3] = 1000;
+    BuildResultChart(plot, ResultChart::Co2Chart, data);
+    EXPECT_EQ(Title(), "CO2 Emissions: Supply Fan AHU-1");
+    EXPECT_EQ(plot.yAxis->label(), "CO2 Emissions ( Tons/US)");
+    EXPECT_DOUBLE_EQ(BarValue(Bars(Series::Co2Drive), 70), 1.2);
+    EXPECT_DOUBLE_EQ(BarValue(Bars(Series::Co2Compare), 70), 0.5);
+    EXPECT_EQ(Bars(Series::Co2Compare)->name(), "Outlet Damper ");
+    EXPECT_EQ(Bars(Series::Co2Drive)->name(), "Variable Frequency Drive");
+
+    // Metric: 900 kg stays in kg, the threshold being 1000.
+    data.texts.metric = true;
+    data.texts.weightUnitCaption = QStringLiteral("kg");
+    data.co2Drive[3] = 900;
+    BuildResultChart(plot, ResultChart::Co2Chart, data);
+    EXPECT_EQ(plot.yAxis->label(), "CO2 Emissions ( kg)");
+    EXPECT_DOUBLE_EQ(BarValue(Bars(Series::Co2Drive), 70), 900);
+}
+
+TEST_F(ResultChartTest, EnergyAndPowerUnitsFollowTheAutomaticMegawattSetting) {
+    const struct {
+        ResultChart chart;
+        bool automatic;
+        const char* axisTitle;
+        const char* series;
+        double firstValue;
+    } cases[] = {
+        {ResultChart::PowerChart2, false, "Power (kWh)", "PowerRequired_Anu_Compare", 2700},
+        {ResultChart::PowerChart2, true, "Power (MWh)", "PowerRequired_Anu_Compare", 2.7},
+        {ResultChart::SaveChart, true, "Power (MWh)", "SavingsChart", 2.7 - 2.187},
+        {ResultChart::PowerChart1, true, "Power (kW)", "PowerRequired_Compare", 13.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.axisTitle);
+        data.texts.automaticMegawatt = c.automatic;
+        BuildResultChart(plot, c.chart, data);
+        EXPECT_EQ(plot.yAxis->label(), c.axisTitle);
+        EXPECT_NEAR(BarValue(Bars(c.series), 90), c.firstValue, 1e-9);
+    }
+    // Power above 1000 kW with the setting off stays in kW.
+    data.texts.automaticMegawatt = false;
+    data.powerPresent[1] = 1500;
+    BuildResultChart(plot, ResultChart::PowerChart1, data);
+    EXPECT_EQ(plot.yAxis->label(), "Power (kW)");
+    EXPECT_EQ(Title(), "Power Required: Supply Fan AHU-1");
+}
+
+TEST_F(ResultChartTest, PaybackAxisStartsBelowAnInvestmentAndFollowsOtherwise) {
+    BuildResultChart(plot, ResultChart::PaybackChart1, data);
+    QCPGraph* line = Line(Series::PaybackChart);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->dataCount(), 6);
+    EXPECT_EQ(Line(Series::PaybackNull)->dataCount(), 6);
+    EXPECT_DOUBLE_EQ(plot.yAxis->range().lower, -11000);
+    EXPECT_GT(plot.yAxis->range().upper, 10000);
+    EXPECT_EQ(plot.yAxis->label(), "Savings ($)");
+    EXPECT_EQ(plot.xAxis->label(), "Years");
+    EXPECT_EQ(line->property("valueFormat").toString(), "$ #,##0");
+    EXPECT_EQ(Title(), "Simple Payback: Supply Fan AHU-1");
+
+    data.projectPayback = {0, 1000, 2000, 3000, 4000, 5000, 15000};
+    BuildResultChart(plot, ResultChart::PaybackChart2, data);
+    EXPECT_EQ(Title(), "Simple Payback: Plant Retrofit");
+    EXPECT_LE(plot.yAxis->range().lower, 0);
+    EXPECT_GT(plot.yAxis->range().lower, -1000); // automatic: near the smallest value
+}
+
+TEST_F(ResultChartTest, YearsListLimitsTheSystemPaybackChart) {
+    EXPECT_EQ(PaybackYearsItems(),
+              QStringList({"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"}));
+    BuildResultChart(plot, ResultChart::PaybackChart1, data);
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 5);
+    SetPaybackYears(plot, 3);
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().lower, 0);
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 3);
+}
+
+TEST_F(ResultChartTest, ShowValuesChoosesTheMarksOfOneSeries) {
+    data.energyPresent[1] = 1234567;
+    BuildResultChart(plot, ResultChart::PowerChart2, data);
+    EXPECT_EQ(ShowValuesItems(ResultChart::PowerChart2, data),
+              QStringList({"None", "Variable Frequency Drive", "Outlet Damper "}));
+    auto visibleMarks = [this](const QString& series) {
+        int visible = 0;
+        for (QCPItemText* mark : ValueMarks(plot, series))
+            visible += mark->visible() ? 1 : 0;
+        return visible;
+    };
+    ASSERT_EQ(ValueMarks(plot, Series::EnergyCompare).size(), 5);
+    EXPECT_EQ(visibleMarks(Series::EnergyCompare) + visibleMarks(Series::EnergyDrive), 0);
+    QStringList texts;
+    for (QCPItemText* mark : ValueMarks(plot, Series::EnergyCompare))
+        texts.append(mark->text());
+    EXPECT_TRUE(texts.contains("1,234,567")) << texts.join(' ').toStdString();
+
+    ShowChartValues(plot, ResultChart::PowerChart2, 1);
+    EXPECT_EQ(visibleMarks(Series::EnergyDrive), 5);
+    EXPECT_EQ(visibleMarks(Series::EnergyCompare), 0);
+    ShowChartValues(plot, ResultChart::PowerChart2, 2);
+    EXPECT_EQ(visibleMarks(Series::EnergyDrive), 0);
+    EXPECT_EQ(visibleMarks(Series::EnergyCompare), 5);
+    ShowChartValues(plot, ResultChart::PowerChart2, 0);
+    EXPECT_EQ(visibleMarks(Series::EnergyCompare), 0);
+
+    BuildResultChart(plot, ResultChart::PaybackChart1, data);
+    EXPECT_EQ(ShowValuesItems(ResultChart::PaybackChart1, data), QStringList({"None", "Payback"}));
+    ShowChartValues(plot, ResultChart::PaybackChart1, 1);
+    EXPECT_EQ(visibleMarks(Series::PaybackChart), 6);
+    EXPECT_EQ(ValueMarks(plot, Series::PaybackChart)[0]->text(), "$ -10,000");
+    EXPECT_TRUE(ShowValuesItems(ResultChart::DutyChart3, data).isEmpty());
+}
+
+// Renders every chart as an image and into a PDF; with SOLVANE_RENDER_DIR set
+// the images stay there to be looked at.
+TEST_F(ResultChartTest, RendersOffScreenAsImageAndAsVectors) {
+    QTemporaryDir temporary;
+    const QByteArray lookDir = qgetenv("SOLVANE_RENDER_DIR");
+    const QString dir = lookDir.isEmpty() ? temporary.path() : QString::fromLocal8Bit(lookDir);
+    QPdfWriter pdf(dir + QStringLiteral("/charts.pdf"));
+    QCPPainter pdfPainter(&pdf);
+    for (ResultChart chart :
+         {ResultChart::DutyChart3, ResultChart::chtDutyCycle, ResultChart::Co2Chart,
+          ResultChart::SaveChart, ResultChart::PowerChart2, ResultChart::PowerChart1,
+          ResultChart::PaybackChart1, ResultChart::PaybackChart2}) {
+        BuildResultChart(plot, chart, data);
+        ShowChartValues(plot, chart, 1);
+        const QImage image = ResultChartImage(plot, QSize(720, 388));
+        ASSERT_EQ(image.size(), QSize(720, 388));
+        // Something besides the white background was drawn.
+        int coloured = 0;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4)
+                coloured += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        EXPECT_GT(coloured, 200) << ResultChartName(chart).toStdString();
+        EXPECT_TRUE(image.save(dir + QStringLiteral("/") + ResultChartName(chart) +
+                               QStringLiteral(".png")));
+        PaintResultChart(plot, pdfPainter, QRectF(0, 0, pdf.width(), pdf.width() * 388 / 720),
+                         QSize(720, 388));
+        pdf.newPage();
+    }
+    EXPECT_TRUE(pdfPainter.end());
+    EXPECT_GT(QFileInfo(dir + QStringLiteral("/charts.pdf")).size(), 1000);
+}
+
+} // namespace
