@@ -467,8 +467,9 @@ bool Reader::applyItem(const ProjectItemKeyInfo& key, const QString& value) {
     const std::string text = value.toStdString();
     const double v = number.value_or(0);
     const auto f = static_cast<float>(v);
-    const auto word = static_cast<std::uint16_t>(v);
-    const auto integer = static_cast<std::int32_t>(v);
+    // Whole-number keys only: their range check keeps the value within both types.
+    const auto word = static_cast<std::uint16_t>(key.kind == ProjectItemKind::Whole ? v : 0);
+    const auto integer = static_cast<std::int32_t>(key.kind == ProjectItemKind::Whole ? v : 0);
     TQlxEnergySystem& w = m_working;
     switch (key.key) {
     case ProjectItemKey::APP: w.SetApplication_Description(text); break;
