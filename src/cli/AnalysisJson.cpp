@@ -353,8 +353,8 @@ std::string SystemTitle(const std::string& description, int slot) {
     return title;
 }
 
-std::string AnalysisJson(ProgramContext& context) {
-    JsonWriter json;
+void WriteAnalysisJson(ProgramContext& context, std::FILE* out) {
+    JsonWriter json(out);
     const ProjectDocument& document = context.document();
     json.beginObject();
     json.key("format");
@@ -388,5 +388,6 @@ std::string AnalysisJson(ProgramContext& context) {
     }
     json.endArray();
     json.endObject();
-    return json.text();
+    json.flush();
+    std::fputc('\n', out);
 }

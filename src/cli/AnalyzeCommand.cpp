@@ -47,7 +47,11 @@ int RunAnalyzeCommand(const CliArguments& arguments) {
         context.messages().Show(TQlxMessageKind::Error, "Error: A system of the project cannot be calculated.");
         return kExitNoResult;
     }
-    const std::string text = options->flags.contains("--json") ? AnalysisJson(context) + '\n' : AnalysisSummary(context);
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (options->flags.contains("--json")) {
+        WriteAnalysisJson(context, stdout);
+    } else {
+        const std::string text = AnalysisSummary(context);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
     return kExitSuccess;
 }

@@ -2,9 +2,15 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+
+void JsonWriter::flush() {
+    std::fwrite(m_text.data(), 1, m_text.size(), m_out);
+    m_text.clear();
+}
 
 void JsonWriter::beforeValue() {
+    if (m_text.size() > kChunk)
+        flush();
     if (m_afterKey) {
         m_afterKey = false;
         return;
