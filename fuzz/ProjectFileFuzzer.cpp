@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QDir>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -17,7 +16,8 @@ namespace {
 
 class SilentMessages final : public QlxMessageService {
 public:
-    TQlxMessageAnswer Show(TQlxMessageKind, const std::string&, TQlxMessageButtons buttons) override {
+    TQlxMessageAnswer Show(TQlxMessageKind, const std::string&,
+                           TQlxMessageButtons buttons) override {
         return CautiousAnswer(buttons);
     }
     void Beep() override {}
@@ -29,7 +29,8 @@ ProgramContext& Context() {
         // A settings file that does not exist: every setting at its default,
         // and the store is read-only.
         auto store = std::make_unique<SettingsStore>(
-            SettingsStore::openFile(QDir::temp().filePath(QStringLiteral("solvane-fuzz-none.ini"))), true);
+            SettingsStore::openFile(QDir::temp().filePath(QStringLiteral("solvane-fuzz-none.ini"))),
+            true);
         auto* created = new ProgramContext(messages, std::move(store));
         created->start();
         return created;
@@ -41,7 +42,8 @@ ProgramContext& Context() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ProgramContext& context = Context();
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const ProjectFileEnvironment environment = context.fileEnvironment();
     if (ReadProjectBytes(bytes, TProjectFileReadMode::Check, environment)) {
         context.settings().SettingsFromProject = true;

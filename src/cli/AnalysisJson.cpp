@@ -166,7 +166,8 @@ void ProjectObject(JsonWriter& json, const TQlxEnergyProjectAnalysis& project) {
     json.key("Efficiency");
     json.beginArray();
     for (int a = 1; a <= ApplicationCount; ++a)
-        CaseMatrix(json, FlowPercentCount, [&](int c, int p) { return project.GetEfficiency(a, c, p); });
+        CaseMatrix(json, FlowPercentCount,
+                   [&](int c, int p) { return project.GetEfficiency(a, c, p); });
     json.endArray();
     for (const auto& [name, getter] : kProjectCaseGetters) {
         json.key(name);
@@ -370,7 +371,8 @@ void WriteAnalysisJson(ProgramContext& context, std::FILE* out) {
     json.key("customerInfo");
     CustomerInfoObject(json, document.customerInfo());
     json.key("programSettings");
-    ProgramSettingsObject(json, context.settings(), context.parameters().PrmValue(PrmDriveEfficiency));
+    ProgramSettingsObject(json, context.settings(),
+                          context.parameters().PrmValue(PrmDriveEfficiency));
     json.key("systems");
     json.beginArray();
     for (int slot = 1; slot <= document.SystemCount(); ++slot) {

@@ -34,7 +34,10 @@ private:
     void line(const std::string& label, const std::string& value) {
         m_text += "  " + label;
         if (!value.empty())
-            m_text += std::string(static_cast<std::size_t>(std::max<int>(1, kLabelWidth - static_cast<int>(label.size()))), ' ') + value;
+            m_text += std::string(static_cast<std::size_t>(std::max<int>(
+                                      1, kLabelWidth - static_cast<int>(label.size()))),
+                                  ' ') +
+                      value;
         m_text += '\n';
     }
     std::string number(double value, int decimals, const std::string& unit) const {
@@ -74,12 +77,14 @@ std::string Summary::text() {
     const bool cumulative = project.L3s();
     const QString name = document.customerInfo().Project;
     m_text += "Project: " + (name.isEmpty() ? std::string("<No Name>") : name.toStdString()) + '\n';
-    m_text += std::to_string(document.SystemCount()) + (document.SystemCount() == 1 ? " system, " : " systems, ") +
+    m_text += std::to_string(document.SystemCount()) +
+              (document.SystemCount() == 1 ? " system, " : " systems, ") +
               (document.isMultiSystem() ? "multi-system project" : "single-system project") + "\n";
     for (int slot = 1; slot <= document.SystemCount(); ++slot) {
         const TQlxEnergySystemAnalysis& s = *document.system(slot);
-        m_text += "\nSystem " + std::to_string(slot) + ": " + SystemTitle(s.Application_Description(), slot) +
-                  " (" + std::to_string(s.Systems()) + (s.Systems() == 1 ? " system)\n" : " systems)\n");
+        m_text += "\nSystem " + std::to_string(slot) + ": " +
+                  SystemTitle(s.Application_Description(), slot) + " (" +
+                  std::to_string(s.Systems()) + (s.Systems() == 1 ? " system)\n" : " systems)\n");
         figures({[&s](int c) { return s.GetFlowControl_OperatingPowerPerYearTotal(c); },
                  [&s](int c) { return s.GetFlowControl_SavedOperatingPowerPerYearTotal(c); },
                  [&s](int c) { return s.GetFlowControl_SavedCostPerYearTotal(c); },
@@ -92,16 +97,17 @@ std::string Summary::text() {
                  }});
     }
     m_text += "\nProject total\n";
-    figures({[&project](int c) { return project.GetFlowControl_OperatingPowerPerYearTotal(c); },
-             [&project](int c) { return project.GetFlowControl_SavedOperatingPowerPerYearTotal(c); },
-             [&project](int c) { return project.GetFlowControl_SavedCostPerYearTotal(c); },
-             [&project](int c) { return project.GetFlowControl_Co2WeightPerYearTotal(c); },
-             [&project](int c) { return project.GetFlowControl_SavedCo2WeightPerYearTotal(c); },
-             [&project](int c) { return project.GetFlowControl_PaybackTime(c); },
-             [&project, cumulative](int c, int y) {
-                 return cumulative ? project.GetPaybackPerYear_CumulativePaybackTotal(c, y)
-                                   : project.GetPaybackPerYear_PaybackTotal(c, y);
-             }});
+    figures(
+        {[&project](int c) { return project.GetFlowControl_OperatingPowerPerYearTotal(c); },
+         [&project](int c) { return project.GetFlowControl_SavedOperatingPowerPerYearTotal(c); },
+         [&project](int c) { return project.GetFlowControl_SavedCostPerYearTotal(c); },
+         [&project](int c) { return project.GetFlowControl_Co2WeightPerYearTotal(c); },
+         [&project](int c) { return project.GetFlowControl_SavedCo2WeightPerYearTotal(c); },
+         [&project](int c) { return project.GetFlowControl_PaybackTime(c); },
+         [&project, cumulative](int c, int y) {
+             return cumulative ? project.GetPaybackPerYear_CumulativePaybackTotal(c, y)
+                               : project.GetPaybackPerYear_PaybackTotal(c, y);
+         }});
     return m_text;
 }
 

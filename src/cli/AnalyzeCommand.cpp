@@ -32,7 +32,8 @@ constexpr const char* kHelp =
 } // namespace
 
 int RunAnalyzeCommand(const CliArguments& arguments) {
-    const std::optional<CliProjectOptions> options = ParseProjectOptions("analyze", arguments, {"--json"}, false);
+    const std::optional<CliProjectOptions> options =
+        ParseProjectOptions("analyze", arguments, {"--json"}, false);
     if (!options)
         return kExitUsage;
     if (options->help) {
@@ -44,7 +45,8 @@ int RunAnalyzeCommand(const CliArguments& arguments) {
         return kExitNoResult;
     ProgramContext& context = session.context();
     if (!context.editor().recalculateAllSystems()) {
-        context.messages().Show(TQlxMessageKind::Error, "Error: A system of the project cannot be calculated.");
+        context.messages().Show(TQlxMessageKind::Error,
+                                "Error: A system of the project cannot be calculated.");
         return kExitNoResult;
     }
     if (options->flags.contains("--json")) {

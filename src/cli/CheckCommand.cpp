@@ -23,7 +23,8 @@ constexpr const char* kHelp =
 } // namespace
 
 int RunCheckCommand(const CliArguments& arguments) {
-    const std::optional<CliProjectOptions> options = ParseProjectOptions("check", arguments, {}, false);
+    const std::optional<CliProjectOptions> options =
+        ParseProjectOptions("check", arguments, {}, false);
     if (!options)
         return kExitUsage;
     if (options->help) {
@@ -36,6 +37,7 @@ int RunCheckCommand(const CliArguments& arguments) {
     const ProjectDocument& document = session.context().document();
     const int count = document.SystemCount();
     std::cout << count << (count == 1 ? " system, " : " systems, ")
-              << (document.isMultiSystem() ? "multi-system project" : "single-system project") << '\n';
+              << (document.isMultiSystem() ? "multi-system project" : "single-system project")
+              << '\n';
     return kExitSuccess;
 }

@@ -1,20 +1,21 @@
 #include "CliProjectSession.h"
 
 #include <QFileInfo>
-
 #include <iostream>
 
-TQlxMessageAnswer CliMessageService::Show(TQlxMessageKind, const std::string& text, TQlxMessageButtons buttons) {
+TQlxMessageAnswer CliMessageService::Show(TQlxMessageKind, const std::string& text,
+                                          TQlxMessageButtons buttons) {
     std::cerr << text << '\n';
     return CautiousAnswer(buttons);
 }
 
-std::optional<CliProjectOptions> ParseProjectOptions(const char* command, const CliArguments& arguments,
+std::optional<CliProjectOptions> ParseProjectOptions(const char* command,
+                                                     const CliArguments& arguments,
                                                      std::set<std::string> flags, bool withOutput) {
     CliProjectOptions options;
     auto wrong = [command](const std::string& reason) {
-        std::cerr << "solvane-cli " << command << ": error: " << reason << "; `solvane-cli " << command
-                  << " --help` explains the command\n";
+        std::cerr << "solvane-cli " << command << ": error: " << reason << "; `solvane-cli "
+                  << command << " --help` explains the command\n";
         return std::nullopt;
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -59,8 +60,8 @@ CliProjectSession::CliProjectSession(const CliProjectOptions& options) : m_optio
     std::unique_ptr<QSettings> settings = options.settingsFile.isEmpty()
                                               ? SettingsStore::openUserSettings()
                                               : SettingsStore::openFile(options.settingsFile);
-    m_context = std::make_unique<ProgramContext>(m_messages,
-                                                 std::make_unique<SettingsStore>(std::move(settings), true));
+    m_context = std::make_unique<ProgramContext>(
+        m_messages, std::make_unique<SettingsStore>(std::move(settings), true));
 }
 
 bool CliProjectSession::open() {

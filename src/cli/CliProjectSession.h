@@ -10,7 +10,6 @@
 #include "QlxMessages.h"
 
 #include <QString>
-
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,7 +26,7 @@ public:
 
 struct CliProjectOptions {
     QString fileName;
-    QString settingsFile; // empty: the user's settings
+    QString settingsFile;        // empty: the user's settings
     std::set<std::string> flags; // flags without a value, such as "--json"
     QString outputFile;          // -o OUT
     bool help = false;
@@ -36,7 +35,8 @@ struct CliProjectOptions {
 // Parses ARGS; `flags` are the flags the command knows, `withOutput` whether
 // it takes -o OUT. Prints the reason and returns nothing when the command
 // line is wrong.
-std::optional<CliProjectOptions> ParseProjectOptions(const char* command, const CliArguments& arguments,
+std::optional<CliProjectOptions> ParseProjectOptions(const char* command,
+                                                     const CliArguments& arguments,
                                                      std::set<std::string> flags, bool withOutput);
 
 class CliProjectSession {

@@ -25,7 +25,8 @@ constexpr const char* kHelp =
 } // namespace
 
 int RunConvertCommand(const CliArguments& arguments) {
-    const std::optional<CliProjectOptions> options = ParseProjectOptions("convert", arguments, {}, true);
+    const std::optional<CliProjectOptions> options =
+        ParseProjectOptions("convert", arguments, {}, true);
     if (!options)
         return kExitUsage;
     if (options->help) {
@@ -37,10 +38,12 @@ int RunConvertCommand(const CliArguments& arguments) {
         return kExitNoResult;
     ProgramContext& context = session.context();
     if (context.document().isMultiSystem() && context.document().SystemCount() == 0) {
-        context.messages().Show(TQlxMessageKind::Confirmation, "This project does not contain any systems.");
+        context.messages().Show(TQlxMessageKind::Confirmation,
+                                "This project does not contain any systems.");
         return kExitNoResult;
     }
-    if (!WriteProjectFile(options->outputFile, context.editor().utilityValues(), context.fileEnvironment()))
+    if (!WriteProjectFile(options->outputFile, context.editor().utilityValues(),
+                          context.fileEnvironment()))
         return kExitNoResult;
     return kExitSuccess;
 }

@@ -147,7 +147,8 @@ void EditorModel::currencyUpdate(const QString& currencySymbol) {
 }
 
 void EditorModel::powerUpdate(const QString& currencySymbol) {
-    m_rebateUnitTexts = {currencySymbol + u'/' + GetPowerUnits(), currencySymbol + QStringLiteral("/system")};
+    m_rebateUnitTexts = {currencySymbol + u'/' + GetPowerUnits(),
+                         currencySymbol + QStringLiteral("/system")};
     m_powerUnitLabel = GetPowerUnits();
 }
 

@@ -11,7 +11,6 @@
 #include "ProjectFileWriter.h"
 
 #include <QString>
-
 #include <array>
 
 class ProjectDocument;
@@ -31,8 +30,8 @@ public:
 
     // --- Step 2, "Utility Information" --------------------------------------------
     QString utilityName() const { return m_utilityName; } // UtilityName
-    void setUtilityName(const QString& name);               // marks the project modified
-    int kvaKwPosition() const { return m_kvaKwPosition; }   // KvaKw: 0 "kW", 1 "kVA"
+    void setUtilityName(const QString& name);             // marks the project modified
+    int kvaKwPosition() const { return m_kvaKwPosition; } // KvaKw: 0 "kW", 1 "kVA"
     void setKvaKwPosition(int position) { m_kvaKwPosition = position; }
     // Incentive01 "One-time" checked; Incentive02 "Yearly" is the opposite.
     bool incentiveOneTime() const { return m_incentiveOneTime; }
@@ -45,7 +44,7 @@ public:
     int motorPowerRebateUnit() const { return m_motorPowerRebateUnit; }
 
     // --- Labels kept up to date by Program Setup --------------------------------------------
-    QString currencyLabel() const { return m_currencySymbol; } // Curr_01 ... Curr_07
+    QString currencyLabel() const { return m_currencySymbol; }  // Curr_01 ... Curr_07
     QString powerUnitLabel() const { return m_powerUnitLabel; } // Power_Label_01
     // The texts of the rebate unit list: per unit of power (code 0), per system (code 1).
     const std::array<QString, 2>& motorPowerRebateUnitTexts() const { return m_rebateUnitTexts; }
@@ -104,5 +103,6 @@ private:
     std::array<QString, 2> m_rebateUnitTexts{QStringLiteral("$/HP"), QStringLiteral("$/system")};
     bool m_metricUnits = false;
     QString m_minimumHeadUnitLabel = QStringLiteral("ft wg");
-    std::array<QString, 2> m_customCurveNames{QStringLiteral("Custom 1"), QStringLiteral("Custom 2")};
+    std::array<QString, 2> m_customCurveNames{QStringLiteral("Custom 1"),
+                                              QStringLiteral("Custom 2")};
 };

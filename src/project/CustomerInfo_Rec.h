@@ -5,7 +5,6 @@
 // key of each field is given beside it.
 
 #include <QString>
-
 #include <cstdint>
 
 struct CustomerInfo_Rec {

@@ -12,7 +12,6 @@
 #include "QlxSystemCountSource.h"
 
 #include <QString>
-
 #include <vector>
 
 class TQlxEnergyProjectAnalysis;

@@ -1,7 +1,6 @@
 #include "ProjectFileCodec.h"
 
 #include <QStringDecoder>
-
 #include <array>
 #include <optional>
 

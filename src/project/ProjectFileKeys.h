@@ -111,19 +111,57 @@ constexpr std::string_view SectionName(ProjectSection section) {
 
 // The keys of a system block, in the order they are written.
 enum class ProjectItemKey {
-    APP, ATP, ASC, ASD, BYR, CAT, INC, DME, SPR, PRS, MHR, FTC, FPL, DTC, FLW, CHU, MEF, MEL, MFL, MNR,
-    MHP, MPR, MRM, MVL, NSY, DPW, HPD, HPY, HSL, WPY, ART, DCH, DMR, URB, URI, UMR, UMI, URP, UNM, URT,
+    APP,
+    ATP,
+    ASC,
+    ASD,
+    BYR,
+    CAT,
+    INC,
+    DME,
+    SPR,
+    PRS,
+    MHR,
+    FTC,
+    FPL,
+    DTC,
+    FLW,
+    CHU,
+    MEF,
+    MEL,
+    MFL,
+    MNR,
+    MHP,
+    MPR,
+    MRM,
+    MVL,
+    NSY,
+    DPW,
+    HPD,
+    HPY,
+    HSL,
+    WPY,
+    ART,
+    DCH,
+    DMR,
+    URB,
+    URI,
+    UMR,
+    UMI,
+    URP,
+    UNM,
+    URT,
     MTO,
 };
 
 enum class ProjectItemKind {
-    Text,       // any text, the empty one too
-    Whole,      // a whole number within minimum..maximum
-    Decimal,    // a decimal number at most maximum
-    FlagList,   // ten values, each 0 or 1
+    Text,        // any text, the empty one too
+    Whole,       // a whole number within minimum..maximum
+    Decimal,     // a decimal number at most maximum
+    FlagList,    // ten values, each 0 or 1
     PercentList, // ten whole numbers, each 0..maximum
-    TimeList,   // ten whole numbers, each 0..maximum, running total at most 100
-    TextList,   // ten texts
+    TimeList,    // ten whole numbers, each 0..maximum, running total at most 100
+    TextList,    // ten texts
 };
 
 struct ProjectItemKeyInfo {

@@ -6,14 +6,12 @@
 #include "ProjectFileCodec.h"
 #include "ProjectFileKeys.h"
 #include "QlxEnergyProjectAnalysis.h"
+#include "QlxEnergySystemDefaults.h"
 #include "QlxMessages.h"
 #include "QlxProgramParameters.h"
 
-#include "QlxEnergySystemDefaults.h"
-
 #include <QFile>
 #include <QStringList>
-
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -46,7 +44,8 @@ struct CurveSection {
 constexpr CurveSection kCurveSections[] = {
     {ProjectSection::Custom1Efficiency, TVarg5EfficiencyType::vetCustom1, "Custom 1 Efficiency"},
     {ProjectSection::Custom2Efficiency, TVarg5EfficiencyType::vetCustom2, "Custom 2 Efficiency"},
-    {ProjectSection::InletVaneEfficiency, TVarg5EfficiencyType::vetInletVane, "Inlet Vane Efficiency"},
+    {ProjectSection::InletVaneEfficiency, TVarg5EfficiencyType::vetInletVane,
+     "Inlet Vane Efficiency"},
     {ProjectSection::OutletDamperEfficiency, TVarg5EfficiencyType::vetOutletDamper,
      "Outlet Damper Efficiency"},
     {ProjectSection::ThrottlingValveEfficiency, TVarg5EfficiencyType::vetThrottlingValve,
@@ -207,9 +206,10 @@ private:
 };
 
 bool Reader::checkFailed(std::string_view itemName) {
-    return failed(QStringLiteral("%1 Error: Line %2.")
-                      .arg(QString::fromLatin1(itemName.data(), static_cast<qsizetype>(itemName.size())))
-                      .arg(m_lineNumber));
+    return failed(
+        QStringLiteral("%1 Error: Line %2.")
+            .arg(QString::fromLatin1(itemName.data(), static_cast<qsizetype>(itemName.size())))
+            .arg(m_lineNumber));
 }
 
 bool Reader::failed(const QString& text) {
@@ -250,7 +250,8 @@ bool Reader::enterSection(ProjectSection section) {
     if (section == ProjectSection::SystemItemStart) {
         // A second start would silently drop the block that is still open.
         if (m_itemOpen) {
-            m_env.messages.Show(TQlxMessageKind::Confirmation, "Error: Item not closed.", TQlxMessageButtons::Ok);
+            m_env.messages.Show(TQlxMessageKind::Confirmation, "Error: Item not closed.",
+                                TQlxMessageButtons::Ok);
             return false;
         }
         m_itemOpen = true;
@@ -292,7 +293,8 @@ bool Reader::valueLine(const QString& raw, const QString& trimmed, const QString
             const std::optional<double> factor = DecimalNumber(upper);
             if (!factor || *factor > kMaximumCarbonFactor)
                 return checkFailed("CFP Ratio");
-            m_carbonFactors[static_cast<std::size_t>(kCarbonSections[i].parameter - kFirstCarbonParameter)]
+            m_carbonFactors[static_cast<std::size_t>(kCarbonSections[i].parameter -
+                                                     kFirstCarbonParameter)]
                 .set(*factor);
             return true;
         }
@@ -301,7 +303,9 @@ bool Reader::valueLine(const QString& raw, const QString& trimmed, const QString
     case ProjectSection::Application:
         if (upper == u"FAN" || upper == u"PUMP" || upper == u"COOLING TOWER")
             return applyItem(ItemKeyInfo(ProjectItemKey::ATP),
-                             QString::number(upper == u"FAN" ? 0 : upper == u"PUMP" ? 1 : 2));
+                             QString::number(upper == u"FAN"    ? 0
+                                             : upper == u"PUMP" ? 1
+                                                                : 2));
         return blank || checkFailed("Application Type");
     case ProjectSection::CarbonFootprintMode:
         if (upper == u"0" || upper == u"1" || upper == u"2" || upper == u"3")
@@ -322,7 +326,8 @@ bool Reader::valueLine(const QString& raw, const QString& trimmed, const QString
     case ProjectSection::Custom1EfficiencySelected:
     case ProjectSection::Custom2EfficiencySelected:
         if (upper == u"0" || upper == u"1")
-            (m_section == ProjectSection::Custom1EfficiencySelected ? m_custom1Selected : m_custom2Selected)
+            (m_section == ProjectSection::Custom1EfficiencySelected ? m_custom1Selected
+                                                                    : m_custom2Selected)
                 .set(upper == u"1");
         return true;
     case ProjectSection::Custom1Title:
@@ -356,7 +361,8 @@ bool Reader::valueLine(const QString& raw, const QString& trimmed, const QString
     case ProjectSection::ProjectType: {
         if (blank)
             return true;
-        const std::optional<long long> type = upper.front().isDigit() ? WholeNumber(upper) : std::nullopt;
+        const std::optional<long long> type =
+            upper.front().isDigit() ? WholeNumber(upper) : std::nullopt;
         if (!type || (*type != 0 && *type != 1))
             return checkFailed("Project Type");
         m_info.Project_Type = static_cast<std::int32_t>(*type);
@@ -472,30 +478,73 @@ bool Reader::applyItem(const ProjectItemKeyInfo& key, const QString& value) {
     const auto integer = static_cast<std::int32_t>(key.kind == ProjectItemKind::Whole ? v : 0);
     TQlxEnergySystem& w = m_working;
     switch (key.key) {
-    case ProjectItemKey::APP: w.SetApplication_Description(text); break;
-    case ProjectItemKey::ATP: w.SetApplication_Type(integer); break;
-    case ProjectItemKey::ASC: w.SetAutoSearchChanged(v != 0); break;
-    case ProjectItemKey::ASD: w.SetAutoSearchDrive(v != 0); break;
-    case ProjectItemKey::CAT: w.SetCatalog_Number(text); break;
-    case ProjectItemKey::INC: w.SetInstallation_Cost(f); break;
-    case ProjectItemKey::SPR: w.SetDrive_Sell_Price(f); break;
+    case ProjectItemKey::APP:
+        w.SetApplication_Description(text);
+        break;
+    case ProjectItemKey::ATP:
+        w.SetApplication_Type(integer);
+        break;
+    case ProjectItemKey::ASC:
+        w.SetAutoSearchChanged(v != 0);
+        break;
+    case ProjectItemKey::ASD:
+        w.SetAutoSearchDrive(v != 0);
+        break;
+    case ProjectItemKey::CAT:
+        w.SetCatalog_Number(text);
+        break;
+    case ProjectItemKey::INC:
+        w.SetInstallation_Cost(f);
+        break;
+    case ProjectItemKey::SPR:
+        w.SetDrive_Sell_Price(f);
+        break;
     case ProjectItemKey::FLW:
         w.SetFlow_Control(integer);
         w.SetFlow_IsAcrossTheLine(integer == FlowControlNone);
         break;
-    case ProjectItemKey::CHU: w.SetKw_Kva(integer); m_info.Kw_Kva = integer; break;
-    case ProjectItemKey::MEF: w.SetMtr_Eff(f); break;
-    case ProjectItemKey::MHP: w.SetMtr_Hp(f); break;
-    case ProjectItemKey::NSY: w.SetSystems(word); break;
-    case ProjectItemKey::DPW: w.SetDays_PerWeek(word); break;
-    case ProjectItemKey::HPD: w.SetHours_PerDay(word); break;
-    case ProjectItemKey::HPY: w.SetHours_PerYear(word); break;
-    case ProjectItemKey::HSL: w.SetHoursSelect(word); break;
-    case ProjectItemKey::WPY: w.SetWeeks_PerYear(word); break;
-    case ProjectItemKey::ART: w.SetAlternate_Rate(f); m_info.Alternate_Rate = f; break;
-    case ProjectItemKey::URB: m_info.Utility_Rebate = f; break;
-    case ProjectItemKey::URI: m_info.Utility_IncentiveRebateInterval = word; break;
-    case ProjectItemKey::UMR: w.SetUtility_MotorPowerRebate(f); m_info.Utility_MotorPowerRebate = f; break;
+    case ProjectItemKey::CHU:
+        w.SetKw_Kva(integer);
+        m_info.Kw_Kva = integer;
+        break;
+    case ProjectItemKey::MEF:
+        w.SetMtr_Eff(f);
+        break;
+    case ProjectItemKey::MHP:
+        w.SetMtr_Hp(f);
+        break;
+    case ProjectItemKey::NSY:
+        w.SetSystems(word);
+        break;
+    case ProjectItemKey::DPW:
+        w.SetDays_PerWeek(word);
+        break;
+    case ProjectItemKey::HPD:
+        w.SetHours_PerDay(word);
+        break;
+    case ProjectItemKey::HPY:
+        w.SetHours_PerYear(word);
+        break;
+    case ProjectItemKey::HSL:
+        w.SetHoursSelect(word);
+        break;
+    case ProjectItemKey::WPY:
+        w.SetWeeks_PerYear(word);
+        break;
+    case ProjectItemKey::ART:
+        w.SetAlternate_Rate(f);
+        m_info.Alternate_Rate = f;
+        break;
+    case ProjectItemKey::URB:
+        m_info.Utility_Rebate = f;
+        break;
+    case ProjectItemKey::URI:
+        m_info.Utility_IncentiveRebateInterval = word;
+        break;
+    case ProjectItemKey::UMR:
+        w.SetUtility_MotorPowerRebate(f);
+        m_info.Utility_MotorPowerRebate = f;
+        break;
     case ProjectItemKey::UMI:
         w.SetUtility_MotorPowerRebateInterval(word);
         m_info.Utility_MotorPowerRebateInterval = word;
@@ -504,10 +553,19 @@ bool Reader::applyItem(const ProjectItemKeyInfo& key, const QString& value) {
         w.SetUtility_MotorPowerRebatePer(integer);
         m_info.Utility_MotorPowerRebatePer = integer;
         break;
-    case ProjectItemKey::UNM: w.SetUtility_Name(text); m_info.Utility_Name = value; break;
-    case ProjectItemKey::URT: w.SetUtility_Rate(f); m_info.Utility_Rate = f; break;
-    case ProjectItemKey::MTO: w.SetMotor_Type(word); break;
-    default: break;
+    case ProjectItemKey::UNM:
+        w.SetUtility_Name(text);
+        m_info.Utility_Name = value;
+        break;
+    case ProjectItemKey::URT:
+        w.SetUtility_Rate(f);
+        m_info.Utility_Rate = f;
+        break;
+    case ProjectItemKey::MTO:
+        w.SetMotor_Type(word);
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -542,10 +600,17 @@ bool Reader::applyItemList(const ProjectItemKeyInfo& key, QString value) {
     for (int point = 1; point <= kCurvePoints; ++point) {
         const std::uint16_t number = numbers[static_cast<std::size_t>(point - 1)];
         switch (key.key) {
-        case ProjectItemKey::PRS: m_working.SetPeak_Select(point, number != 0); break;
-        case ProjectItemKey::FTC: m_working.SetFlow_Percent(point, number); break;
-        case ProjectItemKey::DTC: m_working.SetFlow_Time(point, number); break;
-        default: break;
+        case ProjectItemKey::PRS:
+            m_working.SetPeak_Select(point, number != 0);
+            break;
+        case ProjectItemKey::FTC:
+            m_working.SetFlow_Percent(point, number);
+            break;
+        case ProjectItemKey::DTC:
+            m_working.SetFlow_Time(point, number);
+            break;
+        default:
+            break;
         }
     }
     return true;
@@ -564,8 +629,8 @@ bool Reader::brellixLine(const QString& upper) {
     QString value = upper.mid(11);
     if (const qsizetype semicolon = value.indexOf(u';'); semicolon >= 0)
         value.truncate(semicolon);
-    const bool numberCharacters = std::all_of(value.begin(), value.end(),
-                                              [](QChar c) { return c.isDigit() || c == u'-' || c == u'.'; });
+    const bool numberCharacters = std::all_of(
+        value.begin(), value.end(), [](QChar c) { return c.isDigit() || c == u'-' || c == u'.'; });
     if (value.isEmpty() || !numberCharacters)
         return checkFailed("Brellix");
     const int n = upper.mid(1, 3).toInt();
@@ -577,7 +642,8 @@ bool Reader::brellixLine(const QString& upper) {
     const auto word = static_cast<std::uint16_t>(whole.value_or(0));
     const double v = decimal.value_or(0);
     const auto f = static_cast<float>(v);
-    // The curves of the older layout: outlet damper, inlet vane, throttling valve, custom 1, custom 2.
+    // The curves of the older layout: outlet damper, inlet vane, throttling valve, custom 1,
+    // custom 2.
     constexpr std::size_t curveOfBlock[] = {3, 2, 4, 0, 1};
     if (n >= 21 && n <= 70) {
         const std::size_t curve = curveOfBlock[(n - 21) / 10];
@@ -595,22 +661,36 @@ bool Reader::brellixLine(const QString& upper) {
         return true;
     }
     switch (n) {
-    case 1: m_working.SetHours_PerDay(word); break;
-    case 2: m_working.SetDays_PerWeek(word); break;
-    case 3: m_working.SetWeeks_PerYear(word); break;
+    case 1:
+        m_working.SetHours_PerDay(word);
+        break;
+    case 2:
+        m_working.SetDays_PerWeek(word);
+        break;
+    case 3:
+        m_working.SetWeeks_PerYear(word);
+        break;
     case 4:
         m_working.SetUtility_Rate(static_cast<float>(v * 0.01));
         m_info.Utility_Rate = static_cast<float>(v * 0.01);
         break;
-    case 5: m_working.SetMtr_Hp(f); break;
-    case 6: m_working.SetMtr_Eff(f); break;
+    case 5:
+        m_working.SetMtr_Hp(f);
+        break;
+    case 6:
+        m_working.SetMtr_Eff(f);
+        break;
     case 7:
-    case 20: m_driveEfficiency.set(v); break;
+    case 20:
+        m_driveEfficiency.set(v);
+        break;
     case 8:
         m_working.SetUtility_MotorPowerRebate(f);
         m_info.Utility_MotorPowerRebate = f;
         break;
-    case 9: m_working.SetDrive_Sell_Price(f); break;
+    case 9:
+        m_working.SetDrive_Sell_Price(f);
+        break;
     case 71:
     case 72:
         if (value != u"0" && value != u"1")
@@ -621,19 +701,26 @@ bool Reader::brellixLine(const QString& upper) {
         m_working.SetUtility_MotorPowerRebateInterval(word);
         m_info.Utility_MotorPowerRebateInterval = word;
         break;
-    case 74: m_carbonFactors[0].set(v); break;
-    case 75: break;
+    case 74:
+        m_carbonFactors[0].set(v);
+        break;
+    case 75:
+        break;
     case 76:
     case 77:
-    case 78: m_carbonFactors[static_cast<std::size_t>(n - 75)].set(v); break;
-    default: return checkFailed("Brellix");
+    case 78:
+        m_carbonFactors[static_cast<std::size_t>(n - 75)].set(v);
+        break;
+    default:
+        return checkFailed("Brellix");
     }
     return true;
 }
 
 bool Reader::finish() {
     if (m_itemOpen) {
-        m_env.messages.Show(TQlxMessageKind::Confirmation, "Error: Item not closed.", TQlxMessageButtons::Ok);
+        m_env.messages.Show(TQlxMessageKind::Confirmation, "Error: Item not closed.",
+                            TQlxMessageButtons::Ok);
         return false;
     }
     const bool currency = m_currencyMode.read;
@@ -679,13 +766,16 @@ void Reader::install() {
     QlxProgramParameters& prm = m_env.parameters;
     ProgramSetupModel& setup = m_env.setup;
     ProgramSetupFields& fields = setup.fields();
-    auto show = [&](int n, double value) { setup.setParameterText(n, QString::fromStdString(prm.PrmValueText(n, value))); };
+    auto show = [&](int n, double value) {
+        setup.setParameterText(n, QString::fromStdString(prm.PrmValueText(n, value)));
+    };
 
     for (std::size_t c = 0; c < kCurveCount; ++c)
         if (m_curves[c].read) {
             const TQlxEfficiencyMethod& method = *FindEfficiencyMethod(kCurveSections[c].type);
             for (int point = 1; point <= kCurvePoints; ++point)
-                show(method.ParameterOfPoint(point), m_curves[c].value[static_cast<std::size_t>(point - 1)]);
+                show(method.ParameterOfPoint(point),
+                     m_curves[c].value[static_cast<std::size_t>(point - 1)]);
         }
     if (m_driveEfficiency.read)
         show(PrmDriveEfficiency, m_driveEfficiency.value);
@@ -699,7 +789,8 @@ void Reader::install() {
     fields.Metric = m_metric.value;
     const int currency = m_currencyMode.value;
     fields.currencyRadio = currency >= 1 && currency <= 3 ? currency : 0;
-    fields.customCurrencyEdit = m_customCurrency.read ? m_customCurrency.value : m_env.settings.CustomCurrencyText;
+    fields.customCurrencyEdit =
+        m_customCurrency.read ? m_customCurrency.value : m_env.settings.CustomCurrencyText;
     if (m_carbonSource.read) {
         const int source = m_carbonSource.value;
         fields.carbonRadio = source >= 1 && source <= 3 ? source : 0;
@@ -714,12 +805,14 @@ void Reader::install() {
 
 } // namespace
 
-bool ReadProjectBytes(const QByteArray& bytes, TProjectFileReadMode mode, const ProjectFileEnvironment& environment) {
+bool ReadProjectBytes(const QByteArray& bytes, TProjectFileReadMode mode,
+                      const ProjectFileEnvironment& environment) {
     Reader reader(environment, mode);
     return reader.read(DecodeProjectFileText(bytes));
 }
 
-bool ReadProjectFile(const QString& fileName, TProjectFileReadMode mode, const ProjectFileEnvironment& environment) {
+bool ReadProjectFile(const QString& fileName, TProjectFileReadMode mode,
+                     const ProjectFileEnvironment& environment) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         environment.messages.Show(TQlxMessageKind::Warning, "File Error.", TQlxMessageButtons::Ok);

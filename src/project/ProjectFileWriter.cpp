@@ -22,7 +22,8 @@ QString FromView(std::string_view text) {
 }
 
 QString Decimal(double value, int parameter) {
-    return QString::fromStdString(FormatNumber(value, 0, DecimalsOfStep(Varg5PrmValues[parameter].StepSize), true));
+    return QString::fromStdString(
+        FormatNumber(value, 0, DecimalsOfStep(Varg5PrmValues[parameter].StepSize), true));
 }
 
 QString Whole(long long value) {
@@ -79,9 +80,11 @@ void Writer::header() {
     using enum ProjectSection;
     section(FileInfo, {});
     line(QStringLiteral("FILE TYPE  : SOLVANE FILE 1.1.0.0"));
-    line(QStringLiteral("DATE       : ") + QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    line(QStringLiteral("DATE       : ") +
+         QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     section(Project, info.Project);
-    section(Power, m_env.analysis.Power_Kw_Selected() ? QStringLiteral("KW") : QStringLiteral("HP"));
+    section(Power,
+            m_env.analysis.Power_Kw_Selected() ? QStringLiteral("KW") : QStringLiteral("HP"));
     section(CurrencyMode, Whole(settings.CurrencySelection));
     section(CustomCurrency, settings.CustomCurrencyText);
     section(DimensionMode, Flag(settings.MetricUnits));
@@ -92,7 +95,8 @@ void Writer::header() {
     section(Cfp03, Decimal(prm.PrmValue(41), 41));
     section(Cfpc1, Decimal(prm.PrmValue(38), 38));
     section(DriveEfficiency, Decimal(prm.PrmValue(PrmDriveEfficiency), PrmDriveEfficiency));
-    section(ProjectType, m_env.document.isMultiSystem() ? QStringLiteral("1") : QStringLiteral("0"));
+    section(ProjectType,
+            m_env.document.isMultiSystem() ? QStringLiteral("1") : QStringLiteral("0"));
     section(Contact, info.Contact);
     section(Company, info.Company);
     section(Title, info.Title);
@@ -126,47 +130,88 @@ QString Writer::itemValue(ProjectItemKey key, const TQlxEnergySystem& s) const {
     };
     auto decimal = [key](double value) { return Decimal(value, ItemKeyInfo(key).parameter); };
     switch (key) {
-    case ProjectItemKey::APP: return QString::fromStdString(s.Application_Description());
-    case ProjectItemKey::ATP: return Whole(s.Application_Type());
-    case ProjectItemKey::ASC: return Flag(s.AutoSearchChanged());
-    case ProjectItemKey::ASD: return Flag(s.AutoSearchDrive());
-    case ProjectItemKey::BYR: return Whole(s.Bypass_Required());
-    case ProjectItemKey::CAT: return QString::fromStdString(s.Catalog_Number());
-    case ProjectItemKey::INC: return decimal(s.Installation_Cost());
-    case ProjectItemKey::DME: return decimal(s.Drive_MotorEfficiency());
-    case ProjectItemKey::SPR: return decimal(s.Drive_Sell_Price());
-    case ProjectItemKey::PRS: return list([&s](int p) { return Flag(s.Peak_Select(p)); });
-    case ProjectItemKey::MHR: return decimal(s.Head());
-    case ProjectItemKey::FTC: return list([&s](int p) { return Whole(s.Flow_Percent(p)); });
-    case ProjectItemKey::FPL: return list([&s](int p) { return QString::fromStdString(s.Flow_PercentLabel(p)); });
-    case ProjectItemKey::DTC: return list([&s](int p) { return Whole(s.Flow_Time(p)); });
-    case ProjectItemKey::FLW: return Whole(s.Flow_Control());
-    case ProjectItemKey::CHU: return Whole(m_editor.kwKvaPosition);
-    case ProjectItemKey::MEF: return decimal(s.Mtr_Eff());
-    case ProjectItemKey::MEL: return decimal(s.Motor_EfficiencyLostPerRewind());
-    case ProjectItemKey::MFL: return decimal(s.Fla());
-    case ProjectItemKey::MNR: return decimal(s.Motor_NumberOfTimesRewound());
-    case ProjectItemKey::MHP: return decimal(s.Mtr_Hp());
-    case ProjectItemKey::MPR: return decimal(s.Motor_Price());
-    case ProjectItemKey::MRM: return decimal(s.Motor_Rpm());
-    case ProjectItemKey::MVL: return Whole(s.Voltage());
-    case ProjectItemKey::NSY: return Whole(s.Systems());
-    case ProjectItemKey::DPW: return Whole(s.Days_PerWeek());
-    case ProjectItemKey::HPD: return Whole(s.Hours_PerDay());
-    case ProjectItemKey::HPY: return Whole(s.Hours_PerYear());
-    case ProjectItemKey::HSL: return Whole(s.HoursSelect());
-    case ProjectItemKey::WPY: return Whole(s.Weeks_PerYear());
-    case ProjectItemKey::ART: return editorRate(m_editor.alternateRateText, key);
-    case ProjectItemKey::DCH: return editorRate(m_editor.demandChargeText, key);
-    case ProjectItemKey::DMR: return decimal(s.Demand_Rebate());
-    case ProjectItemKey::URB: return editorRate(m_editor.incentiveRebateText, key);
-    case ProjectItemKey::URI: return Flag(!m_editor.incentiveYearly);
-    case ProjectItemKey::UMR: return decimal(s.Utility_MotorPowerRebate());
-    case ProjectItemKey::UMI: return Whole(s.Utility_MotorPowerRebateInterval());
-    case ProjectItemKey::URP: return Whole(s.Utility_MotorPowerRebatePer());
-    case ProjectItemKey::UNM: return m_editor.utilityName;
-    case ProjectItemKey::URT: return editorRate(m_editor.utilityRateText, key);
-    case ProjectItemKey::MTO: return Whole(s.Motor_Type());
+    case ProjectItemKey::APP:
+        return QString::fromStdString(s.Application_Description());
+    case ProjectItemKey::ATP:
+        return Whole(s.Application_Type());
+    case ProjectItemKey::ASC:
+        return Flag(s.AutoSearchChanged());
+    case ProjectItemKey::ASD:
+        return Flag(s.AutoSearchDrive());
+    case ProjectItemKey::BYR:
+        return Whole(s.Bypass_Required());
+    case ProjectItemKey::CAT:
+        return QString::fromStdString(s.Catalog_Number());
+    case ProjectItemKey::INC:
+        return decimal(s.Installation_Cost());
+    case ProjectItemKey::DME:
+        return decimal(s.Drive_MotorEfficiency());
+    case ProjectItemKey::SPR:
+        return decimal(s.Drive_Sell_Price());
+    case ProjectItemKey::PRS:
+        return list([&s](int p) { return Flag(s.Peak_Select(p)); });
+    case ProjectItemKey::MHR:
+        return decimal(s.Head());
+    case ProjectItemKey::FTC:
+        return list([&s](int p) { return Whole(s.Flow_Percent(p)); });
+    case ProjectItemKey::FPL:
+        return list([&s](int p) { return QString::fromStdString(s.Flow_PercentLabel(p)); });
+    case ProjectItemKey::DTC:
+        return list([&s](int p) { return Whole(s.Flow_Time(p)); });
+    case ProjectItemKey::FLW:
+        return Whole(s.Flow_Control());
+    case ProjectItemKey::CHU:
+        return Whole(m_editor.kwKvaPosition);
+    case ProjectItemKey::MEF:
+        return decimal(s.Mtr_Eff());
+    case ProjectItemKey::MEL:
+        return decimal(s.Motor_EfficiencyLostPerRewind());
+    case ProjectItemKey::MFL:
+        return decimal(s.Fla());
+    case ProjectItemKey::MNR:
+        return decimal(s.Motor_NumberOfTimesRewound());
+    case ProjectItemKey::MHP:
+        return decimal(s.Mtr_Hp());
+    case ProjectItemKey::MPR:
+        return decimal(s.Motor_Price());
+    case ProjectItemKey::MRM:
+        return decimal(s.Motor_Rpm());
+    case ProjectItemKey::MVL:
+        return Whole(s.Voltage());
+    case ProjectItemKey::NSY:
+        return Whole(s.Systems());
+    case ProjectItemKey::DPW:
+        return Whole(s.Days_PerWeek());
+    case ProjectItemKey::HPD:
+        return Whole(s.Hours_PerDay());
+    case ProjectItemKey::HPY:
+        return Whole(s.Hours_PerYear());
+    case ProjectItemKey::HSL:
+        return Whole(s.HoursSelect());
+    case ProjectItemKey::WPY:
+        return Whole(s.Weeks_PerYear());
+    case ProjectItemKey::ART:
+        return editorRate(m_editor.alternateRateText, key);
+    case ProjectItemKey::DCH:
+        return editorRate(m_editor.demandChargeText, key);
+    case ProjectItemKey::DMR:
+        return decimal(s.Demand_Rebate());
+    case ProjectItemKey::URB:
+        return editorRate(m_editor.incentiveRebateText, key);
+    case ProjectItemKey::URI:
+        return Flag(!m_editor.incentiveYearly);
+    case ProjectItemKey::UMR:
+        return decimal(s.Utility_MotorPowerRebate());
+    case ProjectItemKey::UMI:
+        return Whole(s.Utility_MotorPowerRebateInterval());
+    case ProjectItemKey::URP:
+        return Whole(s.Utility_MotorPowerRebatePer());
+    case ProjectItemKey::UNM:
+        return m_editor.utilityName;
+    case ProjectItemKey::URT:
+        return editorRate(m_editor.utilityRateText, key);
+    case ProjectItemKey::MTO:
+        return Whole(s.Motor_Type());
     }
     return {};
 }
@@ -177,11 +222,14 @@ void Writer::system(const TQlxEnergySystem& s) {
         const QString value = itemValue(key.key, s);
         if (value.isEmpty())
             continue;
-        const bool isList = key.kind == ProjectItemKind::FlagList || key.kind == ProjectItemKind::PercentList ||
-                            key.kind == ProjectItemKind::TimeList || key.kind == ProjectItemKind::TextList;
-        line(FromView(key.name) + QLatin1Char('=') + value + (isList ? QStringLiteral(";") : QString()));
+        const bool isList =
+            key.kind == ProjectItemKind::FlagList || key.kind == ProjectItemKind::PercentList ||
+            key.kind == ProjectItemKind::TimeList || key.kind == ProjectItemKind::TextList;
+        line(FromView(key.name) + QLatin1Char('=') + value +
+             (isList ? QStringLiteral(";") : QString()));
     }
-    line(QLatin1Char('[') + FromView(SectionName(ProjectSection::SystemItemEnd)) + QLatin1Char(']'));
+    line(QLatin1Char('[') + FromView(SectionName(ProjectSection::SystemItemEnd)) +
+         QLatin1Char(']'));
     line({});
 }
 
@@ -195,7 +243,8 @@ QString Writer::text() {
 
 } // namespace
 
-QString ProjectFileText(const EditorUtilityValues& editor, const ProjectFileEnvironment& environment) {
+QString ProjectFileText(const EditorUtilityValues& editor,
+                        const ProjectFileEnvironment& environment) {
     return Writer(editor, environment).text();
 }
 

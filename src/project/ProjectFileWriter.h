@@ -22,7 +22,8 @@ struct EditorUtilityValues {
 };
 
 // The file's text, lines ending with CR LF.
-QString ProjectFileText(const EditorUtilityValues& editor, const ProjectFileEnvironment& environment);
+QString ProjectFileText(const EditorUtilityValues& editor,
+                        const ProjectFileEnvironment& environment);
 // Shows "File Error." and returns false when the file cannot be written.
 bool WriteProjectFile(const QString& fileName, const EditorUtilityValues& editor,
                       const ProjectFileEnvironment& environment);

@@ -71,9 +71,9 @@ double Unparsable() {
 
 } // namespace
 
-ProgramSetupModel::ProgramSetupModel(QlxProgramParameters& parameters, TQlxEnergyProjectAnalysis& analysis,
-                                     ProgramSettings& settings, SettingsStore& store,
-                                     QlxMessageService& messages)
+ProgramSetupModel::ProgramSetupModel(QlxProgramParameters& parameters,
+                                     TQlxEnergyProjectAnalysis& analysis, ProgramSettings& settings,
+                                     SettingsStore& store, QlxMessageService& messages)
     : m_parameters(parameters), m_analysis(analysis), m_settings(settings), m_store(store),
       m_messages(messages) {
     m_parameterFields.add("VfdE100");
@@ -195,7 +195,8 @@ void ProgramSetupModel::loadPowerUnit() {
 
 void ProgramSetupModel::savePowerUnit() {
     m_analysis.SetPower_Kw_Selected(m_fields.Kw);
-    writeProjectText(QStringLiteral("PROGRAM/PS"), m_fields.Kw ? QStringLiteral("1") : QStringLiteral("0"));
+    writeProjectText(QStringLiteral("PROGRAM/PS"),
+                     m_fields.Kw ? QStringLiteral("1") : QStringLiteral("0"));
     powerUpdate();
 }
 
@@ -207,7 +208,8 @@ void ProgramSetupModel::loadMeasurementUnits() {
 
 void ProgramSetupModel::saveMeasurementUnits() {
     m_settings.MetricUnits = m_fields.Metric;
-    writeProjectText(QStringLiteral("PROGRAM/DS"), m_fields.Metric ? QStringLiteral("1") : QStringLiteral("0"));
+    writeProjectText(QStringLiteral("PROGRAM/DS"),
+                     m_fields.Metric ? QStringLiteral("1") : QStringLiteral("0"));
     unitsUpdate();
 }
 
@@ -234,8 +236,9 @@ void ProgramSetupModel::clearLogo() {
 
 void ProgramSetupModel::loadCarbonFootprint() {
     for (const CarbonFactor& factor : kCarbonFactors) {
-        const QString defaultText = FromStd(FormatNumber(
-            m_parameters.PrmDefaultValue(factor.parameter), 0, m_parameters.PrmDecimals(factor.parameter), true));
+        const QString defaultText =
+            FromStd(FormatNumber(m_parameters.PrmDefaultValue(factor.parameter), 0,
+                                 m_parameters.PrmDecimals(factor.parameter), true));
         const double value = m_store.readDecimal(QString::fromLatin1(factor.key), defaultText);
         (m_analysis.*factor.set)(value);
         m_parameters.PrmSetValue(factor.parameter, static_cast<float>(value), true);
@@ -250,11 +253,13 @@ void ProgramSetupModel::loadCarbonFootprint() {
 void ProgramSetupModel::saveCarbonFootprint() {
     for (const CarbonFactor& factor : kCarbonFactors) {
         const double current = (m_analysis.*factor.get)();
-        const double value = ParseNumber(m_parameters.PrmControlText(factor.parameter, {}), false, current);
+        const double value =
+            ParseNumber(m_parameters.PrmControlText(factor.parameter, {}), false, current);
         (m_analysis.*factor.set)(value);
         m_parameters.PrmSetValue(factor.parameter, static_cast<float>(value), false);
-        writeProjectText(QString::fromLatin1(factor.key),
-                         FromStd(PlainNumberText(m_parameters.PrmControlText(factor.parameter, {}))));
+        writeProjectText(
+            QString::fromLatin1(factor.key),
+            FromStd(PlainNumberText(m_parameters.PrmControlText(factor.parameter, {}))));
     }
     const int selection = m_fields.carbonRadio < 0 ? 0 : m_fields.carbonRadio;
     m_analysis.SetCarbon_Foot_Print_Selection(selection);
@@ -264,8 +269,10 @@ void ProgramSetupModel::saveCarbonFootprint() {
 }
 
 void ProgramSetupModel::loadCurrency() {
-    m_settings.CustomCurrencyText = m_store.readText(QStringLiteral("PROGRAM/CC"), QStringLiteral("-"));
-    m_settings.CurrencySelection = m_store.readBoundedInteger(QStringLiteral("PROGRAM/CS"), 0, 3, 1);
+    m_settings.CustomCurrencyText =
+        m_store.readText(QStringLiteral("PROGRAM/CC"), QStringLiteral("-"));
+    m_settings.CurrencySelection =
+        m_store.readBoundedInteger(QStringLiteral("PROGRAM/CS"), 0, 3, 1);
     m_fields.currencyRadio = m_settings.CurrencySelection;
     m_fields.customCurrencyEdit = m_settings.CustomCurrencyText;
     currencyUpdate();
@@ -281,7 +288,8 @@ void ProgramSetupModel::saveCurrency() {
 
 // --- Efficiency curves ------------------------------------------------------------------------
 
-void ProgramSetupModel::setEfficiency(const TMultEfficiencySettings& method, int point, double value) {
+void ProgramSetupModel::setEfficiency(const TMultEfficiencySettings& method, int point,
+                                      double value) {
     m_analysis.SetEfficiency(method.ApplicationIndex1, method.FlowControlIndex, point, value);
     m_parameters.PrmSetValue(method.PrmIndex[static_cast<std::size_t>(point - 1)],
                              static_cast<float>(value), false);
@@ -290,13 +298,15 @@ void ProgramSetupModel::setEfficiency(const TMultEfficiencySettings& method, int
 void ProgramSetupModel::copyToFurtherApplications(const TMultEfficiencySettings& method) {
     for (int application : {method.ApplicationIndex2, method.ApplicationIndex3})
         if (application != 0)
-            m_analysis.CloneEfficiency(application, method.ApplicationIndex1, method.FlowControlIndex);
+            m_analysis.CloneEfficiency(application, method.ApplicationIndex1,
+                                       method.FlowControlIndex);
 }
 
 void ProgramSetupModel::showEfficiency(const TMultEfficiencySettings& method) {
     for (int point = 1; point <= FlowPercentCount; ++point) {
         const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
-        const double value = m_analysis.GetEfficiency(method.ApplicationIndex1, method.FlowControlIndex, point);
+        const double value =
+            m_analysis.GetEfficiency(method.ApplicationIndex1, method.FlowControlIndex, point);
         setParameterText(n, FromStd(m_parameters.PrmValueText(n, value)));
     }
 }
@@ -306,20 +316,24 @@ void ProgramSetupModel::loadEfficiencyCurves() {
         const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
         for (int point = 1; point <= FlowPercentCount; ++point) {
             const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
-            const QString key = QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(110 - 10 * point);
-            const QString defaultText =
-                FromStd(FormatNumber(m_parameters.PrmDefaultValue(n), 0, m_parameters.PrmDecimals(n), true));
+            const QString key =
+                QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(110 - 10 * point);
+            const QString defaultText = FromStd(FormatNumber(m_parameters.PrmDefaultValue(n), 0,
+                                                             m_parameters.PrmDecimals(n), true));
             setEfficiency(method, point, m_store.readDecimal(key, defaultText));
         }
         copyToFurtherApplications(method);
         showEfficiency(method);
     }
     for (const SelectionFlag& flag : kSelectionFlags) {
-        m_settings.*flag.setting = m_store.readBool(QString::fromLatin1(flag.key), flag.defaultValue);
+        m_settings.*flag.setting =
+            m_store.readBool(QString::fromLatin1(flag.key), flag.defaultValue);
         m_fields.*flag.checkBox = m_settings.*flag.setting;
     }
-    m_settings.Custom1Title = m_store.readText(QStringLiteral("EFF/CUSTOM1TITLE"), QStringLiteral("Custom 1"));
-    m_settings.Custom2Title = m_store.readText(QStringLiteral("EFF/CUSTOM2TITLE"), QStringLiteral("Custom 2"));
+    m_settings.Custom1Title =
+        m_store.readText(QStringLiteral("EFF/CUSTOM1TITLE"), QStringLiteral("Custom 1"));
+    m_settings.Custom2Title =
+        m_store.readText(QStringLiteral("EFF/CUSTOM2TITLE"), QStringLiteral("Custom 2"));
     m_fields.custom1TitleEdit = m_settings.Custom1Title;
     m_fields.custom2TitleEdit = m_settings.Custom2Title;
 }
@@ -337,8 +351,9 @@ void ProgramSetupModel::saveEfficiencyCurves() {
         const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
         for (int point = 1; point <= FlowPercentCount; ++point) {
             const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
-            writeProjectText(QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(110 - 10 * point),
-                             FromStd(PlainNumberText(m_parameters.PrmControlText(n, {}))));
+            writeProjectText(
+                QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(110 - 10 * point),
+                FromStd(PlainNumberText(m_parameters.PrmControlText(n, {}))));
         }
     }
     for (const SelectionFlag& flag : kSelectionFlags) {
@@ -355,7 +370,8 @@ void ProgramSetupModel::saveEfficiencyCurves() {
                                            efficiencyTypeName(TVarg5EfficiencyType::vetCustom2, 1));
 }
 
-// --- Buttons and edits ------------------------------------------------------------------------------
+// --- Buttons and edits
+// ------------------------------------------------------------------------------
 
 void ProgramSetupModel::resetEfficiency(TVarg5EfficiencyType type) {
     const TMultEfficiencySettings method = *MultEfficiencySettings(type, m_parameters);
@@ -363,7 +379,8 @@ void ProgramSetupModel::resetEfficiency(TVarg5EfficiencyType type) {
         const double current =
             m_analysis.GetEfficiency(method.ApplicationIndex1, method.FlowControlIndex, point);
         setEfficiency(method, point,
-                      ParseNumber(method.DefaultEditText[static_cast<std::size_t>(point - 1)], false, current));
+                      ParseNumber(method.DefaultEditText[static_cast<std::size_t>(point - 1)],
+                                  false, current));
     }
     copyToFurtherApplications(method);
     showEfficiency(method);
@@ -371,7 +388,8 @@ void ProgramSetupModel::resetEfficiency(TVarg5EfficiencyType type) {
 
 void ProgramSetupModel::resetEfficiencySetup() {
     using enum TVarg5EfficiencyType;
-    for (TVarg5EfficiencyType type : {vetVariableSpeedDrive, vetOutletDamper, vetInletVane, vetThrottlingValve})
+    for (TVarg5EfficiencyType type :
+         {vetVariableSpeedDrive, vetOutletDamper, vetInletVane, vetThrottlingValve})
         resetEfficiency(type);
 }
 
@@ -412,17 +430,21 @@ void ProgramSetupModel::leaveParameterEdit(int n) {
 
 void ProgramSetupModel::deactivate() {
     for (const CarbonFactor& factor : kCarbonFactors)
-        m_parameters.PrmSetValue(
-            factor.parameter,
-            static_cast<float>(ParseNumber(m_parameters.PrmControlText(factor.parameter, {}), false, 0)), false);
+        m_parameters.PrmSetValue(factor.parameter,
+                                 static_cast<float>(ParseNumber(
+                                     m_parameters.PrmControlText(factor.parameter, {}), false, 0)),
+                                 false);
 }
 
-QString ProgramSetupModel::efficiencyTypeName(TVarg5EfficiencyType type, int applicationIndex) const {
-    return FromStd(EfficiencyTypeName(type, applicationIndex, m_fields.custom1TitleEdit.toStdString(),
+QString ProgramSetupModel::efficiencyTypeName(TVarg5EfficiencyType type,
+                                              int applicationIndex) const {
+    return FromStd(EfficiencyTypeName(type, applicationIndex,
+                                      m_fields.custom1TitleEdit.toStdString(),
                                       m_fields.custom2TitleEdit.toStdString()));
 }
 
-// --- What the system editor shows ------------------------------------------------------------------
+// --- What the system editor shows
+// ------------------------------------------------------------------
 
 void ProgramSetupModel::currencyUpdate() {
     m_settings.updateCurrencyDerived();
@@ -436,7 +458,8 @@ void ProgramSetupModel::powerUpdate() {
 }
 
 void ProgramSetupModel::unitsUpdate() {
-    m_fields.carbonUnitLabel = m_settings.MetricUnits ? QStringLiteral("kg") : QStringLiteral("lbs");
+    m_fields.carbonUnitLabel =
+        m_settings.MetricUnits ? QStringLiteral("kg") : QStringLiteral("lbs");
     if (m_listener != nullptr)
         m_listener->unitsUpdate(m_settings.MetricUnits);
 }

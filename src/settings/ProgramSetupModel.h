@@ -31,8 +31,8 @@ struct ProgramSetupFields {
     bool L4 = false;
     bool L5 = true;
     bool L50 = true;
-    bool Kw = false;     // "Power Units": Kw checked, else Hp
-    bool Metric = false; // "Measurement / Weight / Pressure Units": Metric, else English
+    bool Kw = false;       // "Power Units": Kw checked, else Hp
+    bool Metric = false;   // "Measurement / Weight / Pressure Units": Metric, else English
     int currencyRadio = 1; // 0 Euro, 1 Dollar, 2 Pound Sterling, 3 user defined
     QString customCurrencyEdit;
     // "Carbon Footprint"
@@ -83,9 +83,9 @@ public:
     void save();
 
     // --- Buttons and edits --------------------------------------------------------
-    void resetEfficiencySetup();   // "Efficiency Setup" page
-    void resetCustomEfficiency();  // "Custom Efficiency" page
-    void resetCarbonFootprint();   // "Carbon Footprint" page
+    void resetEfficiencySetup();  // "Efficiency Setup" page
+    void resetCustomEfficiency(); // "Custom Efficiency" page
+    void resetCarbonFootprint();  // "Carbon Footprint" page
     // Leaving the edit of parameter n: unreadable text gives the default, a
     // value out of range is clamped with a beep; the project is marked modified.
     void leaveParameterEdit(int n);

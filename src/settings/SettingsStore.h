@@ -10,7 +10,6 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <optional>
 

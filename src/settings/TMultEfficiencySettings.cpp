@@ -13,8 +13,8 @@ std::optional<TMultEfficiencySettings> MultEfficiencySettings(TVarg5EfficiencyTy
     settings.ApplicationIndex2 = method->Applications[1];
     settings.ApplicationIndex3 = method->Applications[2];
     settings.FlowControlIndex = method->FlowControlIndex;
-    settings.RegistryKeyBase = QString::fromUtf8(method->RegistryKeyBase.data(),
-                                                 static_cast<qsizetype>(method->RegistryKeyBase.size()));
+    settings.RegistryKeyBase = QString::fromUtf8(
+        method->RegistryKeyBase.data(), static_cast<qsizetype>(method->RegistryKeyBase.size()));
     for (int point = 1; point <= FlowPercentCount; ++point) {
         const int n = method->ParameterOfPoint(point);
         settings.PrmIndex[static_cast<std::size_t>(point - 1)] = static_cast<std::uint8_t>(n);

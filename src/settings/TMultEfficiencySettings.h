@@ -7,7 +7,6 @@
 #include "QlxEfficiencyMethods.h"
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -12,19 +12,20 @@
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
 
 const QString kProgramCaption = QStringLiteral("Solvane for VFDs");
-const QString kNoProjectActive = QStringLiteral(
-    "There is currently no project active. Start a new project by clicking on the \"New Project\" button.");
+const QString kNoProjectActive =
+    QStringLiteral("There is currently no project active. Start a new project by clicking on the "
+                   "\"New Project\" button.");
 
 } // namespace
 
 QString ProjectFileNameWithExtension(const QString& chosenName, bool& warn) {
-    const QString withoutExtension = QString::fromStdString(WithoutExtension(chosenName.toStdString()));
+    const QString withoutExtension =
+        QString::fromStdString(WithoutExtension(chosenName.toStdString()));
     const QString extension = chosenName.mid(withoutExtension.size());
     const QString projectExtension = QStringLiteral(".") + QLatin1StringView(ProjectFileExtension);
     warn = !extension.isEmpty() && extension.toUpper() != projectExtension.toUpper();
@@ -58,7 +59,8 @@ bool ProjectCommands::openProject(const QString& fileName, bool addToRecentList)
     if (const QString directory = QFileInfo(fileName).absolutePath(); QDir(directory).exists())
         m_projectDirectory = directory;
     m_editor.showLoadedUtilityValues(document.customerInfo());
-    document.setSystemCount(std::min(document.SystemCount(), document.isMultiSystem() ? SystemSlotCount : 1));
+    document.setSystemCount(
+        std::min(document.SystemCount(), document.isMultiSystem() ? SystemSlotCount : 1));
     if (addToRecentList)
         addRecentProject(fileName);
     return true;
@@ -112,7 +114,8 @@ bool ProjectCommands::checkSavable() {
         return false;
     }
     if (document.isMultiSystem() && document.SystemCount() == 0) {
-        m_env.messages.Show(TQlxMessageKind::Confirmation, "This project does not contain any systems.");
+        m_env.messages.Show(TQlxMessageKind::Confirmation,
+                            "This project does not contain any systems.");
         return false;
     }
     return true;
@@ -142,22 +145,27 @@ bool ProjectCommands::saveAs() {
     if (!checkSavable())
         return false;
     ProjectDocument& document = m_env.document;
-    const QString proposed = document.fileName().isEmpty() ? QStringLiteral("Tessarine Energy Project")
-                                                           : QFileInfo(document.fileName()).completeBaseName();
-    const std::optional<QString> chosen = m_chooser != nullptr ? m_chooser->chooseSaveFileName(proposed) : std::nullopt;
+    const QString proposed = document.fileName().isEmpty()
+                                 ? QStringLiteral("Tessarine Energy Project")
+                                 : QFileInfo(document.fileName()).completeBaseName();
+    const std::optional<QString> chosen =
+        m_chooser != nullptr ? m_chooser->chooseSaveFileName(proposed) : std::nullopt;
     if (!chosen)
         return false;
     bool warn = false;
     const QString fileName = ProjectFileNameWithExtension(*chosen, warn);
     if (warn)
-        m_env.messages.Show(TQlxMessageKind::Warning,
-                            "The extension specified does not match the program's file extension, the "
-                            "program will automatically update the specified extension to the correct "
-                            "extension.");
+        m_env.messages.Show(
+            TQlxMessageKind::Warning,
+            "The extension specified does not match the program's file extension, the "
+            "program will automatically update the specified extension to the correct "
+            "extension.");
     if (QFileInfo::exists(fileName) &&
-        m_env.messages.Show(TQlxMessageKind::Warning,
-                            (fileName + QStringLiteral(" already exists.\rDo you want to replace it?")).toStdString(),
-                            TQlxMessageButtons::YesNo) != TQlxMessageAnswer::Yes)
+        m_env.messages.Show(
+            TQlxMessageKind::Warning,
+            (fileName + QStringLiteral(" already exists.\rDo you want to replace it?"))
+                .toStdString(),
+            TQlxMessageButtons::YesNo) != TQlxMessageAnswer::Yes)
         return false;
     if (!writeTo(fileName))
         return false;
@@ -173,7 +181,8 @@ void ProjectCommands::loadRecentProjects() {
 }
 
 void ProjectCommands::addRecentProject(const QString& fileName) {
-    std::move_backward(m_recentProjects.begin(), m_recentProjects.end() - 1, m_recentProjects.end());
+    std::move_backward(m_recentProjects.begin(), m_recentProjects.end() - 1,
+                       m_recentProjects.end());
     m_recentProjects[0] = fileName;
     for (std::size_t i = 0; i < m_recentProjects.size(); ++i)
         m_store.writeText(QStringLiteral("FHIS/H%1").arg(i + 1), m_recentProjects[i]);

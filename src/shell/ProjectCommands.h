@@ -9,7 +9,6 @@
 #include "ProjectFileEnvironment.h"
 
 #include <QString>
-
 #include <array>
 #include <optional>
 
@@ -29,7 +28,8 @@ QString ProjectFileNameWithExtension(const QString& chosenName, bool& warn);
 
 class ProjectCommands {
 public:
-    ProjectCommands(const ProjectFileEnvironment& environment, EditorModel& editor, SettingsStore& store);
+    ProjectCommands(const ProjectFileEnvironment& environment, EditorModel& editor,
+                    SettingsStore& store);
 
     // Without a chooser, a save that needs a file name is cancelled.
     void setSaveFileNameChooser(SaveFileNameChooser* chooser) { m_chooser = chooser; }

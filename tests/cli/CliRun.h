@@ -24,7 +24,8 @@ struct CliRun {
 };
 
 // `locale` decides the separators of the output, as the user's locale does.
-inline CliRun RunCli(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
+inline CliRun RunCli(const QStringList& arguments,
+                     const QString& locale = QStringLiteral("C.UTF-8")) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANG", "LC_NUMERIC", "LANGUAGE"})
@@ -34,5 +35,6 @@ inline CliRun RunCli(const QStringList& arguments, const QString& locale = QStri
     process.start(QStringLiteral(SOLVANE_CLI_PATH), arguments);
     EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+            process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
 }

@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-
 #include <cmath>
 #include <functional>
 #include <map>
@@ -51,7 +50,8 @@ TEST_F(ProjectCliTest, CheckTellsWhetherAFileOpens) {
     QByteArray damaged = plant.readAll();
     damaged.replace("DTC=5,10,20,25,20,10,5,5,0,0;", "DTC=50,40,11,0,0,0,0,0,0,0;");
     const int line = static_cast<int>(damaged.left(damaged.indexOf("DTC=50,40")).count('\n')) + 1;
-    result = run({QStringLiteral("check"), writeFile(QStringLiteral("damaged.QORBEProj"), damaged)});
+    result =
+        run({QStringLiteral("check"), writeFile(QStringLiteral("damaged.QORBEProj"), damaged)});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.lastErrorLine(), "Flow Time Error: Line " + std::to_string(line) + ".");
@@ -68,7 +68,9 @@ TEST_F(ProjectCliTest, CommandLinesAreCheckedAndExplained) {
         EXPECT_NE(help.out.find("Example:"), std::string::npos) << command;
         EXPECT_NE(help.out.find("--settings"), std::string::npos) << command;
         EXPECT_EQ(RunCli({QString::fromLatin1(command)}).exitCode, 2) << command;
-        EXPECT_EQ(RunCli({QString::fromLatin1(command), kFan, QStringLiteral("--bogus")}).exitCode, 2) << command;
+        EXPECT_EQ(RunCli({QString::fromLatin1(command), kFan, QStringLiteral("--bogus")}).exitCode,
+                  2)
+            << command;
     }
     EXPECT_EQ(RunCli({QStringLiteral("convert"), kFan}).exitCode, 2);
     const CliRun overview = RunCli({QStringLiteral("--help")});
@@ -79,16 +81,20 @@ TEST_F(ProjectCliTest, CommandLinesAreCheckedAndExplained) {
 TEST_F(ProjectCliTest, AnalyzePrintsASummaryInTheProgramsNumberFormat) {
     const CliRun result = run({QStringLiteral("analyze"), kPlant});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    for (const char* expected : {"Project: North plant energy study", "System 4: Cooling water pump (3 systems)",
-                                 "Project total", "Energy per year, drive:", "Simple payback time:", "Year 5",
-                                 " kWh\n", " lbs\n", "$"})
+    for (const char* expected :
+         {"Project: North plant energy study", "System 4: Cooling water pump (3 systems)",
+          "Project total", "Energy per year, drive:", "Simple payback time:", "Year 5", " kWh\n",
+          " lbs\n", "$"})
         EXPECT_NE(result.out.find(expected), std::string::npos) << expected;
-    EXPECT_NE(result.out.find(",", result.out.find("Energy per year, present method:")), std::string::npos);
+    EXPECT_NE(result.out.find(",", result.out.find("Energy per year, present method:")),
+              std::string::npos);
 }
 
 TEST_F(ProjectCliTest, ConvertWritesTheCurrentLayout) {
     const QString old = writeFile(QStringLiteral("old.QORBEProj"),
-                                  "[CURRENCY MODE]\r\n1\r\n[POWER]\r\nHP\r\n[BRELLIX]\r\nP001=A1-01=16;\r\nP002=A1-02=5;\r\nP003=A1-03=50;\r\n"
+                                  "[CURRENCY "
+                                  "MODE]\r\n1\r\n[POWER]\r\nHP\r\n[BRELLIX]\r\nP001=A1-01=16;"
+                                  "\r\nP002=A1-02=5;\r\nP003=A1-03=50;\r\n"
                                   "P005=A1-05=30;\r\nP006=A1-06=93.0;\r\nP004=A1-04=12.5;\r\n");
     const QString out = path(QStringLiteral("new.QORBEProj"));
     CliRun result = run({QStringLiteral("convert"), old, QStringLiteral("-o"), out});
@@ -103,7 +109,8 @@ TEST_F(ProjectCliTest, ConvertWritesTheCurrentLayout) {
     result = run({QStringLiteral("check"), out});
     EXPECT_EQ(result.out, "1 system, single-system project\n");
 
-    result = run({QStringLiteral("convert"), old, QStringLiteral("-o"), path(QStringLiteral("no/such/folder.x"))});
+    result = run({QStringLiteral("convert"), old, QStringLiteral("-o"),
+                  path(QStringLiteral("no/such/folder.x"))});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.lastErrorLine(), "File Error.");
 }
@@ -119,13 +126,15 @@ TEST_F(ProjectCliTest, TheSettingsFileIsReadButNeverWritten) {
     file.close();
     const CliRun result = run({QStringLiteral("analyze"), QStringLiteral("--json"), kFan});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
     EXPECT_FALSE(json[QStringLiteral("project")].toObject()[QStringLiteral("L3s")].toBool());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
 
     const QString missing = path(QStringLiteral("none.ini"));
-    EXPECT_EQ(RunCli({QStringLiteral("check"), kFan, QStringLiteral("--settings"), missing}).exitCode, 0);
+    EXPECT_EQ(
+        RunCli({QStringLiteral("check"), kFan, QStringLiteral("--settings"), missing}).exitCode, 0);
     EXPECT_FALSE(QFile::exists(missing));
 }
 
@@ -153,12 +162,35 @@ template <typename F> QJsonValue Matrix(int count, F f) {
     });
 }
 
-#define SYSTEM_NUMBER(name) {#name, [](const System& s) { return Number(s.name()); }}
-#define SYSTEM_CASE(name) {#name, [](const System& s) { return Cases([&](int c) { return Number(s.Get##name(c)); }); }}
-#define SYSTEM_POINT(name) {#name, [](const System& s) { return Matrix(10, [&](int c, int p) { return s.Get##name(c, p); }); }}
-#define SYSTEM_YEAR(name) {#name, [](const System& s) { return Matrix(7, [&](int c, int y) { return s.Get##name(c, y); }); }}
-#define PROJECT_CASE(name) {#name, [](const Project& p) { return Cases([&](int c) { return Number(p.Get##name(c)); }); }}
-#define PROJECT_YEAR(name) {#name, [](const Project& p) { return Matrix(7, [&](int c, int y) { return p.Get##name(c, y); }); }}
+#define SYSTEM_NUMBER(name)                                                                        \
+    {                                                                                              \
+#name, [](const System& s) { return Number(s.name()); }                                    \
+    }
+#define SYSTEM_CASE(name)                                                                          \
+    {                                                                                              \
+#name,                                                                                     \
+            [](const System& s) { return Cases([&](int c) { return Number(s.Get##name(c)); }); }   \
+    }
+#define SYSTEM_POINT(name)                                                                         \
+    {                                                                                              \
+#name, [](const System&                                                                    \
+                      s) { return Matrix(10, [&](int c, int p) { return s.Get##name(c, p); }); }   \
+    }
+#define SYSTEM_YEAR(name)                                                                          \
+    {                                                                                              \
+#name, [](const System&                                                                    \
+                      s) { return Matrix(7, [&](int c, int y) { return s.Get##name(c, y); }); }    \
+    }
+#define PROJECT_CASE(name)                                                                         \
+    {                                                                                              \
+#name,                                                                                     \
+            [](const Project& p) { return Cases([&](int c) { return Number(p.Get##name(c)); }); }  \
+    }
+#define PROJECT_YEAR(name)                                                                         \
+    {                                                                                              \
+#name, [](const Project&                                                                   \
+                      p) { return Matrix(7, [&](int c, int y) { return p.Get##name(c, y); }); }    \
+    }
 
 // clang-format off
 const std::map<std::string, std::function<QJsonValue(const System&)>> kSystemResults = {
@@ -240,12 +272,14 @@ TEST_F(ProjectCliTest, TheJsonAgreesWithTheEnginesGettersExactly) {
         const CliRun result = run({QStringLiteral("analyze"), file, QStringLiteral("--json")});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         QJsonParseError error;
-        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(result.out), &error).object();
+        const QJsonObject json =
+            QJsonDocument::fromJson(QByteArray::fromStdString(result.out), &error).object();
         ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
 
         // The same open and calculation in this process.
         RecordingMessageService messages;
-        ProgramContext context(messages, std::make_unique<SettingsStore>(SettingsStore::openFile(settingsFile()), true));
+        ProgramContext context(messages, std::make_unique<SettingsStore>(
+                                             SettingsStore::openFile(settingsFile()), true));
         ASSERT_TRUE(context.start());
         ASSERT_TRUE(context.commands().openProject(file, false));
         ASSERT_TRUE(context.editor().recalculateAllSystems());
@@ -262,12 +296,17 @@ TEST_F(ProjectCliTest, TheJsonAgreesWithTheEnginesGettersExactly) {
 
         const QJsonObject info = json[QStringLiteral("customerInfo")].toObject();
         EXPECT_EQ(info.size(), 25);
-        EXPECT_EQ(info[QStringLiteral("Project")].toString(), context.document().customerInfo().Project);
-        EXPECT_EQ(info[QStringLiteral("Utility_Rate")].toDouble(), context.document().customerInfo().Utility_Rate);
+        EXPECT_EQ(info[QStringLiteral("Project")].toString(),
+                  context.document().customerInfo().Project);
+        EXPECT_EQ(info[QStringLiteral("Utility_Rate")].toDouble(),
+                  context.document().customerInfo().Utility_Rate);
         const QJsonObject settings = json[QStringLiteral("programSettings")].toObject();
-        EXPECT_EQ(settings[QStringLiteral("CurrencySymbol")].toString(), context.settings().CurrencySymbol);
-        EXPECT_EQ(settings[QStringLiteral("Custom1Title")].toString(), context.settings().Custom1Title);
-        EXPECT_EQ(settings[QStringLiteral("DriveEfficiency")].toDouble(), context.parameters().PrmValue(11));
+        EXPECT_EQ(settings[QStringLiteral("CurrencySymbol")].toString(),
+                  context.settings().CurrencySymbol);
+        EXPECT_EQ(settings[QStringLiteral("Custom1Title")].toString(),
+                  context.settings().Custom1Title);
+        EXPECT_EQ(settings[QStringLiteral("DriveEfficiency")].toDouble(),
+                  context.parameters().PrmValue(11));
 
         const QJsonArray systems = json[QStringLiteral("systems")].toArray();
         ASSERT_EQ(systems.size(), context.document().SystemCount());
@@ -275,18 +314,22 @@ TEST_F(ProjectCliTest, TheJsonAgreesWithTheEnginesGettersExactly) {
             const System& system = *context.document().system(slot);
             const QJsonObject entry = systems[slot - 1].toObject();
             EXPECT_EQ(entry[QStringLiteral("slot")].toInt(), slot);
-            EXPECT_EQ(entry[QStringLiteral("title")].toString().toStdString(), system.Application_Description());
+            EXPECT_EQ(entry[QStringLiteral("title")].toString().toStdString(),
+                      system.Application_Description());
             const QJsonObject inputs = entry[QStringLiteral("inputs")].toObject();
             EXPECT_EQ(inputs.size(), 42);
             EXPECT_EQ(inputs[QStringLiteral("Mtr_Hp")].toDouble(), system.Mtr_Hp());
             EXPECT_EQ(inputs[QStringLiteral("Utility_Rate")].toDouble(), system.Utility_Rate());
             EXPECT_EQ(inputs[QStringLiteral("Flow_Control")].toInt(), system.Flow_Control());
-            EXPECT_EQ(inputs[QStringLiteral("Flow_Time")].toArray()[2].toInt(), system.Flow_Time(3));
-            EXPECT_EQ(inputs[QStringLiteral("Peak_Select")].toArray()[0].toBool(), system.Peak_Select(1));
+            EXPECT_EQ(inputs[QStringLiteral("Flow_Time")].toArray()[2].toInt(),
+                      system.Flow_Time(3));
+            EXPECT_EQ(inputs[QStringLiteral("Peak_Select")].toArray()[0].toBool(),
+                      system.Peak_Select(1));
             const QJsonObject results = entry[QStringLiteral("results")].toObject();
             EXPECT_EQ(Keys(results), Keys(kSystemResults));
             for (const auto& [name, expected] : kSystemResults)
-                EXPECT_EQ(results[QString::fromStdString(name)], expected(system)) << name << " of system " << slot;
+                EXPECT_EQ(results[QString::fromStdString(name)], expected(system))
+                    << name << " of system " << slot;
         }
     }
 }
@@ -296,12 +339,16 @@ TEST_F(ProjectCliTest, APaybackThatNeverComesIsNull) {
     ASSERT_TRUE(fan.open(QIODevice::ReadOnly));
     QByteArray text = fan.readAll();
     text.replace("FLW=1", "FLW=4"); // across the line: the drive saves nothing at full flow only
-    text.replace("FTC=100,90,80,70,60,50,40,30,20,10;", "FTC=100,100,100,100,100,100,100,100,100,100;");
+    text.replace("FTC=100,90,80,70,60,50,40,30,20,10;",
+                 "FTC=100,100,100,100,100,100,100,100,100,100;");
     const CliRun result = run({QStringLiteral("analyze"), QStringLiteral("--json"),
                                writeFile(QStringLiteral("never.QORBEProj"), text)});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
-    const QJsonArray payback = json[QStringLiteral("project")].toObject()[QStringLiteral("FlowControl_PaybackTime")].toArray();
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
+    const QJsonArray payback = json[QStringLiteral("project")]
+                                   .toObject()[QStringLiteral("FlowControl_PaybackTime")]
+                                   .toArray();
     EXPECT_TRUE(payback[2].isNull()) << result.out.substr(0, 200);
 }
 

@@ -1,5 +1,4 @@
 #include "ProgramContextFixture.h"
-
 #include "QlxEnergySystemDefaults.h"
 
 // The editor's part in calculation: the Step 2 values reach every system of
@@ -71,7 +70,8 @@ TEST_F(EditorModelTest, SetFieldsMovesValuesBetweenEditsAndParameters) {
     EXPECT_EQ(c.document().system(2)->Utility_Name(), "Cascade Power");
     c.editor().Set_Fields(TInitializeEditMode::iemDefaultToEdit);
     EXPECT_EQ(c.parameters().Control(8)->Text(), "20.0");
-    EXPECT_EQ(c.parameters().Control(11), c.setup().parameterFields().find("VfdE100")); // not the editor's
+    EXPECT_EQ(c.parameters().Control(11),
+              c.setup().parameterFields().find("VfdE100")); // not the editor's
 }
 
 } // namespace

@@ -25,7 +25,8 @@ TEST_F(DataFilesTest, EachFileOpensOrIsRejectedWithItsMessage) {
     };
     for (const DataFile& file : files) {
         messages().clear();
-        const QString path = QStringLiteral(SOLVANE_PROJECT_DATA_DIR "/") + QString::fromLatin1(file.name);
+        const QString path =
+            QStringLiteral(SOLVANE_PROJECT_DATA_DIR "/") + QString::fromLatin1(file.name);
         const bool opened = context().commands().openProject(path, false);
         EXPECT_EQ(opened, file.message == nullptr) << file.name << ": " << lastMessage();
         if (file.message != nullptr)
@@ -37,7 +38,8 @@ TEST_F(DataFilesTest, EachFileOpensOrIsRejectedWithItsMessage) {
 
 TEST_F(DataFilesTest, TheOlderLayoutsCarryTheirValues) {
     const QString folder = QStringLiteral(SOLVANE_PROJECT_DATA_DIR "/");
-    ASSERT_TRUE(context().commands().openProject(folder + QStringLiteral("older-single-system.QORBEProj"), false));
+    ASSERT_TRUE(context().commands().openProject(
+        folder + QStringLiteral("older-single-system.QORBEProj"), false));
     EXPECT_DOUBLE_EQ(context().analysis().GetEfficiency(1, 4, 2), 0.8); // its own damper curve
     EXPECT_EQ(context().settings().CurrencySymbol, QStringLiteral("€"));
     ASSERT_TRUE(context().editor().recalculateAllSystems());
@@ -50,7 +52,8 @@ TEST_F(DataFilesTest, TheOlderLayoutsCarryTheirValues) {
     EXPECT_FALSE(pump.Peak_Select(10));
     EXPECT_EQ(context().document().projectType(), -1);
 
-    ASSERT_TRUE(context().commands().openProject(folder + QStringLiteral("oldest.QORBEProj"), false));
+    ASSERT_TRUE(
+        context().commands().openProject(folder + QStringLiteral("oldest.QORBEProj"), false));
     EXPECT_EQ(context().document().customerInfo().Project, QStringLiteral("Old mill study"));
     EXPECT_EQ(context().settings().Custom2Title, QStringLiteral("Coupling"));
 }

@@ -11,7 +11,8 @@ using ExamplesTest = ProjectFileFixture;
 
 QStringList WithoutDate(const QString& text) {
     QStringList lines = text.split(QStringLiteral("\r\n"));
-    lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral("DATE       : ")); });
+    lines.removeIf(
+        [](const QString& line) { return line.startsWith(QStringLiteral("DATE       : ")); });
     return lines;
 }
 
@@ -21,7 +22,8 @@ TEST_F(ExamplesTest, EachExampleIsWhatTheWriterWrites) {
         ASSERT_TRUE(context().commands().openProject(file, false)) << name << ": " << lastMessage();
         QFile stored(file);
         ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
-        EXPECT_EQ(WithoutDate(writtenText()), WithoutDate(QString::fromLatin1(stored.readAll()))) << name;
+        EXPECT_EQ(WithoutDate(writtenText()), WithoutDate(QString::fromLatin1(stored.readAll())))
+            << name;
     }
     EXPECT_TRUE(context().document().isMultiSystem());
     EXPECT_EQ(context().document().SystemCount(), 5);

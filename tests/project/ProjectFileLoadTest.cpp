@@ -1,5 +1,4 @@
 #include "ProjectFileTestSupport.h"
-
 #include "QlxEnergySystemDefaults.h"
 
 #include <QFile>
@@ -102,14 +101,16 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     ASSERT_TRUE(c.commands().save());
 
     startProgram();
-    ASSERT_TRUE(context().commands().openProject(path(QStringLiteral("plant.QORBEProj")), false)) << lastMessage();
+    ASSERT_TRUE(context().commands().openProject(path(QStringLiteral("plant.QORBEProj")), false))
+        << lastMessage();
     ProgramContext& r = context();
     ASSERT_EQ(r.document().SystemCount(), 3);
     EXPECT_TRUE(r.document().isMultiSystem());
     const int order[] = {2, 3, 1};
     for (int i = 1; i <= 3; ++i) {
         bool success = false;
-        EXPECT_TRUE(r.document().system(i)->IsEqual(written[static_cast<std::size_t>(order[i - 1] - 1)].get(), success))
+        EXPECT_TRUE(r.document().system(i)->IsEqual(
+            written[static_cast<std::size_t>(order[i - 1] - 1)].get(), success))
             << "system " << i;
     }
     const CustomerInfo_Rec& read = r.document().customerInfo();
@@ -171,8 +172,9 @@ TEST_F(ProjectFileLoadTest, TheWriterFollowsTheFileLayout) {
     EXPECT_TRUE(text.endsWith(QStringLiteral("MTO=0\r\n[SYSTEM ITEM END]\r\n\r\n")));
     EXPECT_EQ(text.count(QStringLiteral("[SYSTEM ITEM START]")), 1);
     // 37 header lines of the table, the two fixed lines, the sections' values.
-    EXPECT_TRUE(text.contains(QStringLiteral("[CUSTOM2 EFFICIENCY]\r\n1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,"
-                                             "1.0000,1.0000,1.0000,1.0000\r\n[SYSTEM ITEM START]")));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("[CUSTOM2 EFFICIENCY]\r\n1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,"
+                       "1.0000,1.0000,1.0000,1.0000\r\n[SYSTEM ITEM START]")));
 }
 
 TEST_F(ProjectFileLoadTest, AnyLocaleWritesPointsAndReadsThemBack) {
@@ -195,8 +197,9 @@ TEST_F(ProjectFileLoadTest, AnyLocaleWritesPointsAndReadsThemBack) {
 }
 
 TEST_F(ProjectFileLoadTest, HeadersAreRecognisedInAnyCaseAndWithBlanks) {
-    const QString text = QStringLiteral("  [power]  \r\nkw\r\n[Currency Mode]\r\n2\r\n[dimension mode]\r\n1\r\n"
-                                        "[system item start]\r\napp=Lower case\r\nmhp=7.5\r\n  [System Item End]\r\n");
+    const QString text = QStringLiteral(
+        "  [power]  \r\nkw\r\n[Currency Mode]\r\n2\r\n[dimension mode]\r\n1\r\n"
+        "[system item start]\r\napp=Lower case\r\nmhp=7.5\r\n  [System Item End]\r\n");
     ASSERT_TRUE(read(text, Mode::Load)) << lastMessage();
     EXPECT_TRUE(context().analysis().Power_Kw_Selected());
     EXPECT_EQ(context().settings().CurrencySymbol, QStringLiteral("£"));
@@ -207,7 +210,8 @@ TEST_F(ProjectFileLoadTest, HeadersAreRecognisedInAnyCaseAndWithBlanks) {
 TEST_F(ProjectFileLoadTest, TheOlderSingleSystemLayoutFillsSystemOne) {
     const QString text = QStringLiteral(
         "[CURRENCY MODE]\r\n0\r\n[POWER]\r\nHP\r\n[BRELLIX]\r\n"
-        "P001=A1-01=16;\r\nP002=A1-02=5;\r\nP003=A1-03=48;\r\nP004=A1-04=12.5;\r\nP005=A1-05=30;\r\n"
+        "P001=A1-01=16;\r\nP002=A1-02=5;\r\nP003=A1-03=48;\r\nP004=A1-04=12.5;\r\nP005=A1-05=30;"
+        "\r\n"
         "P006=A1-06=93.0;\r\nP007=A1-07=96.5;\r\nP008=A1-08=10;\r\nP009=A1-09=5500;\r\n"
         "P010=A1-10=5;\r\nP011=A1-11=10;\r\nP012=A1-12=20;\r\nP013=A1-13=30;\r\nP014=A1-14=20;\r\n"
         "P015=A1-15=10;\r\nP016=A1-16=5;\r\nP017=A1-17=0;\r\nP018=A1-18=0;\r\nP019=A1-19=0;\r\n"
@@ -231,10 +235,12 @@ TEST_F(ProjectFileLoadTest, TheOlderSingleSystemLayoutFillsSystemOne) {
     EXPECT_FALSE(c.settings().MetricUnits);
     EXPECT_EQ(c.settings().CurrencySelection, 0);
 
-    for (const char* bad : {"P001=A1-01=8", "P099=A1-99=1;", "P071=A1-71=2;", "P001=A1-01=1-2;", "X001=A1-01=10;"}) {
+    for (const char* bad :
+         {"P001=A1-01=8", "P099=A1-99=1;", "P071=A1-71=2;", "P001=A1-01=1-2;", "X001=A1-01=10;"}) {
         messages().clear();
-        const QString badText = QStringLiteral("[CURRENCY MODE]\r\n0\r\n[POWER]\r\nHP\r\n[BRELLIX]\r\n") +
-                                QString::fromLatin1(bad) + QStringLiteral("\r\n");
+        const QString badText =
+            QStringLiteral("[CURRENCY MODE]\r\n0\r\n[POWER]\r\nHP\r\n[BRELLIX]\r\n") +
+            QString::fromLatin1(bad) + QStringLiteral("\r\n");
         EXPECT_FALSE(read(badText, Mode::Check)) << bad;
         EXPECT_EQ(lastMessage(), "Brellix Error: Line 6.") << bad;
     }
@@ -244,9 +250,10 @@ TEST_F(ProjectFileLoadTest, TheOldestLayoutTakesDollarsEnglishUnitsAndHp) {
     context().setup().fields().Kw = true;
     context().setup().fields().currencyRadio = 0;
     context().setup().save();
-    const QString text = QStringLiteral("[INFO]\r\nLee Okafor\r\nBuyer\r\nRiverside\r\n1 Mill Rd\r\n54301\r\nUSA\r\n"
-                                        "555-1\r\n555-2\r\nlee@example.org\r\nOld project\r\nCoupling\r\n\r\nignored\r\n"
-                                        "[SYSTEM ITEM START]\r\nMHP=15.0\r\n[SYSTEM ITEM END]\r\n");
+    const QString text = QStringLiteral(
+        "[INFO]\r\nLee Okafor\r\nBuyer\r\nRiverside\r\n1 Mill Rd\r\n54301\r\nUSA\r\n"
+        "555-1\r\n555-2\r\nlee@example.org\r\nOld project\r\nCoupling\r\n\r\nignored\r\n"
+        "[SYSTEM ITEM START]\r\nMHP=15.0\r\n[SYSTEM ITEM END]\r\n");
     ASSERT_TRUE(read(text, Mode::Check));
     // Check mode leaves the program settings alone.
     EXPECT_TRUE(context().analysis().Power_Kw_Selected());
@@ -265,9 +272,10 @@ TEST_F(ProjectFileLoadTest, TheOldestLayoutTakesDollarsEnglishUnitsAndHp) {
 }
 
 TEST_F(ProjectFileLoadTest, TheKvoLayoutSwapsRebatesAndReversesTheDutyCycle) {
-    const QString text = QStringLiteral(
-        "[FILE INFO]\r\nFile Type : KVO Energy File 2.0\r\n[SYSTEM ITEM START]\r\nURB=5\r\nUMI=0\r\nMEF=0.9\r\n"
-        "FTC=10,20,30,40,50,60,70,80,90,100;\r\nDTC=0,0,0,0,10,20,30,20,10,10;\r\n[SYSTEM ITEM END]\r\n");
+    const QString text = QStringLiteral("[FILE INFO]\r\nFile Type : KVO Energy File 2.0\r\n[SYSTEM "
+                                        "ITEM START]\r\nURB=5\r\nUMI=0\r\nMEF=0.9\r\n"
+                                        "FTC=10,20,30,40,50,60,70,80,90,100;\r\nDTC=0,0,0,0,10,20,"
+                                        "30,20,10,10;\r\n[SYSTEM ITEM END]\r\n");
     ASSERT_TRUE(read(text, Mode::Load)) << lastMessage();
     const TQlxEnergySystem& s = *context().document().system(1);
     EXPECT_FLOAT_EQ(s.Utility_MotorPowerRebate(), 5);
@@ -311,9 +319,10 @@ TEST_F(ProjectFileLoadTest, AFailedSaveKeepsTheOldFileAndSaysFileError) {
     EXPECT_EQ(lastMessage(), "File Error.");
     EXPECT_EQ(messages().messages().back().kind, TQlxMessageKind::Warning);
     EXPECT_TRUE(QFileInfo(folder).isDir());
-    EXPECT_FALSE(WriteProjectFile(path(QStringLiteral("missing/x.QORBEProj")), c.editor().utilityValues(),
-                                  c.fileEnvironment()));
-    EXPECT_FALSE(ReadProjectFile(path(QStringLiteral("missing.QORBEProj")), Mode::Check, c.fileEnvironment()));
+    EXPECT_FALSE(WriteProjectFile(path(QStringLiteral("missing/x.QORBEProj")),
+                                  c.editor().utilityValues(), c.fileEnvironment()));
+    EXPECT_FALSE(ReadProjectFile(path(QStringLiteral("missing.QORBEProj")), Mode::Check,
+                                 c.fileEnvironment()));
     EXPECT_EQ(lastMessage(), "File Error.");
 }
 

@@ -12,17 +12,19 @@
 class ProjectFileFixture : public ProgramContextFixture {
 protected:
     // A valid current-layout file with one fan system; `blockLines` go into its block.
-    static QString currentFile(const QStringList& blockLines = {}, const QStringList& headerLines = {}) {
-        QStringList lines = {QStringLiteral("[POWER]"), QStringLiteral("HP"), QStringLiteral("[CURRENCY MODE]"),
-                             QStringLiteral("1"), QStringLiteral("[DIMENSION MODE]"), QStringLiteral("0"),
-                             QStringLiteral("[PROJECT-TYPE]"), QStringLiteral("1")};
+    static QString currentFile(const QStringList& blockLines = {},
+                               const QStringList& headerLines = {}) {
+        QStringList lines = {QStringLiteral("[POWER]"),          QStringLiteral("HP"),
+                             QStringLiteral("[CURRENCY MODE]"),  QStringLiteral("1"),
+                             QStringLiteral("[DIMENSION MODE]"), QStringLiteral("0"),
+                             QStringLiteral("[PROJECT-TYPE]"),   QStringLiteral("1")};
         lines += headerLines;
         lines += block(blockLines);
         return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     }
     static QStringList block(const QStringList& extra = {}) {
-        QStringList lines = {QStringLiteral("[SYSTEM ITEM START]"), QStringLiteral("ATP=0"), QStringLiteral("FLW=1"),
-                             QStringLiteral("MHP=20.0")};
+        QStringList lines = {QStringLiteral("[SYSTEM ITEM START]"), QStringLiteral("ATP=0"),
+                             QStringLiteral("FLW=1"), QStringLiteral("MHP=20.0")};
         lines += extra;
         lines += {QStringLiteral("[SYSTEM ITEM END]"), QString()};
         return lines;

@@ -16,19 +16,18 @@ TEST_F(ProgramSetupModelTest, LeavingAnEditCorrectsItsValue) {
         int beeps;
     };
     const Case cases[] = {
-        {43, "1.5", "1.0000", 1}, // outlet damper at 90 %
-        {11, "120", "100.0", 1},  // the drive
-        {11, "10", "50.0", 1},
-        {39, "", "0.705", 0}, // coal: empty gives the default
-        {39, "abc", "0.705", 0},
-        {72, "0.25", "0.2500", 0},
+        {43, "1.5", "1.0000", 1},                       // outlet damper at 90 %
+        {11, "120", "100.0", 1},                        // the drive
+        {11, "10", "50.0", 1},    {39, "", "0.705", 0}, // coal: empty gives the default
+        {39, "abc", "0.705", 0},  {72, "0.25", "0.2500", 0},
     };
     for (const Case& c : cases) {
         messages().clear();
         context().document().setModified(false);
         context().setup().setParameterText(c.parameter, QString::fromLatin1(c.typed));
         context().setup().leaveParameterEdit(c.parameter);
-        EXPECT_EQ(context().setup().parameterText(c.parameter), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(context().setup().parameterText(c.parameter), QString::fromLatin1(c.shown))
+            << c.typed;
         EXPECT_EQ(messages().beeps(), c.beeps) << c.typed;
         EXPECT_TRUE(context().document().isModified()) << c.typed;
     }
@@ -78,11 +77,13 @@ TEST_F(ProgramSetupModelTest, AnEmptiedCustomTitleIsSavedEmptyAndNamedByDefault)
     context().setup().fields().custom2TitleEdit.clear();
     context().setup().save();
     EXPECT_EQ(context().settings().Custom2Title, QString());
-    EXPECT_EQ(context().setup().efficiencyTypeName(TVarg5EfficiencyType::vetCustom2, 2), QStringLiteral("Custom 2"));
+    EXPECT_EQ(context().setup().efficiencyTypeName(TVarg5EfficiencyType::vetCustom2, 2),
+              QStringLiteral("Custom 2"));
     EXPECT_EQ(context().editor().customCurveNames()[1], QStringLiteral("Custom 2"));
     EXPECT_EQ(context().setup().efficiencyTypeName(TVarg5EfficiencyType::vetNone, 1),
               QStringLiteral("None (Across-the-Line)"));
-    EXPECT_EQ(context().setup().efficiencyTypeName(TVarg5EfficiencyType::vetInletVane, 4), QString());
+    EXPECT_EQ(context().setup().efficiencyTypeName(TVarg5EfficiencyType::vetInletVane, 4),
+              QString());
 }
 
 TEST_F(ProgramSetupModelTest, WithAProjectOpenASaveChangesTheProjectNotTheStore) {

@@ -30,7 +30,10 @@ TEST_F(SettingsStoreTest, UnreadableDecimalsAreRepairedWithTheDefaultText) {
         double value;
     };
     const Case cases[] = {
-        {"abc", true, 0.7683}, {"-1", true, 0.7683}, {"0.5", false, 0.5}, {"-0.5", false, -0.5},
+        {"abc", true, 0.7683},
+        {"-1", true, 0.7683},
+        {"0.5", false, 0.5},
+        {"-0.5", false, -0.5},
     };
     for (const Case& c : cases) {
         writeRawSettings({{"EFF/DE90", c.stored}});
@@ -54,7 +57,8 @@ TEST_F(SettingsStoreTest, ADecimalWrittenWithACommaIsUnreadable) {
 }
 
 TEST_F(SettingsStoreTest, IntegersAndBooleansFallBackToTheirDefaultsWithoutRepair) {
-    writeRawSettings({{"PROGRAM/CS", "7"}, {"CARBONFP/CFP", "-1"}, {"PROGRAM/L4", "2"}, {"PROGRAM/L5", "abc"}});
+    writeRawSettings(
+        {{"PROGRAM/CS", "7"}, {"CARBONFP/CFP", "-1"}, {"PROGRAM/L4", "2"}, {"PROGRAM/L5", "abc"}});
     startProgram();
     EXPECT_EQ(context().settings().CurrencySelection, 1);
     EXPECT_EQ(context().analysis().Carbon_Foot_Print_Selection(), 0);
@@ -67,9 +71,11 @@ TEST_F(SettingsStoreTest, IntegersAndBooleansFallBackToTheirDefaultsWithoutRepai
 }
 
 TEST_F(SettingsStoreTest, MultiLineTextsKeepTheirLines) {
-    context().setup().fields().preparedBy = {QStringLiteral("J. Smith"), QStringLiteral("Drives, Inc.")};
+    context().setup().fields().preparedBy = {QStringLiteral("J. Smith"),
+                                             QStringLiteral("Drives, Inc.")};
     context().setup().save();
-    EXPECT_EQ(rawSettings()->value("USER/PREP").toString(), QStringLiteral("J. Smith\r\nDrives, Inc.\r\n"));
+    EXPECT_EQ(rawSettings()->value("USER/PREP").toString(),
+              QStringLiteral("J. Smith\r\nDrives, Inc.\r\n"));
     startProgram();
     EXPECT_EQ(context().setup().fields().preparedBy,
               (QStringList{QStringLiteral("J. Smith"), QStringLiteral("Drives, Inc.")}));
@@ -88,14 +94,22 @@ TEST_F(SettingsStoreTest, EveryValueIsStoredAsTextUnderItsKey) {
     context().setup().save();
     const auto raw = rawSettings();
     const std::pair<const char*, const char*> expected[] = {
-        {"PROGRAM/CS", "3"},     {"PROGRAM/CC", "CHF"},   {"PROGRAM/PS", "1"},      {"PROGRAM/DS", "1"},
-        {"CARBONFP/CFP", "2"},   {"PROGRAM/L4", "1"},     {"EFF/DE90", "0.7000"},   {"EFF/VFDE50", "97.0"},
-        {"CARBONFP/CBFPCONV1", "0.705"}, {"EFF/CUSTOM1TITLE", "Custom 1"},
+        {"PROGRAM/CS", "3"},
+        {"PROGRAM/CC", "CHF"},
+        {"PROGRAM/PS", "1"},
+        {"PROGRAM/DS", "1"},
+        {"CARBONFP/CFP", "2"},
+        {"PROGRAM/L4", "1"},
+        {"EFF/DE90", "0.7000"},
+        {"EFF/VFDE50", "97.0"},
+        {"CARBONFP/CBFPCONV1", "0.705"},
+        {"EFF/CUSTOM1TITLE", "Custom 1"},
         {"AutomaticUpdate/UpdateNotification/UpdateNotification", "0"},
     };
     for (const auto& [key, value] : expected) {
         EXPECT_EQ(raw->value(QString::fromLatin1(key)).typeId(), QMetaType::QString) << key;
-        EXPECT_EQ(raw->value(QString::fromLatin1(key)).toString(), QString::fromLatin1(value)) << key;
+        EXPECT_EQ(raw->value(QString::fromLatin1(key)).toString(), QString::fromLatin1(value))
+            << key;
     }
     startProgram();
     EXPECT_EQ(context().settings().CurrencySymbol, QStringLiteral("CHF"));

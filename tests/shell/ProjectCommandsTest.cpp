@@ -1,5 +1,4 @@
 #include "ProgramContextFixture.h"
-
 #include "ProjectFileWriter.h"
 
 #include <QFile>
@@ -31,9 +30,12 @@ protected:
         file.write(text);
     }
     bool open(const QString& name) { return context().commands().openProject(path(name), true); }
-    std::string lastMessage() { return messages().messages().empty() ? "" : messages().messages().back().text; }
+    std::string lastMessage() {
+        return messages().messages().empty() ? "" : messages().messages().back().text;
+    }
 
-    static QByteArray fanFile(const char* projectType, int blocks, const char* dutyCycle = "1,2,9,17,24,17,13,11,6,0") {
+    static QByteArray fanFile(const char* projectType, int blocks,
+                              const char* dutyCycle = "1,2,9,17,24,17,13,11,6,0") {
         QByteArray text = "[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n[DIMENSION MODE]\r\n0\r\n";
         if (projectType != nullptr)
             text += QByteArray("[PROJECT-TYPE]\r\n") + projectType + "\r\n";
@@ -48,7 +50,8 @@ protected:
 };
 
 TEST_F(ProjectCommandsTest, ARejectedOpenLeavesTheProgramSettingsAsTheyWere) {
-    writeRawSettings({{"PROGRAM/PS", "1"}, {"PROGRAM/CS", "0"}, {"PROGRAM/DS", "1"}, {"PROGRAM/CC", "Fr"}});
+    writeRawSettings(
+        {{"PROGRAM/PS", "1"}, {"PROGRAM/CS", "0"}, {"PROGRAM/DS", "1"}, {"PROGRAM/CC", "Fr"}});
     startProgram();
     context().commands().setSaveFileNameChooser(&m_chooser);
     // The file would change all three at once if the check read installed them.
@@ -102,7 +105,8 @@ TEST_F(ProjectCommandsTest, ASingleSystemProjectKeepsOneSystem) {
         ASSERT_TRUE(open(QStringLiteral("single.QORBEProj"))) << lastMessage();
         EXPECT_EQ(context().document().SystemCount(), 1);
         EXPECT_EQ(context().document().projectType(), type == nullptr ? -1 : 0);
-        const QString text = ProjectFileText(context().editor().utilityValues(), context().fileEnvironment());
+        const QString text =
+            ProjectFileText(context().editor().utilityValues(), context().fileEnvironment());
         EXPECT_TRUE(text.contains(QStringLiteral("[PROJECT-TYPE]\r\n0\r\n")));
         EXPECT_EQ(text.count(QStringLiteral("[SYSTEM ITEM START]")), 1);
     }
@@ -111,8 +115,9 @@ TEST_F(ProjectCommandsTest, ASingleSystemProjectKeepsOneSystem) {
 TEST_F(ProjectCommandsTest, SaveNeedsAProjectWithSystems) {
     ProjectCommands& commands = context().commands();
     EXPECT_FALSE(commands.save());
-    EXPECT_EQ(lastMessage(), "There is currently no project active. Start a new project by clicking on the "
-                             "\"New Project\" button.");
+    EXPECT_EQ(lastMessage(),
+              "There is currently no project active. Start a new project by clicking on the "
+              "\"New Project\" button.");
     EXPECT_EQ(messages().messages().back().kind, TQlxMessageKind::Information);
     ASSERT_TRUE(commands.newProject(ProjectTypeMultiSystem));
     EXPECT_FALSE(commands.saveAs());
@@ -134,8 +139,9 @@ TEST_F(ProjectCommandsTest, SaveAsGivesTheNameTheProjectExtension) {
         {"plain", "plain.QORBEProj", false},
         {"dotted.name.v2", "dotted.name.QORBEProj", true},
     };
-    const std::string warning = "The extension specified does not match the program's file extension, the program "
-                                "will automatically update the specified extension to the correct extension.";
+    const std::string warning =
+        "The extension specified does not match the program's file extension, the program "
+        "will automatically update the specified extension to the correct extension.";
     for (const Case& c : cases) {
         messages().clear();
         m_chooser.answer = path(QString::fromLatin1(c.chosen));

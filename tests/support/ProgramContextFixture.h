@@ -10,7 +10,6 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -22,7 +21,8 @@ protected:
     void startProgram(bool readOnlyStore = false) {
         m_context.reset();
         m_context = std::make_unique<ProgramContext>(
-            m_messages, std::make_unique<SettingsStore>(SettingsStore::openFile(settingsFile()), readOnlyStore));
+            m_messages, std::make_unique<SettingsStore>(SettingsStore::openFile(settingsFile()),
+                                                        readOnlyStore));
         ASSERT_TRUE(m_context->start());
         SetNumberSeparators(".", ",");
         m_context->editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
