@@ -101,7 +101,7 @@ constexpr int kInfoCustomTitle1 = 11;
 constexpr int kInfoCustomTitle2 = 12;
 
 // Blanks (character 32 only) removed from both ends.
-QString TrimBlanks(const QString& line) {
+QStringView TrimBlanks(QStringView line) {
     qsizetype first = 0;
     qsizetype last = line.size();
     while (first < last && line[first] == u' ')
@@ -112,17 +112,18 @@ QString TrimBlanks(const QString& line) {
 }
 
 // The letters a to z made upper case; no other character changes.
-QString UpperAscii(QString text) {
+QString UpperAscii(QStringView view) {
+    QString text = view.toString();
     for (QChar& c : text)
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - (u'a' - u'A'));
     return text;
 }
 
-std::optional<ProjectSection> SectionOfHeader(const QString& upper) {
+std::optional<ProjectSection> SectionOfHeader(QStringView upper) {
     if (upper.size() < 2 || upper.front() != u'[' || upper.back() != u']')
         return std::nullopt;
-    const QString name = upper.mid(1, upper.size() - 2);
+    const QStringView name = upper.mid(1, upper.size() - 2);
     for (const ProjectSectionName& entry : ProjectSectionNames)
         if (name == QLatin1StringView(entry.name.data(), static_cast<qsizetype>(entry.name.size())))
             return entry.section;
@@ -130,7 +131,7 @@ std::optional<ProjectSection> SectionOfHeader(const QString& upper) {
 }
 
 // A whole number written with digits and an optional sign, nothing else.
-std::optional<long long> WholeNumber(const QString& text) {
+std::optional<long long> WholeNumber(QStringView text) {
     if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
         return std::nullopt;
     bool ok = false;
@@ -139,8 +140,12 @@ std::optional<long long> WholeNumber(const QString& text) {
 }
 
 // A decimal number with "." as the decimal point that a Single can hold.
-std::optional<double> DecimalNumber(const QString& text) {
-    const double value = ParseNumber(text.toStdString(), true, std::nan(""));
+std::optional<double> DecimalNumber(QStringView text) {
+    // A character outside Latin-1 becomes "?", which no number contains.
+    const QByteArray latin1 = text.toLatin1();
+    const double value =
+        ParseNumber(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())),
+                    true, std::nan(""));
     if (std::isnan(value) || std::fabs(value) > FLT_MAX)
         return std::nullopt;
     return value;
@@ -157,16 +162,16 @@ public:
 private:
     bool loading() const { return m_mode == TProjectFileReadMode::Load; }
 
-    bool line(const QString& raw);
+    bool line(QStringView raw);
     bool enterSection(ProjectSection section);
-    bool valueLine(const QString& raw, const QString& trimmed, const QString& upper);
-    bool itemLine(const QString& trimmed, QString upper);
-    bool applyItem(const ProjectItemKeyInfo& key, const QString& value);
-    bool applyItemList(const ProjectItemKeyInfo& key, QString value);
+    bool valueLine(QStringView raw, QStringView trimmed, const QString& upper);
+    bool itemLine(QStringView trimmed, const QString& upper);
+    bool applyItem(const ProjectItemKeyInfo& key, QStringView value);
+    bool applyItemList(const ProjectItemKeyInfo& key, QStringView value);
     bool brellixLine(const QString& upper);
     bool curveLine(const CurveSection& curve, const QString& upper);
     void fileInfoLine(const QString& upper);
-    void infoLine(const QString& raw);
+    void infoLine(QStringView raw);
     bool finish();
     void install();
 
@@ -223,22 +228,25 @@ bool Reader::read(const QString& text) {
     m_custom1Title = m_env.settings.Custom1Title;
     m_custom2Title = m_env.settings.Custom2Title;
 
-    QStringList lines = text.split(u'\n');
     // The line break of the last line ends the file; it starts no new line.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& raw : lines) {
+    const QStringView all(text);
+    for (qsizetype start = 0; start < all.size();) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0)
+            end = all.size();
+        QStringView raw = all.mid(start, end - start);
         if (raw.endsWith(u'\r'))
             raw.chop(1);
         ++m_lineNumber;
         if (!line(raw))
             return false;
+        start = end + 1;
     }
     return finish();
 }
 
-bool Reader::line(const QString& raw) {
-    const QString trimmed = TrimBlanks(raw);
+bool Reader::line(QStringView raw) {
+    const QStringView trimmed = TrimBlanks(raw);
     const QString upper = UpperAscii(trimmed);
     if (const std::optional<ProjectSection> section = SectionOfHeader(upper))
         return enterSection(*section);
@@ -275,12 +283,12 @@ bool Reader::enterSection(ProjectSection section) {
     return true;
 }
 
-bool Reader::valueLine(const QString& raw, const QString& trimmed, const QString& upper) {
+bool Reader::valueLine(QStringView raw, QStringView trimmed, const QString& upper) {
     const bool blank = trimmed.isEmpty();
     for (const TextSection& text : kTextSections)
         if (text.section == m_section) {
             if (!blank)
-                m_info.*text.field = raw;
+                m_info.*text.field = raw.toString();
             return true;
         }
     for (const CurveSection& curve : kCurveSections)
@@ -313,7 +321,7 @@ bool Reader::valueLine(const QString& raw, const QString& trimmed, const QString
         return true;
     case ProjectSection::CarbonFootprintTitle:
         if (!blank)
-            m_carbonTitle.set(raw);
+            m_carbonTitle.set(raw.toString());
         return true;
     case ProjectSection::CurrencyMode:
         if (upper == u"0" || upper == u"1" || upper == u"2" || upper == u"3")
@@ -321,7 +329,7 @@ bool Reader::valueLine(const QString& raw, const QString& trimmed, const QString
         return true;
     case ProjectSection::CustomCurrency:
         if (!blank)
-            m_customCurrency.set(raw);
+            m_customCurrency.set(raw.toString());
         return true;
     case ProjectSection::Custom1EfficiencySelected:
     case ProjectSection::Custom2EfficiencySelected:
@@ -332,11 +340,11 @@ bool Reader::valueLine(const QString& raw, const QString& trimmed, const QString
         return true;
     case ProjectSection::Custom1Title:
         if (!blank)
-            m_custom1Title = raw;
+            m_custom1Title = raw.toString();
         return true;
     case ProjectSection::Custom2Title:
         if (!blank)
-            m_custom2Title = raw;
+            m_custom2Title = raw.toString();
         return true;
     case ProjectSection::Brellix:
         return blank || brellixLine(upper);
@@ -384,14 +392,14 @@ void Reader::fileInfoLine(const QString& upper) {
         m_kvo = true;
 }
 
-void Reader::infoLine(const QString& raw) {
+void Reader::infoLine(QStringView raw) {
     ++m_infoLines;
     if (m_infoLines <= static_cast<int>(std::size(kInfoLines)))
-        m_info.*kInfoLines[m_infoLines - 1] = raw;
+        m_info.*kInfoLines[m_infoLines - 1] = raw.toString();
     else if (m_infoLines == kInfoCustomTitle1)
-        m_custom1Title = raw;
+        m_custom1Title = raw.toString();
     else if (m_infoLines == kInfoCustomTitle2)
-        m_custom2Title = raw;
+        m_custom2Title = raw.toString();
 }
 
 bool Reader::curveLine(const CurveSection& curve, const QString& upper) {
@@ -416,7 +424,8 @@ bool Reader::curveLine(const CurveSection& curve, const QString& upper) {
     return true;
 }
 
-bool Reader::itemLine(const QString& trimmed, QString upper) {
+bool Reader::itemLine(QStringView trimmed, const QString& upperLine) {
+    QString upper = upperLine;
     if (m_kvo) {
         // The KVO layout keeps the project incentive and the motor power rebate
         // under each other's keys.
@@ -434,14 +443,15 @@ bool Reader::itemLine(const QString& trimmed, QString upper) {
     }
     if (upper.size() < 4 || upper[3] != u'=')
         return true;
-    const QString name = upper.left(3);
+    const QStringView name = QStringView(upper).left(3);
     for (const ProjectItemKeyInfo& key : ProjectItemKeys)
         if (name == QLatin1StringView(key.name.data(), 3))
-            return applyItem(key, (key.kind == ProjectItemKind::Text ? trimmed : upper).mid(4));
+            return applyItem(
+                key, (key.kind == ProjectItemKind::Text ? trimmed : QStringView(upper)).mid(4));
     return true;
 }
 
-bool Reader::applyItem(const ProjectItemKeyInfo& key, const QString& value) {
+bool Reader::applyItem(const ProjectItemKeyInfo& key, QStringView value) {
     std::optional<double> number;
     switch (key.kind) {
     case ProjectItemKind::Text:
@@ -470,7 +480,8 @@ bool Reader::applyItem(const ProjectItemKeyInfo& key, const QString& value) {
     if (!key.applied)
         return true;
     ++m_itemLines;
-    const std::string text = value.toStdString();
+    const std::string text =
+        key.kind == ProjectItemKind::Text ? value.toUtf8().toStdString() : std::string();
     const double v = number.value_or(0);
     const auto f = static_cast<float>(v);
     // Whole-number keys only: their range check keeps the value within both types.
@@ -555,7 +566,7 @@ bool Reader::applyItem(const ProjectItemKeyInfo& key, const QString& value) {
         break;
     case ProjectItemKey::UNM:
         w.SetUtility_Name(text);
-        m_info.Utility_Name = value;
+        m_info.Utility_Name = value.toString();
         break;
     case ProjectItemKey::URT:
         w.SetUtility_Rate(f);
@@ -570,18 +581,24 @@ bool Reader::applyItem(const ProjectItemKeyInfo& key, const QString& value) {
     return true;
 }
 
-bool Reader::applyItemList(const ProjectItemKeyInfo& key, QString value) {
-    value.remove(u';');
-    QStringList fields = value.split(u',');
+bool Reader::applyItemList(const ProjectItemKeyInfo& key, QStringView value) {
+    const QList<QStringView> fields = value.split(u',');
     if (fields.size() != kCurvePoints)
         return checkFailed(key.errorName);
     std::array<std::uint16_t, kCurvePoints> numbers{};
     int total = 0;
     for (int i = 0; i < kCurvePoints; ++i) {
-        fields[i] = fields[i].trimmed();
-        if (key.kind == ProjectItemKind::TextList || fields[i].isEmpty())
+        // Every ";" of the value is left out (the writer ends a list with one).
+        QString withoutSemicolons;
+        QStringView field = fields[i];
+        if (field.contains(u';')) {
+            withoutSemicolons = field.toString().remove(u';');
+            field = withoutSemicolons;
+        }
+        field = field.trimmed();
+        if (key.kind == ProjectItemKind::TextList || field.isEmpty())
             continue;
-        const std::optional<long long> whole = WholeNumber(fields[i]);
+        const std::optional<long long> whole = WholeNumber(field);
         if (!whole || *whole < key.minimum || *whole > key.maximum)
             return checkFailed(key.errorName);
         total += static_cast<int>(*whole);
@@ -591,7 +608,6 @@ bool Reader::applyItemList(const ProjectItemKeyInfo& key, QString value) {
     }
     if (m_kvo) {
         // The KVO layout lists the flow points from 10 % up.
-        std::reverse(fields.begin(), fields.end());
         std::reverse(numbers.begin(), numbers.end());
     }
     if (!key.applied)

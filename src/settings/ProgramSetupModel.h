@@ -64,6 +64,10 @@ public:
     ProgramSetupFields& fields() { return m_fields; }
     const ProgramSetupFields& fields() const { return m_fields; }
 
+    // "Active Project Settings" shows, and the panels of the project-owned
+    // settings have red titles, while a project owns them.
+    bool activeProjectSettingsVisible() const { return m_settings.SettingsFromProject; }
+
     void setListener(ProgramSetupListener* listener) { m_listener = listener; }
     void setModifiedSink(ProjectModifiedSink* sink) { m_modifiedSink = sink; }
 

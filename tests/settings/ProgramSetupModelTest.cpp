@@ -103,6 +103,35 @@ TEST_F(ProgramSetupModelTest, WithAProjectOpenASaveChangesTheProjectNotTheStore)
     EXPECT_FALSE(context().settings().SettingsFromProject);
 }
 
+TEST_F(ProgramSetupModelTest, LoadingForTheDialogLeavesTheProjectsSettingsAlone) {
+    writeRawSettings({{"PROGRAM/L2", "0"}});
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
+    ProgramSetupModel& setup = context().setup();
+    setup.fields().currencyRadio = 2;
+    setup.setParameterText(43, QStringLiteral("0.5000"));
+    setup.save();
+    setup.fields().L2 = true; // typed, then the dialog cancelled
+    setup.loadForDialog();
+    EXPECT_TRUE(setup.activeProjectSettingsVisible());
+    EXPECT_EQ(context().settings().CurrencySelection, 2);
+    EXPECT_DOUBLE_EQ(context().analysis().GetEfficiency(1, 4, 2), 0.5);
+    EXPECT_FALSE(setup.fields().L2); // not carried by a project: reloaded
+    messages().setNextAnswer(TQlxMessageAnswer::No);
+    ASSERT_TRUE(context().commands().closeProject());
+    EXPECT_FALSE(setup.activeProjectSettingsVisible());
+    EXPECT_EQ(context().settings().CurrencySelection, 1);
+    EXPECT_DOUBLE_EQ(context().analysis().GetEfficiency(1, 4, 2), 0.7683);
+}
+
+TEST_F(ProgramSetupModelTest, LeavingTheDialogTakesTheCarbonFactorsIntoTheirParameters) {
+    context().setup().setParameterText(40, QStringLiteral("0.5"));
+    context().setup().setParameterText(41, QStringLiteral("oil"));
+    context().setup().deactivate();
+    EXPECT_FLOAT_EQ(context().parameters().PrmValue(40), 0.5f);
+    EXPECT_FLOAT_EQ(context().parameters().PrmValue(41), 0);
+    EXPECT_DOUBLE_EQ(context().analysis().Cfp_Lbs2(), 0.419); // only OK changes the analysis
+}
+
 TEST_F(ProgramSetupModelTest, ASaveThatChangesNothingCarriedLeavesTheProjectUnmodified) {
     ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
     context().setup().fields().L4 = true;
