@@ -3,12 +3,6 @@
 #include <QFileInfo>
 #include <iostream>
 
-TQlxMessageAnswer CliMessageService::Show(TQlxMessageKind, const std::string& text,
-                                          TQlxMessageButtons buttons) {
-    std::cerr << text << '\n';
-    return CautiousAnswer(buttons);
-}
-
 std::optional<CliProjectOptions> ParseProjectOptions(const char* command,
                                                      const CliArguments& arguments,
                                                      std::set<std::string> flags, bool withOutput) {

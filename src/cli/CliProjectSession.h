@@ -6,23 +6,14 @@
 // opening the file as the program's open command does.
 
 #include "CliCommand.h"
+#include "CliMessageService.h"
 #include "ProgramContext.h"
-#include "QlxMessages.h"
 
 #include <QString>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
-
-// Prints each message the program would show as one line on standard error,
-// exactly as the program words it.
-class CliMessageService final : public QlxMessageService {
-public:
-    TQlxMessageAnswer Show(TQlxMessageKind kind, const std::string& text,
-                           TQlxMessageButtons buttons = TQlxMessageButtons::Ok) override;
-    void Beep() override {}
-};
 
 struct CliProjectOptions {
     QString fileName;
