@@ -134,7 +134,8 @@ bool EditorModel::Calculate_Single_System(int n, int mode) {
 bool EditorModel::recalculateAllSystems() {
     if (!m_document.isMultiSystem()) {
         takeProjectIncentive();
-        return Calculate_Single_System(1, 0);
+        // A project that has no system yet has nothing to calculate.
+        return m_document.SystemCount() == 0 || Calculate_Single_System(1, 0);
     }
     for (int index = 1; index <= m_document.SystemCount(); ++index)
         if (!Calculate_Single_System(index, 0))

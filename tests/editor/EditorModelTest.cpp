@@ -47,6 +47,7 @@ TEST_F(EditorModelTest, AMultiSystemProjectCalculatesWithTheStep2Values) {
 TEST_F(EditorModelTest, ASingleSystemProjectKeepsItsOwnRatesAndTakesTheIncentive) {
     ProgramContext& c = context();
     ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    EXPECT_TRUE(c.editor().recalculateAllSystems()); // no system yet: nothing to calculate
     c.document().setSystemCount(1);
     MakeFan(*c.document().system(1));
     c.parameters().Control(4)->SetText("0.150");
