@@ -57,6 +57,16 @@ void JsonWriter::value(double number) {
         return;
     }
     char buffer[32];
+    // Most results are whole numbers (zeros above all): their digits are the
+    // shortest text too, and writing them as integers is much faster.
+    constexpr double kExactWhole = 1e15;
+    const bool negativeZero = number == 0 && std::signbit(number);
+    if (std::fabs(number) < kExactWhole && number == std::trunc(number) && !negativeZero) {
+        const auto result =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(number));
+        m_text.append(buffer, result.ptr);
+        return;
+    }
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
     m_text.append(buffer, result.ptr);
 }
