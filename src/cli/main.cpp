@@ -1,6 +1,9 @@
 // solvane-cli COMMAND [ARGS...]: the program's results from a shell.
 
+#include "AnalyzeCommand.h"
+#include "CheckCommand.h"
 #include "CliCommand.h"
+#include "ConvertCommand.h"
 #include "FormulaCommand.h"
 #include "ProgramNumberSeparators.h"
 
@@ -12,6 +15,9 @@ namespace {
 
 constexpr CliCommand kCommands[] = {
     {"formula", "prints the result of an engineering formula", RunFormulaCommand},
+    {"check", "tells whether a project file opens", RunCheckCommand},
+    {"analyze", "calculates every system of a project file", RunAnalyzeCommand},
+    {"convert", "writes a project file in the current layout", RunConvertCommand},
 };
 
 void PrintUsage(std::ostream& out) {

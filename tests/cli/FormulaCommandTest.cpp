@@ -1,34 +1,13 @@
+#include "CliRun.h"
+
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-// Runs the built solvane-cli as a user does and checks its exit status,
-// standard output and standard error.
+// The formula command, run as a user runs it.
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// `locale` decides the separators of the output, as the user's locale does.
-CliRun RunCli(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"LANG", "LC_NUMERIC", "LANGUAGE"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(SOLVANE_CLI_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << arguments.join(' ').toStdString();
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
 
 QStringList Formula(const char* arguments) {
     return QStringList{QStringLiteral("formula")} +

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the project file fuzzer with clang in build-fuzz/ and runs it.
+#   scripts/fuzz.sh [SECONDS]   (default 60)
+# The corpus grows in build-fuzz/corpus; it starts from the sample projects
+# and the test files. A crash leaves its input in build-fuzz/ (crash-*).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+"scripts/install-deps.sh"
+
+seconds="${1:-60}"
+cmake -S . -B build-fuzz -G Ninja -DSOLVANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++
+cmake --build build-fuzz
+
+mkdir -p build-fuzz/corpus
+seeds=(examples tests/project/data)
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd build-fuzz
+../build-fuzz/fuzz/project_file_fuzzer -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    -print_final_stats=1 -dict=../fuzz/project.dict -artifact_prefix=./ corpus "${seeds[@]/#/../}"

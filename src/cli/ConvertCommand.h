@@ -1,0 +1,7 @@
+#pragma once
+
+#include "CliCommand.h"
+
+// solvane-cli convert FILE -o OUT [--settings FILE]: opens a project file of
+// any layout the program reads and writes it in the current layout.
+int RunConvertCommand(const CliArguments& arguments);

@@ -1,0 +1,39 @@
+#pragma once
+
+// The project information: contact and address of the customer, the project
+// name and type, and the utility values entered once per project. The file
+// key of each field is given beside it.
+
+#include <QString>
+#include <cstdint>
+
+struct CustomerInfo_Rec {
+    QString Address;                                    // ADDRESS
+    float Alternate_Rate = 0;                           // ART
+    QString City;                                       // CITY
+    QString Company;                                    // COMPANY
+    QString Contact;                                    // CONTACT
+    QString Country;                                    // COUNTRY
+    float Demand_Charge = 0;                            // DCH
+    float Demand_Rebate = 0;                            // DMR
+    QString E_Mail;                                     // EMAIL
+    QString Fax_Num;                                    // FAXNUM
+    std::int32_t Kw_Kva = 0;                            // CHU
+    QString Project;                                    // PROJECT
+    std::int32_t Project_Type = -1;                     // PROJECT-TYPE; -1 when a file gave none
+    QString State;                                      // STATE
+    QString Tel_Area;                                   // TEL-AREA
+    QString Tel_Num;                                    // TELNUM
+    QString Title;                                      // TITLE
+    std::uint16_t Utility_IncentiveRebateInterval = 1;  // URI: 1 one-time, 0 yearly
+    float Utility_MotorPowerRebate = 0;                 // UMR
+    std::uint16_t Utility_MotorPowerRebateInterval = 1; // UMI: 1 one-time, 0 yearly
+    std::int32_t Utility_MotorPowerRebatePer = 0;       // URP
+    QString Utility_Name;                               // UNM
+    float Utility_Rate = 0;                             // URT
+    float Utility_Rebate = 0;                           // URB
+    QString Zip;                                        // ZIP
+
+    // Texts empty, numbers 0, no project type, both rebate intervals one-time.
+    void clear() { *this = CustomerInfo_Rec{}; }
+};

@@ -1,0 +1,843 @@
+#include "ProjectFileReader.h"
+
+#include "ProgramSettings.h"
+#include "ProgramSetupModel.h"
+#include "ProjectDocument.h"
+#include "ProjectFileCodec.h"
+#include "ProjectFileKeys.h"
+#include "QlxEnergyProjectAnalysis.h"
+#include "QlxEnergySystemDefaults.h"
+#include "QlxMessages.h"
+#include "QlxProgramParameters.h"
+
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int kMaximumItemLines = 40;
+constexpr int kCurvePoints = FlowPercentCount;
+
+using Curve = std::array<double, kCurvePoints>;
+
+template <typename T> struct Pending {
+    T value{};
+    bool read = false;
+    void set(T newValue) {
+        value = std::move(newValue);
+        read = true;
+    }
+};
+
+// The curves a file carries, in the order Program Setup receives them.
+struct CurveSection {
+    ProjectSection section;
+    TVarg5EfficiencyType type;
+    const char* errorName;
+};
+
+constexpr CurveSection kCurveSections[] = {
+    {ProjectSection::Custom1Efficiency, TVarg5EfficiencyType::vetCustom1, "Custom 1 Efficiency"},
+    {ProjectSection::Custom2Efficiency, TVarg5EfficiencyType::vetCustom2, "Custom 2 Efficiency"},
+    {ProjectSection::InletVaneEfficiency, TVarg5EfficiencyType::vetInletVane,
+     "Inlet Vane Efficiency"},
+    {ProjectSection::OutletDamperEfficiency, TVarg5EfficiencyType::vetOutletDamper,
+     "Outlet Damper Efficiency"},
+    {ProjectSection::ThrottlingValveEfficiency, TVarg5EfficiencyType::vetThrottlingValve,
+     "Throttling Valve Efficiency"},
+};
+constexpr std::size_t kCurveCount = std::size(kCurveSections);
+
+// The carbon dioxide factors: section and parameter.
+struct CarbonSection {
+    ProjectSection section;
+    int parameter;
+};
+
+constexpr CarbonSection kCarbonSections[] = {
+    {ProjectSection::Cfpc1, 38},
+    {ProjectSection::Cfp01, 39},
+    {ProjectSection::Cfp02, 40},
+    {ProjectSection::Cfp03, 41},
+};
+constexpr int kFirstCarbonParameter = 38;
+constexpr double kMaximumCarbonFactor = 3.0;
+
+// The project information fields taken whole from a header section.
+struct TextSection {
+    ProjectSection section;
+    QString CustomerInfo_Rec::*field;
+};
+
+const TextSection kTextSections[] = {
+    {ProjectSection::Address, &CustomerInfo_Rec::Address},
+    {ProjectSection::City, &CustomerInfo_Rec::City},
+    {ProjectSection::Company, &CustomerInfo_Rec::Company},
+    {ProjectSection::Contact, &CustomerInfo_Rec::Contact},
+    {ProjectSection::Country, &CustomerInfo_Rec::Country},
+    {ProjectSection::Email, &CustomerInfo_Rec::E_Mail},
+    {ProjectSection::FaxNum, &CustomerInfo_Rec::Fax_Num},
+    {ProjectSection::Project, &CustomerInfo_Rec::Project},
+    {ProjectSection::State, &CustomerInfo_Rec::State},
+    {ProjectSection::TelArea, &CustomerInfo_Rec::Tel_Area},
+    {ProjectSection::TelNum, &CustomerInfo_Rec::Tel_Num},
+    {ProjectSection::Title, &CustomerInfo_Rec::Title},
+    {ProjectSection::Zip, &CustomerInfo_Rec::Zip},
+};
+
+// The INFO section of the oldest files: its value lines by position.
+QString CustomerInfo_Rec::*const kInfoLines[] = {
+    &CustomerInfo_Rec::Contact, &CustomerInfo_Rec::Title,   &CustomerInfo_Rec::Company,
+    &CustomerInfo_Rec::Address, &CustomerInfo_Rec::Zip,     &CustomerInfo_Rec::Country,
+    &CustomerInfo_Rec::Tel_Num, &CustomerInfo_Rec::Fax_Num, &CustomerInfo_Rec::E_Mail,
+    &CustomerInfo_Rec::Project,
+};
+constexpr int kInfoCustomTitle1 = 11;
+constexpr int kInfoCustomTitle2 = 12;
+
+// Blanks (character 32 only) removed from both ends.
+QStringView TrimBlanks(QStringView line) {
+    qsizetype first = 0;
+    qsizetype last = line.size();
+    while (first < last && line[first] == u' ')
+        ++first;
+    while (last > first && line[last - 1] == u' ')
+        --last;
+    return line.mid(first, last - first);
+}
+
+// The letters a to z made upper case; no other character changes.
+QString UpperAscii(QStringView view) {
+    QString text = view.toString();
+    for (QChar& c : text)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    return text;
+}
+
+std::optional<ProjectSection> SectionOfHeader(QStringView upper) {
+    if (upper.size() < 2 || upper.front() != u'[' || upper.back() != u']')
+        return std::nullopt;
+    const QStringView name = upper.mid(1, upper.size() - 2);
+    for (const ProjectSectionName& entry : ProjectSectionNames)
+        if (name == QLatin1StringView(entry.name.data(), static_cast<qsizetype>(entry.name.size())))
+            return entry.section;
+    return std::nullopt;
+}
+
+// A whole number written with digits and an optional sign, nothing else.
+std::optional<long long> WholeNumber(QStringView text) {
+    if (text.isEmpty() || text.front().isSpace() || text.back().isSpace())
+        return std::nullopt;
+    bool ok = false;
+    const long long value = text.toLongLong(&ok, 10);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+// A decimal number with "." as the decimal point that a Single can hold.
+std::optional<double> DecimalNumber(QStringView text) {
+    // A character outside Latin-1 becomes "?", which no number contains.
+    const QByteArray latin1 = text.toLatin1();
+    const double value =
+        ParseNumber(std::string_view(latin1.constData(), static_cast<std::size_t>(latin1.size())),
+                    true, std::nan(""));
+    if (std::isnan(value) || std::fabs(value) > FLT_MAX)
+        return std::nullopt;
+    return value;
+}
+
+class Reader {
+public:
+    Reader(const ProjectFileEnvironment& environment, TProjectFileReadMode mode)
+        : m_env(environment), m_mode(mode), m_info(environment.document.customerInfo()),
+          m_working(environment.document.workingSystem()) {}
+
+    bool read(const QString& text);
+
+private:
+    bool loading() const { return m_mode == TProjectFileReadMode::Load; }
+
+    bool line(QStringView raw);
+    bool enterSection(ProjectSection section);
+    bool valueLine(QStringView raw, QStringView trimmed, const QString& upper);
+    bool itemLine(QStringView trimmed, const QString& upper);
+    bool applyItem(const ProjectItemKeyInfo& key, QStringView value);
+    bool applyItemList(const ProjectItemKeyInfo& key, QStringView value);
+    bool brellixLine(const QString& upper);
+    bool curveLine(const CurveSection& curve, const QString& upper);
+    void fileInfoLine(const QString& upper);
+    void infoLine(QStringView raw);
+    bool finish();
+    void install();
+
+    bool checkFailed(std::string_view itemName);
+    bool failed(const QString& text);
+
+    const ProjectFileEnvironment& m_env;
+    TProjectFileReadMode m_mode;
+    CustomerInfo_Rec& m_info;
+    TQlxEnergySystem& m_working;
+
+    ProjectSection m_section = ProjectSection::None;
+    bool m_itemOpen = false;
+    int m_systems = 0;
+    int m_itemLines = 0;
+    int m_lineNumber = 0;
+    int m_infoLines = 0;
+    bool m_kvo = false;
+
+    // What the file says about the settings it carries, installed by load mode.
+    Pending<int> m_currencyMode;
+    Pending<QString> m_customCurrency;
+    Pending<bool> m_metric;
+    Pending<bool> m_powerKw;
+    Pending<int> m_carbonSource;
+    Pending<QString> m_carbonTitle;
+    std::array<Pending<double>, 4> m_carbonFactors; // parameters 38..41
+    Pending<double> m_driveEfficiency;
+    std::array<Pending<Curve>, kCurveCount> m_curves;
+    Pending<bool> m_custom1Selected;
+    Pending<bool> m_custom2Selected;
+    QString m_custom1Title;
+    QString m_custom2Title;
+    // The older single-system lines collect a curve and the duty cycle point by point.
+    std::array<Curve, kCurveCount> m_brellixCurves{};
+    std::array<std::uint16_t, kCurvePoints> m_brellixTimes{};
+};
+
+bool Reader::checkFailed(std::string_view itemName) {
+    return failed(
+        QStringLiteral("%1 Error: Line %2.")
+            .arg(QString::fromLatin1(itemName.data(), static_cast<qsizetype>(itemName.size())))
+            .arg(m_lineNumber));
+}
+
+bool Reader::failed(const QString& text) {
+    m_env.messages.Show(TQlxMessageKind::Error, text.toStdString(), TQlxMessageButtons::Ok);
+    return false;
+}
+
+bool Reader::read(const QString& text) {
+    m_info.clear();
+    ResetSystemToDefaults(m_working);
+    m_custom1Title = m_env.settings.Custom1Title;
+    m_custom2Title = m_env.settings.Custom2Title;
+
+    // The line break of the last line ends the file; it starts no new line.
+    const QStringView all(text);
+    for (qsizetype start = 0; start < all.size();) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0)
+            end = all.size();
+        QStringView raw = all.mid(start, end - start);
+        if (raw.endsWith(u'\r'))
+            raw.chop(1);
+        ++m_lineNumber;
+        if (!line(raw))
+            return false;
+        start = end + 1;
+    }
+    return finish();
+}
+
+bool Reader::line(QStringView raw) {
+    const QStringView trimmed = TrimBlanks(raw);
+    const QString upper = UpperAscii(trimmed);
+    if (const std::optional<ProjectSection> section = SectionOfHeader(upper))
+        return enterSection(*section);
+    return valueLine(raw, trimmed, upper);
+}
+
+bool Reader::enterSection(ProjectSection section) {
+    m_section = section;
+    if (section == ProjectSection::SystemItemStart) {
+        // A second start would silently drop the block that is still open.
+        if (m_itemOpen) {
+            m_env.messages.Show(TQlxMessageKind::Confirmation, "Error: Item not closed.",
+                                TQlxMessageButtons::Ok);
+            return false;
+        }
+        m_itemOpen = true;
+        m_itemLines = 0;
+        ResetSystemToDefaults(m_working);
+    } else if (section == ProjectSection::SystemItemEnd) {
+        // An end without a start would add a system nobody defined.
+        if (!m_itemOpen)
+            return checkFailed("Item Information");
+        m_itemOpen = false;
+        ++m_systems;
+        if (m_systems > SystemSlotCount)
+            return failed(QStringLiteral("Error: The file holds more than %1 systems (Line %2).")
+                              .arg(SystemSlotCount)
+                              .arg(m_lineNumber));
+        if (m_itemLines > kMaximumItemLines)
+            return checkFailed("Item Information");
+        if (loading())
+            m_env.document.system(m_systems)->Clone(&m_working);
+    }
+    return true;
+}
+
+bool Reader::valueLine(QStringView raw, QStringView trimmed, const QString& upper) {
+    const bool blank = trimmed.isEmpty();
+    for (const TextSection& text : kTextSections)
+        if (text.section == m_section) {
+            if (!blank)
+                m_info.*text.field = raw.toString();
+            return true;
+        }
+    for (const CurveSection& curve : kCurveSections)
+        if (curve.section == m_section)
+            return blank || curveLine(curve, upper);
+    for (std::size_t i = 0; i < std::size(kCarbonSections); ++i)
+        if (kCarbonSections[i].section == m_section) {
+            if (blank)
+                return true;
+            const std::optional<double> factor = DecimalNumber(upper);
+            if (!factor || *factor > kMaximumCarbonFactor)
+                return checkFailed("CFP Ratio");
+            m_carbonFactors[static_cast<std::size_t>(kCarbonSections[i].parameter -
+                                                     kFirstCarbonParameter)]
+                .set(*factor);
+            return true;
+        }
+
+    switch (m_section) {
+    case ProjectSection::Application:
+        if (upper == u"FAN" || upper == u"PUMP" || upper == u"COOLING TOWER")
+            return applyItem(ItemKeyInfo(ProjectItemKey::ATP),
+                             QString::number(upper == u"FAN"    ? 0
+                                             : upper == u"PUMP" ? 1
+                                                                : 2));
+        return blank || checkFailed("Application Type");
+    case ProjectSection::CarbonFootprintMode:
+        if (upper == u"0" || upper == u"1" || upper == u"2" || upper == u"3")
+            m_carbonSource.set(upper.toInt());
+        return true;
+    case ProjectSection::CarbonFootprintTitle:
+        if (!blank)
+            m_carbonTitle.set(raw.toString());
+        return true;
+    case ProjectSection::CurrencyMode:
+        if (upper == u"0" || upper == u"1" || upper == u"2" || upper == u"3")
+            m_currencyMode.set(upper.toInt());
+        return true;
+    case ProjectSection::CustomCurrency:
+        if (!blank)
+            m_customCurrency.set(raw.toString());
+        return true;
+    case ProjectSection::Custom1EfficiencySelected:
+    case ProjectSection::Custom2EfficiencySelected:
+        if (upper == u"0" || upper == u"1")
+            (m_section == ProjectSection::Custom1EfficiencySelected ? m_custom1Selected
+                                                                    : m_custom2Selected)
+                .set(upper == u"1");
+        return true;
+    case ProjectSection::Custom1Title:
+        if (!blank)
+            m_custom1Title = raw.toString();
+        return true;
+    case ProjectSection::Custom2Title:
+        if (!blank)
+            m_custom2Title = raw.toString();
+        return true;
+    case ProjectSection::Brellix:
+        return blank || brellixLine(upper);
+    case ProjectSection::DimensionMode:
+        if (upper == u"0" || upper == u"1")
+            m_metric.set(upper == u"1");
+        return true;
+    case ProjectSection::DriveEfficiency:
+        if (!blank)
+            m_driveEfficiency.set(DecimalNumber(upper).value_or(0));
+        return true;
+    case ProjectSection::FileInfo:
+        fileInfoLine(upper);
+        return true;
+    case ProjectSection::Info:
+        infoLine(raw);
+        return true;
+    case ProjectSection::Power:
+        if (upper == u"HP" || upper == u"KW")
+            m_powerKw.set(upper == u"KW");
+        return true;
+    case ProjectSection::ProjectType: {
+        if (blank)
+            return true;
+        const std::optional<long long> type =
+            upper.front().isDigit() ? WholeNumber(upper) : std::nullopt;
+        if (!type || (*type != 0 && *type != 1))
+            return checkFailed("Project Type");
+        m_info.Project_Type = static_cast<std::int32_t>(*type);
+        return true;
+    }
+    case ProjectSection::SystemItemStart:
+        return itemLine(trimmed, upper);
+    default:
+        return true;
+    }
+}
+
+void Reader::fileInfoLine(const QString& upper) {
+    QStringList fields;
+    for (const QString& field : upper.split(u':'))
+        if (const QString t = field.trimmed(); !t.isEmpty())
+            fields.append(t);
+    if (fields.size() >= 2 && fields[0] == u"FILE TYPE" && fields[1].startsWith(u"KVO ENERGY FILE"))
+        m_kvo = true;
+}
+
+void Reader::infoLine(QStringView raw) {
+    ++m_infoLines;
+    if (m_infoLines <= static_cast<int>(std::size(kInfoLines)))
+        m_info.*kInfoLines[m_infoLines - 1] = raw.toString();
+    else if (m_infoLines == kInfoCustomTitle1)
+        m_custom1Title = raw.toString();
+    else if (m_infoLines == kInfoCustomTitle2)
+        m_custom2Title = raw.toString();
+}
+
+bool Reader::curveLine(const CurveSection& curve, const QString& upper) {
+    const bool allowedCharacters = std::all_of(upper.begin(), upper.end(), [](QChar c) {
+        return c.isDigit() || c == u'-' || c == u'.' || c == u',';
+    });
+    const QStringList fields = upper.split(u',');
+    if (!allowedCharacters || fields.size() != kCurvePoints)
+        return checkFailed(curve.errorName);
+    Curve values{};
+    for (int i = 0; i < kCurvePoints; ++i) {
+        const QString& field = fields[i];
+        // The last value may be left out; it then reads 0.
+        if (field.isEmpty() && i == kCurvePoints - 1)
+            continue;
+        const std::optional<double> value = DecimalNumber(field);
+        if (!value)
+            return checkFailed(curve.errorName);
+        values[static_cast<std::size_t>(i)] = *value;
+    }
+    m_curves[static_cast<std::size_t>(&curve - kCurveSections)].set(values);
+    return true;
+}
+
+bool Reader::itemLine(QStringView trimmed, const QString& upperLine) {
+    QString upper = upperLine;
+    if (m_kvo) {
+        // The KVO layout keeps the project incentive and the motor power rebate
+        // under each other's keys.
+        static const std::pair<QString, QString> swaps[] = {
+            {QStringLiteral("URB="), QStringLiteral("UMR=")},
+            {QStringLiteral("UMR="), QStringLiteral("URB=")},
+            {QStringLiteral("URI="), QStringLiteral("UMI=")},
+            {QStringLiteral("UMI="), QStringLiteral("URI=")},
+        };
+        for (const auto& [from, to] : swaps)
+            if (upper.startsWith(from)) {
+                upper.replace(0, to.size(), to);
+                break;
+            }
+    }
+    if (upper.size() < 4 || upper[3] != u'=')
+        return true;
+    const QStringView name = QStringView(upper).left(3);
+    for (const ProjectItemKeyInfo& key : ProjectItemKeys)
+        if (name == QLatin1StringView(key.name.data(), 3))
+            return applyItem(
+                key, (key.kind == ProjectItemKind::Text ? trimmed : QStringView(upper)).mid(4));
+    return true;
+}
+
+bool Reader::applyItem(const ProjectItemKeyInfo& key, QStringView value) {
+    std::optional<double> number;
+    switch (key.kind) {
+    case ProjectItemKind::Text:
+        break;
+    case ProjectItemKind::Whole: {
+        if (value.isEmpty())
+            return true;
+        const std::optional<long long> whole = WholeNumber(value);
+        if (!whole || *whole < key.minimum || *whole > key.maximum)
+            return checkFailed(key.errorName);
+        number = static_cast<double>(*whole);
+        break;
+    }
+    case ProjectItemKind::Decimal:
+        if (value.isEmpty())
+            return true;
+        number = DecimalNumber(value);
+        if (!number || *number > key.maximum)
+            return checkFailed(key.errorName);
+        if (m_kvo && key.key == ProjectItemKey::MEF)
+            *number *= 100;
+        break;
+    default:
+        return applyItemList(key, value);
+    }
+    if (!key.applied)
+        return true;
+    ++m_itemLines;
+    const std::string text =
+        key.kind == ProjectItemKind::Text ? value.toUtf8().toStdString() : std::string();
+    const double v = number.value_or(0);
+    const auto f = static_cast<float>(v);
+    // Whole-number keys only: their range check keeps the value within both types.
+    const auto word = static_cast<std::uint16_t>(key.kind == ProjectItemKind::Whole ? v : 0);
+    const auto integer = static_cast<std::int32_t>(key.kind == ProjectItemKind::Whole ? v : 0);
+    TQlxEnergySystem& w = m_working;
+    switch (key.key) {
+    case ProjectItemKey::APP:
+        w.SetApplication_Description(text);
+        break;
+    case ProjectItemKey::ATP:
+        w.SetApplication_Type(integer);
+        break;
+    case ProjectItemKey::ASC:
+        w.SetAutoSearchChanged(v != 0);
+        break;
+    case ProjectItemKey::ASD:
+        w.SetAutoSearchDrive(v != 0);
+        break;
+    case ProjectItemKey::CAT:
+        w.SetCatalog_Number(text);
+        break;
+    case ProjectItemKey::INC:
+        w.SetInstallation_Cost(f);
+        break;
+    case ProjectItemKey::SPR:
+        w.SetDrive_Sell_Price(f);
+        break;
+    case ProjectItemKey::FLW:
+        w.SetFlow_Control(integer);
+        w.SetFlow_IsAcrossTheLine(integer == FlowControlNone);
+        break;
+    case ProjectItemKey::CHU:
+        w.SetKw_Kva(integer);
+        m_info.Kw_Kva = integer;
+        break;
+    case ProjectItemKey::MEF:
+        w.SetMtr_Eff(f);
+        break;
+    case ProjectItemKey::MHP:
+        w.SetMtr_Hp(f);
+        break;
+    case ProjectItemKey::NSY:
+        w.SetSystems(word);
+        break;
+    case ProjectItemKey::DPW:
+        w.SetDays_PerWeek(word);
+        break;
+    case ProjectItemKey::HPD:
+        w.SetHours_PerDay(word);
+        break;
+    case ProjectItemKey::HPY:
+        w.SetHours_PerYear(word);
+        break;
+    case ProjectItemKey::HSL:
+        w.SetHoursSelect(word);
+        break;
+    case ProjectItemKey::WPY:
+        w.SetWeeks_PerYear(word);
+        break;
+    case ProjectItemKey::ART:
+        w.SetAlternate_Rate(f);
+        m_info.Alternate_Rate = f;
+        break;
+    case ProjectItemKey::URB:
+        m_info.Utility_Rebate = f;
+        break;
+    case ProjectItemKey::URI:
+        m_info.Utility_IncentiveRebateInterval = word;
+        break;
+    case ProjectItemKey::UMR:
+        w.SetUtility_MotorPowerRebate(f);
+        m_info.Utility_MotorPowerRebate = f;
+        break;
+    case ProjectItemKey::UMI:
+        w.SetUtility_MotorPowerRebateInterval(word);
+        m_info.Utility_MotorPowerRebateInterval = word;
+        break;
+    case ProjectItemKey::URP:
+        w.SetUtility_MotorPowerRebatePer(integer);
+        m_info.Utility_MotorPowerRebatePer = integer;
+        break;
+    case ProjectItemKey::UNM:
+        w.SetUtility_Name(text);
+        m_info.Utility_Name = value.toString();
+        break;
+    case ProjectItemKey::URT:
+        w.SetUtility_Rate(f);
+        m_info.Utility_Rate = f;
+        break;
+    case ProjectItemKey::MTO:
+        w.SetMotor_Type(word);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool Reader::applyItemList(const ProjectItemKeyInfo& key, QStringView value) {
+    const QList<QStringView> fields = value.split(u',');
+    if (fields.size() != kCurvePoints)
+        return checkFailed(key.errorName);
+    std::array<std::uint16_t, kCurvePoints> numbers{};
+    int total = 0;
+    for (int i = 0; i < kCurvePoints; ++i) {
+        // Every ";" of the value is left out (the writer ends a list with one).
+        QString withoutSemicolons;
+        QStringView field = fields[i];
+        if (field.contains(u';')) {
+            withoutSemicolons = field.toString().remove(u';');
+            field = withoutSemicolons;
+        }
+        field = field.trimmed();
+        if (key.kind == ProjectItemKind::TextList || field.isEmpty())
+            continue;
+        const std::optional<long long> whole = WholeNumber(field);
+        if (!whole || *whole < key.minimum || *whole > key.maximum)
+            return checkFailed(key.errorName);
+        total += static_cast<int>(*whole);
+        if (key.kind == ProjectItemKind::TimeList && total > 100)
+            return checkFailed(key.errorName);
+        numbers[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(*whole);
+    }
+    if (m_kvo) {
+        // The KVO layout lists the flow points from 10 % up.
+        std::reverse(numbers.begin(), numbers.end());
+    }
+    if (!key.applied)
+        return true;
+    ++m_itemLines;
+    for (int point = 1; point <= kCurvePoints; ++point) {
+        const std::uint16_t number = numbers[static_cast<std::size_t>(point - 1)];
+        switch (key.key) {
+        case ProjectItemKey::PRS:
+            m_working.SetPeak_Select(point, number != 0);
+            break;
+        case ProjectItemKey::FTC:
+            m_working.SetFlow_Percent(point, number);
+            break;
+        case ProjectItemKey::DTC:
+            m_working.SetFlow_Time(point, number);
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+bool Reader::brellixLine(const QString& upper) {
+    auto digits = [&upper](qsizetype from, qsizetype count) {
+        for (qsizetype i = from; i < from + count; ++i)
+            if (!upper[i].isDigit())
+                return false;
+        return true;
+    };
+    if (upper.size() < 13 || upper[0] != u'P' || !digits(1, 3) || upper[4] != u'=' ||
+        upper.mid(5, 3) != u"A1-" || !digits(8, 2) || upper[10] != u'=')
+        return checkFailed("Brellix");
+    QString value = upper.mid(11);
+    if (const qsizetype semicolon = value.indexOf(u';'); semicolon >= 0)
+        value.truncate(semicolon);
+    const bool numberCharacters = std::all_of(
+        value.begin(), value.end(), [](QChar c) { return c.isDigit() || c == u'-' || c == u'.'; });
+    if (value.isEmpty() || !numberCharacters)
+        return checkFailed("Brellix");
+    const int n = upper.mid(1, 3).toInt();
+    const std::optional<double> decimal = DecimalNumber(value);
+    const std::optional<long long> whole = WholeNumber(value);
+    const bool wholeValue = (n >= 1 && n <= 3) || (n >= 10 && n <= 19) || n == 73;
+    if (wholeValue ? !whole : !decimal)
+        return checkFailed("Brellix");
+    const auto word = static_cast<std::uint16_t>(whole.value_or(0));
+    const double v = decimal.value_or(0);
+    const auto f = static_cast<float>(v);
+    // The curves of the older layout: outlet damper, inlet vane, throttling valve, custom 1,
+    // custom 2.
+    constexpr std::size_t curveOfBlock[] = {3, 2, 4, 0, 1};
+    if (n >= 21 && n <= 70) {
+        const std::size_t curve = curveOfBlock[(n - 21) / 10];
+        const int point = (n - 21) % 10;
+        m_brellixCurves[curve][static_cast<std::size_t>(point)] = v;
+        if (point == kCurvePoints - 1)
+            m_curves[curve].set(m_brellixCurves[curve]);
+        return true;
+    }
+    if (n >= 10 && n <= 19) {
+        m_brellixTimes[static_cast<std::size_t>(n - 10)] = word;
+        if (n == 19)
+            for (int point = 1; point <= kCurvePoints; ++point)
+                m_working.SetFlow_Time(point, m_brellixTimes[static_cast<std::size_t>(point - 1)]);
+        return true;
+    }
+    switch (n) {
+    case 1:
+        m_working.SetHours_PerDay(word);
+        break;
+    case 2:
+        m_working.SetDays_PerWeek(word);
+        break;
+    case 3:
+        m_working.SetWeeks_PerYear(word);
+        break;
+    case 4:
+        m_working.SetUtility_Rate(static_cast<float>(v * 0.01));
+        m_info.Utility_Rate = static_cast<float>(v * 0.01);
+        break;
+    case 5:
+        m_working.SetMtr_Hp(f);
+        break;
+    case 6:
+        m_working.SetMtr_Eff(f);
+        break;
+    case 7:
+    case 20:
+        m_driveEfficiency.set(v);
+        break;
+    case 8:
+        m_working.SetUtility_MotorPowerRebate(f);
+        m_info.Utility_MotorPowerRebate = f;
+        break;
+    case 9:
+        m_working.SetDrive_Sell_Price(f);
+        break;
+    case 71:
+    case 72:
+        if (value != u"0" && value != u"1")
+            return checkFailed("Brellix");
+        (n == 71 ? m_custom1Selected : m_custom2Selected).set(value == u"1");
+        break;
+    case 73:
+        m_working.SetUtility_MotorPowerRebateInterval(word);
+        m_info.Utility_MotorPowerRebateInterval = word;
+        break;
+    case 74:
+        m_carbonFactors[0].set(v);
+        break;
+    case 75:
+        break;
+    case 76:
+    case 77:
+    case 78:
+        m_carbonFactors[static_cast<std::size_t>(n - 75)].set(v);
+        break;
+    default:
+        return checkFailed("Brellix");
+    }
+    return true;
+}
+
+bool Reader::finish() {
+    if (m_itemOpen) {
+        m_env.messages.Show(TQlxMessageKind::Confirmation, "Error: Item not closed.",
+                            TQlxMessageButtons::Ok);
+        return false;
+    }
+    const bool currency = m_currencyMode.read;
+    const bool dimension = m_metric.read;
+    const bool power = m_powerKw.read;
+    if (currency && power && !dimension) {
+        // The older single-system layout holds its one system in the lines themselves.
+        if (m_systems > 1)
+            return failed(QStringLiteral("Error: A file without [DIMENSION MODE] holds one system, "
+                                         "but this one holds %1.")
+                              .arg(m_systems));
+        m_systems = 1;
+        m_metric.set(false);
+        if (loading()) {
+            m_info.Project_Type = ProjectTypeSingleSystem;
+            m_env.document.system(1)->Clone(&m_working);
+        }
+    } else if (!currency && !dimension && !power) {
+        m_currencyMode.set(1);
+        m_metric.set(false);
+        m_powerKw.set(false);
+    } else if (!(currency && dimension && power)) {
+        return failed(QStringLiteral("Error: The file's layout is not recognised: [CURRENCY MODE], "
+                                     "[POWER] and [DIMENSION MODE] must all be given, or only the "
+                                     "first two, or none."));
+    }
+    if (!loading())
+        return true;
+
+    install();
+    m_env.document.setSystemCount(m_systems);
+    for (int index = 1; index <= m_systems; ++index)
+        if (!m_env.analysis.Initialize({0, index})) {
+            m_env.document.setSystemCount(0);
+            return failed(QStringLiteral("Error: System %1 of the file cannot be calculated: its "
+                                         "application type or flow control is not known.")
+                              .arg(index));
+        }
+    return true;
+}
+
+void Reader::install() {
+    QlxProgramParameters& prm = m_env.parameters;
+    ProgramSetupModel& setup = m_env.setup;
+    ProgramSetupFields& fields = setup.fields();
+    auto show = [&](int n, double value) {
+        setup.setParameterText(n, QString::fromStdString(prm.PrmValueText(n, value)));
+    };
+
+    for (std::size_t c = 0; c < kCurveCount; ++c)
+        if (m_curves[c].read) {
+            const TQlxEfficiencyMethod& method = *FindEfficiencyMethod(kCurveSections[c].type);
+            for (int point = 1; point <= kCurvePoints; ++point)
+                show(method.ParameterOfPoint(point),
+                     m_curves[c].value[static_cast<std::size_t>(point - 1)]);
+        }
+    if (m_driveEfficiency.read)
+        show(PrmDriveEfficiency, m_driveEfficiency.value);
+    fields.custom1TitleEdit = m_custom1Title;
+    fields.custom2TitleEdit = m_custom2Title;
+    if (m_custom1Selected.read)
+        fields.custom1Check = m_custom1Selected.value;
+    if (m_custom2Selected.read)
+        fields.custom2Check = m_custom2Selected.value;
+    fields.Kw = m_powerKw.read ? m_powerKw.value : m_env.analysis.Power_Kw_Selected();
+    fields.Metric = m_metric.value;
+    const int currency = m_currencyMode.value;
+    fields.currencyRadio = currency >= 1 && currency <= 3 ? currency : 0;
+    fields.customCurrencyEdit =
+        m_customCurrency.read ? m_customCurrency.value : m_env.settings.CustomCurrencyText;
+    if (m_carbonSource.read) {
+        const int source = m_carbonSource.value;
+        fields.carbonRadio = source >= 1 && source <= 3 ? source : 0;
+    }
+    if (m_carbonTitle.read)
+        fields.carbonTitleEdit = m_carbonTitle.value;
+    for (std::size_t i = 0; i < m_carbonFactors.size(); ++i)
+        if (m_carbonFactors[i].read)
+            show(kFirstCarbonParameter + static_cast<int>(i), m_carbonFactors[i].value);
+    setup.save();
+}
+
+} // namespace
+
+bool ReadProjectBytes(const QByteArray& bytes, TProjectFileReadMode mode,
+                      const ProjectFileEnvironment& environment) {
+    Reader reader(environment, mode);
+    return reader.read(DecodeProjectFileText(bytes));
+}
+
+bool ReadProjectFile(const QString& fileName, TProjectFileReadMode mode,
+                     const ProjectFileEnvironment& environment) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        environment.messages.Show(TQlxMessageKind::Warning, "File Error.", TQlxMessageButtons::Ok);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        environment.messages.Show(TQlxMessageKind::Warning, "File Error.", TQlxMessageButtons::Ok);
+        return false;
+    }
+    return ReadProjectBytes(bytes, mode, environment);
+}

@@ -1,0 +1,465 @@
+#include "ProgramSetupModel.h"
+
+#include "QlxEnergyProjectAnalysis.h"
+#include "QlxMessages.h"
+#include "QlxProgramParameters.h"
+#include "SettingsStore.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using Analysis = TQlxEnergyProjectAnalysis;
+
+// The four carbon dioxide factors: parameter, store value, project analysis.
+struct CarbonFactor {
+    int parameter;
+    const char* key;
+    double (Analysis::*get)() const;
+    void (Analysis::*set)(double);
+};
+
+constexpr CarbonFactor kCarbonFactors[] = {
+    {38, "CARBONFP/CBFPCONV", &Analysis::Cfp_Lbs, &Analysis::SetCfp_Lbs},
+    {39, "CARBONFP/CBFPCONV1", &Analysis::Cfp_Lbs1, &Analysis::SetCfp_Lbs1},
+    {40, "CARBONFP/CBFPCONV2", &Analysis::Cfp_Lbs2, &Analysis::SetCfp_Lbs2},
+    {41, "CARBONFP/CBFPCONV3", &Analysis::Cfp_Lbs3, &Analysis::SetCfp_Lbs3},
+};
+
+// The control names of the curve edits, by efficiency type; "%d" is the flow percent.
+struct CurveEdits {
+    TVarg5EfficiencyType type;
+    const char* pattern;
+};
+
+constexpr CurveEdits kCurveEdits[] = {
+    {TVarg5EfficiencyType::vetOutletDamper, "DE%1"},
+    {TVarg5EfficiencyType::vetInletVane, "IvE%1"},
+    {TVarg5EfficiencyType::vetThrottlingValve, "VaE%1"},
+    {TVarg5EfficiencyType::vetCustom1, "C1E%1"},
+    {TVarg5EfficiencyType::vetCustom2, "C2E%1"},
+};
+
+// The selection flags of the five methods with a curve of their own.
+struct SelectionFlag {
+    const char* key;
+    bool ProgramSettings::*setting;
+    bool ProgramSetupFields::*checkBox;
+    bool defaultValue;
+};
+
+constexpr SelectionFlag kSelectionFlags[] = {
+    {"EFF/CUSTOM1", &ProgramSettings::Custom1Selected, &ProgramSetupFields::custom1Check, false},
+    {"EFF/CUSTOM2", &ProgramSettings::Custom2Selected, &ProgramSetupFields::custom2Check, false},
+    {"EFF/DAMPER", &ProgramSettings::DamperSelected, &ProgramSetupFields::damperCheck, true},
+    {"EFF/INLETVANE", &ProgramSettings::InletVaneSelected, &ProgramSetupFields::inletVaneCheck,
+     true},
+    {"EFF/VALVE", &ProgramSettings::ValveSelected, &ProgramSetupFields::valveCheck, true},
+};
+
+const QString kUpdateNotificationKey =
+    QStringLiteral("AutomaticUpdate/UpdateNotification/UpdateNotification");
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+double Unparsable() {
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
+
+ProgramSetupModel::ProgramSetupModel(QlxProgramParameters& parameters,
+                                     TQlxEnergyProjectAnalysis& analysis, ProgramSettings& settings,
+                                     SettingsStore& store, QlxMessageService& messages)
+    : m_parameters(parameters), m_analysis(analysis), m_settings(settings), m_store(store),
+      m_messages(messages) {
+    m_parameterFields.add("VfdE100");
+    m_parameterFields.add("CfpLbs");
+    for (const char* name : {"CfpLbs1", "CfpLbs2", "CfpLbs3"})
+        m_parameterFields.add(name);
+    for (const CurveEdits& curve : kCurveEdits)
+        for (int percent = 100; percent >= 10; percent -= 10)
+            m_parameterFields.add(QString::fromLatin1(curve.pattern).arg(percent).toStdString());
+}
+
+QString ProgramSetupModel::parameterText(int n) const {
+    return FromStd(m_parameters.PrmControlText(n, {}));
+}
+
+void ProgramSetupModel::setParameterText(int n, const QString& text) {
+    if (QlxParameterControl* control = m_parameters.Control(n))
+        control->SetText(text.toStdString());
+}
+
+// --- Store operations ---------------------------------------------------------------
+
+void ProgramSetupModel::loadAll() {
+    m_settings.SettingsFromProject = false;
+    loadCarbonFootprint();
+    loadCurrency();
+    loadEfficiencyCurves();
+    loadPreferences();
+    loadPowerUnit();
+    loadReportTexts();
+    loadMeasurementUnits();
+}
+
+void ProgramSetupModel::loadForDialog() {
+    loadPreferences();
+    loadReportTexts();
+    if (m_settings.SettingsFromProject)
+        return;
+    loadCarbonFootprint();
+    loadCurrency();
+    loadEfficiencyCurves();
+    loadPowerUnit();
+    loadMeasurementUnits();
+}
+
+void ProgramSetupModel::save() {
+    struct Carried {
+        int carbonSelection;
+        std::array<double, 4> factors;
+        QString currencySymbol, carbonDescription, customCurrencyText;
+        bool metricUnits, powerInKw;
+        bool operator==(const Carried&) const = default;
+    };
+    auto carried = [this] {
+        return Carried{m_analysis.Carbon_Foot_Print_Selection(),
+                       {m_analysis.Cfp_Lbs(), m_analysis.Cfp_Lbs1(), m_analysis.Cfp_Lbs2(),
+                        m_analysis.Cfp_Lbs3()},
+                       m_settings.CurrencySymbol,
+                       m_settings.CarbonDescription,
+                       m_settings.CustomCurrencyText,
+                       m_settings.MetricUnits,
+                       m_analysis.Power_Kw_Selected()};
+    };
+    const Carried before = carried();
+    saveCarbonFootprint();
+    saveCurrency();
+    saveEfficiencyCurves();
+    savePreferences();
+    savePowerUnit();
+    saveReportTexts();
+    saveMeasurementUnits();
+    m_store.sync();
+    if (!(carried() == before) && m_modifiedSink != nullptr)
+        m_modifiedSink->markProjectModified();
+}
+
+void ProgramSetupModel::writeProjectText(const QString& key, const QString& text) {
+    if (!m_settings.SettingsFromProject)
+        m_store.writeText(key, text);
+}
+
+// --- Preferences, power, units, report texts ------------------------------------------
+
+void ProgramSetupModel::loadPreferences() {
+    m_settings.ShowCustomerBlock = m_store.readBool(QStringLiteral("PROGRAM/L1"), true);
+    m_settings.ShowIntroScreen = m_store.readBool(QStringLiteral("PROGRAM/L2"), true);
+    m_settings.ShowLogoOnReport = m_store.readBool(QStringLiteral("PROGRAM/L5"), true);
+    m_analysis.SetL3s(m_store.readBool(QStringLiteral("PROGRAM/L3"), true));
+    m_settings.AutoPowerUnit = m_store.readBool(QStringLiteral("PROGRAM/L4"), false);
+    // The update check's own initialisation writes back the flag it read.
+    const bool notify = m_store.readBool(kUpdateNotificationKey, true);
+    m_store.writeBool(kUpdateNotificationKey, notify);
+    m_fields.L1 = m_settings.ShowCustomerBlock;
+    m_fields.L2 = m_settings.ShowIntroScreen;
+    m_fields.L3 = m_analysis.L3s();
+    m_fields.L4 = m_settings.AutoPowerUnit;
+    m_fields.L5 = m_settings.ShowLogoOnReport;
+    m_fields.L50 = notify;
+}
+
+void ProgramSetupModel::savePreferences() {
+    m_settings.ShowCustomerBlock = m_fields.L1;
+    m_settings.ShowIntroScreen = m_fields.L2;
+    m_analysis.SetL3s(m_fields.L3);
+    m_settings.AutoPowerUnit = m_fields.L4;
+    m_settings.ShowLogoOnReport = m_fields.L5;
+    m_store.writeBool(kUpdateNotificationKey, m_fields.L50);
+    m_store.writeBool(QStringLiteral("PROGRAM/L1"), m_fields.L1);
+    m_store.writeBool(QStringLiteral("PROGRAM/L2"), m_fields.L2);
+    m_store.writeBool(QStringLiteral("PROGRAM/L3"), m_fields.L3);
+    m_store.writeBool(QStringLiteral("PROGRAM/L4"), m_fields.L4);
+    m_store.writeBool(QStringLiteral("PROGRAM/L5"), m_fields.L5);
+}
+
+void ProgramSetupModel::loadPowerUnit() {
+    m_analysis.SetPower_Kw_Selected(m_store.readBool(QStringLiteral("PROGRAM/PS"), false));
+    m_fields.Kw = m_analysis.Power_Kw_Selected();
+}
+
+void ProgramSetupModel::savePowerUnit() {
+    m_analysis.SetPower_Kw_Selected(m_fields.Kw);
+    writeProjectText(QStringLiteral("PROGRAM/PS"),
+                     m_fields.Kw ? QStringLiteral("1") : QStringLiteral("0"));
+    powerUpdate();
+}
+
+void ProgramSetupModel::loadMeasurementUnits() {
+    m_settings.MetricUnits = m_store.readBool(QStringLiteral("PROGRAM/DS"), false);
+    m_fields.Metric = m_settings.MetricUnits;
+    unitsUpdate();
+}
+
+void ProgramSetupModel::saveMeasurementUnits() {
+    m_settings.MetricUnits = m_fields.Metric;
+    writeProjectText(QStringLiteral("PROGRAM/DS"),
+                     m_fields.Metric ? QStringLiteral("1") : QStringLiteral("0"));
+    unitsUpdate();
+}
+
+void ProgramSetupModel::loadReportTexts() {
+    m_fields.preparedBy = m_store.readMultiLine(QStringLiteral("USER/PREP"));
+    m_fields.companyInfo = m_store.readMultiLine(QStringLiteral("USER/CPINFO"));
+    m_settings.LogoFileName = m_store.readText(QStringLiteral("CUSTOMREP/LOGOFN"), {});
+    m_fields.logoFileEdit = m_settings.LogoFileName;
+}
+
+void ProgramSetupModel::saveReportTexts() {
+    m_store.writeMultiLine(QStringLiteral("USER/PREP"), m_fields.preparedBy);
+    m_store.writeMultiLine(QStringLiteral("USER/CPINFO"), m_fields.companyInfo);
+    m_store.writeText(QStringLiteral("CUSTOMREP/LOGOFN"), m_fields.logoFileEdit);
+    m_settings.LogoFileName = m_fields.logoFileEdit;
+}
+
+void ProgramSetupModel::clearLogo() {
+    m_settings.LogoFileName.clear();
+    m_fields.logoFileEdit.clear();
+}
+
+// --- Carbon footprint and currency ---------------------------------------------------------
+
+void ProgramSetupModel::loadCarbonFootprint() {
+    for (const CarbonFactor& factor : kCarbonFactors) {
+        const QString defaultText =
+            FromStd(FormatNumber(m_parameters.PrmDefaultValue(factor.parameter), 0,
+                                 m_parameters.PrmDecimals(factor.parameter), true));
+        const double value = m_store.readDecimal(QString::fromLatin1(factor.key), defaultText);
+        (m_analysis.*factor.set)(value);
+        m_parameters.PrmSetValue(factor.parameter, static_cast<float>(value), true);
+    }
+    m_analysis.SetCarbon_Foot_Print_Selection(
+        m_store.readBoundedInteger(QStringLiteral("CARBONFP/CFP"), 0, 3, 0));
+    m_fields.carbonRadio = m_analysis.Carbon_Foot_Print_Selection();
+    m_settings.CarbonDescription = m_store.readText(QStringLiteral("CARBONFP/CFPDES"), {});
+    m_fields.carbonTitleEdit = m_settings.CarbonDescription;
+}
+
+void ProgramSetupModel::saveCarbonFootprint() {
+    for (const CarbonFactor& factor : kCarbonFactors) {
+        const double current = (m_analysis.*factor.get)();
+        const double value =
+            ParseNumber(m_parameters.PrmControlText(factor.parameter, {}), false, current);
+        (m_analysis.*factor.set)(value);
+        m_parameters.PrmSetValue(factor.parameter, static_cast<float>(value), false);
+        writeProjectText(
+            QString::fromLatin1(factor.key),
+            FromStd(PlainNumberText(m_parameters.PrmControlText(factor.parameter, {}))));
+    }
+    const int selection = m_fields.carbonRadio < 0 ? 0 : m_fields.carbonRadio;
+    m_analysis.SetCarbon_Foot_Print_Selection(selection);
+    writeProjectText(QStringLiteral("CARBONFP/CFP"), QString::number(selection));
+    m_settings.CarbonDescription = m_fields.carbonTitleEdit;
+    writeProjectText(QStringLiteral("CARBONFP/CFPDES"), m_fields.carbonTitleEdit);
+}
+
+void ProgramSetupModel::loadCurrency() {
+    m_settings.CustomCurrencyText =
+        m_store.readText(QStringLiteral("PROGRAM/CC"), QStringLiteral("-"));
+    m_settings.CurrencySelection =
+        m_store.readBoundedInteger(QStringLiteral("PROGRAM/CS"), 0, 3, 1);
+    m_fields.currencyRadio = m_settings.CurrencySelection;
+    m_fields.customCurrencyEdit = m_settings.CustomCurrencyText;
+    currencyUpdate();
+}
+
+void ProgramSetupModel::saveCurrency() {
+    m_settings.CustomCurrencyText = m_fields.customCurrencyEdit;
+    writeProjectText(QStringLiteral("PROGRAM/CC"), m_settings.CustomCurrencyText);
+    m_settings.CurrencySelection = m_fields.currencyRadio < 0 ? 1 : m_fields.currencyRadio;
+    writeProjectText(QStringLiteral("PROGRAM/CS"), QString::number(m_settings.CurrencySelection));
+    currencyUpdate();
+}
+
+// --- Efficiency curves ------------------------------------------------------------------------
+
+void ProgramSetupModel::setEfficiency(const TMultEfficiencySettings& method, int point,
+                                      double value) {
+    m_analysis.SetEfficiency(method.ApplicationIndex1, method.FlowControlIndex, point, value);
+    m_parameters.PrmSetValue(method.PrmIndex[static_cast<std::size_t>(point - 1)],
+                             static_cast<float>(value), false);
+}
+
+void ProgramSetupModel::copyToFurtherApplications(const TMultEfficiencySettings& method) {
+    for (int application : {method.ApplicationIndex2, method.ApplicationIndex3})
+        if (application != 0)
+            m_analysis.CloneEfficiency(application, method.ApplicationIndex1,
+                                       method.FlowControlIndex);
+}
+
+void ProgramSetupModel::showEfficiency(const TMultEfficiencySettings& method) {
+    for (int point = 1; point <= FlowPercentCount; ++point) {
+        const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
+        const double value =
+            m_analysis.GetEfficiency(method.ApplicationIndex1, method.FlowControlIndex, point);
+        setParameterText(n, FromStd(m_parameters.PrmValueText(n, value)));
+    }
+}
+
+void ProgramSetupModel::loadEfficiencyCurves() {
+    for (const TQlxEfficiencyMethod& type : EfficiencyMethods) {
+        const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
+        for (int point = 1; point <= FlowPercentCount; ++point) {
+            const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
+            const QString key =
+                QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(110 - 10 * point);
+            const QString defaultText = FromStd(FormatNumber(m_parameters.PrmDefaultValue(n), 0,
+                                                             m_parameters.PrmDecimals(n), true));
+            setEfficiency(method, point, m_store.readDecimal(key, defaultText));
+        }
+        copyToFurtherApplications(method);
+        showEfficiency(method);
+    }
+    for (const SelectionFlag& flag : kSelectionFlags) {
+        m_settings.*flag.setting =
+            m_store.readBool(QString::fromLatin1(flag.key), flag.defaultValue);
+        m_fields.*flag.checkBox = m_settings.*flag.setting;
+    }
+    m_settings.Custom1Title =
+        m_store.readText(QStringLiteral("EFF/CUSTOM1TITLE"), QStringLiteral("Custom 1"));
+    m_settings.Custom2Title =
+        m_store.readText(QStringLiteral("EFF/CUSTOM2TITLE"), QStringLiteral("Custom 2"));
+    m_fields.custom1TitleEdit = m_settings.Custom1Title;
+    m_fields.custom2TitleEdit = m_settings.Custom2Title;
+}
+
+void ProgramSetupModel::saveEfficiencyCurves() {
+    for (const TQlxEfficiencyMethod& type : EfficiencyMethods) {
+        const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
+        for (int point = 1; point <= FlowPercentCount; ++point) {
+            const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
+            setEfficiency(method, point, ParseNumber(m_parameters.PrmControlText(n, {}), false, 0));
+        }
+        copyToFurtherApplications(method);
+    }
+    for (const TQlxEfficiencyMethod& type : EfficiencyMethods) {
+        const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
+        for (int point = 1; point <= FlowPercentCount; ++point) {
+            const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
+            writeProjectText(
+                QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(110 - 10 * point),
+                FromStd(PlainNumberText(m_parameters.PrmControlText(n, {}))));
+        }
+    }
+    for (const SelectionFlag& flag : kSelectionFlags) {
+        m_settings.*flag.setting = m_fields.*flag.checkBox;
+        writeProjectText(QString::fromLatin1(flag.key),
+                         m_settings.*flag.setting ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    m_settings.Custom1Title = m_fields.custom1TitleEdit;
+    m_settings.Custom2Title = m_fields.custom2TitleEdit;
+    writeProjectText(QStringLiteral("EFF/CUSTOM1TITLE"), m_settings.Custom1Title);
+    writeProjectText(QStringLiteral("EFF/CUSTOM2TITLE"), m_settings.Custom2Title);
+    if (m_listener != nullptr)
+        m_listener->customCurveNamesUpdate(efficiencyTypeName(TVarg5EfficiencyType::vetCustom1, 1),
+                                           efficiencyTypeName(TVarg5EfficiencyType::vetCustom2, 1));
+}
+
+// --- Buttons and edits
+// ------------------------------------------------------------------------------
+
+void ProgramSetupModel::resetEfficiency(TVarg5EfficiencyType type) {
+    const TMultEfficiencySettings method = *MultEfficiencySettings(type, m_parameters);
+    for (int point = 1; point <= FlowPercentCount; ++point) {
+        const double current =
+            m_analysis.GetEfficiency(method.ApplicationIndex1, method.FlowControlIndex, point);
+        setEfficiency(method, point,
+                      ParseNumber(method.DefaultEditText[static_cast<std::size_t>(point - 1)],
+                                  false, current));
+    }
+    copyToFurtherApplications(method);
+    showEfficiency(method);
+}
+
+void ProgramSetupModel::resetEfficiencySetup() {
+    using enum TVarg5EfficiencyType;
+    for (TVarg5EfficiencyType type :
+         {vetVariableSpeedDrive, vetOutletDamper, vetInletVane, vetThrottlingValve})
+        resetEfficiency(type);
+}
+
+void ProgramSetupModel::resetCustomEfficiency() {
+    resetEfficiency(TVarg5EfficiencyType::vetCustom1);
+    resetEfficiency(TVarg5EfficiencyType::vetCustom2);
+    m_fields.custom1Check = m_fields.custom2Check = false;
+    m_settings.Custom1Selected = m_settings.Custom2Selected = false;
+    m_fields.custom1TitleEdit = m_settings.Custom1Title = QStringLiteral("Custom 1");
+    m_fields.custom2TitleEdit = m_settings.Custom2Title = QStringLiteral("Custom 2");
+}
+
+void ProgramSetupModel::resetCarbonFootprint() {
+    for (const CarbonFactor& factor : kCarbonFactors)
+        m_parameters.PrmShowDefault(factor.parameter);
+}
+
+void ProgramSetupModel::leaveParameterEdit(int n) {
+    const PRM_REC* record = m_parameters.Record(n);
+    if (record == nullptr)
+        return;
+    double value = ParseNumber(m_parameters.PrmControlText(n, {}), false, Unparsable());
+    if (std::isnan(value))
+        value = m_parameters.PrmDefaultValue(n);
+    const double minimum = record->Range_Step[0];
+    const double maximum = record->Range_Step[1];
+    if (value > maximum) {
+        m_messages.Beep();
+        value = maximum;
+    } else if (value < minimum) {
+        m_messages.Beep();
+        value = minimum;
+    }
+    setParameterText(n, FromStd(m_parameters.PrmValueText(n, value)));
+    if (m_modifiedSink != nullptr)
+        m_modifiedSink->markProjectModified();
+}
+
+void ProgramSetupModel::deactivate() {
+    for (const CarbonFactor& factor : kCarbonFactors)
+        m_parameters.PrmSetValue(factor.parameter,
+                                 static_cast<float>(ParseNumber(
+                                     m_parameters.PrmControlText(factor.parameter, {}), false, 0)),
+                                 false);
+}
+
+QString ProgramSetupModel::efficiencyTypeName(TVarg5EfficiencyType type,
+                                              int applicationIndex) const {
+    return FromStd(EfficiencyTypeName(type, applicationIndex,
+                                      m_fields.custom1TitleEdit.toStdString(),
+                                      m_fields.custom2TitleEdit.toStdString()));
+}
+
+// --- What the system editor shows
+// ------------------------------------------------------------------
+
+void ProgramSetupModel::currencyUpdate() {
+    m_settings.updateCurrencyDerived();
+    if (m_listener != nullptr)
+        m_listener->currencyUpdate(m_settings.CurrencySymbol);
+}
+
+void ProgramSetupModel::powerUpdate() {
+    if (m_listener != nullptr)
+        m_listener->powerUpdate(m_settings.CurrencySymbol);
+}
+
+void ProgramSetupModel::unitsUpdate() {
+    m_fields.carbonUnitLabel =
+        m_settings.MetricUnits ? QStringLiteral("kg") : QStringLiteral("lbs");
+    if (m_listener != nullptr)
+        m_listener->unitsUpdate(m_settings.MetricUnits);
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+// The model behind the Program Setup dialog: the state of its fields, the
+// per-group load and save steps that move settings between the store, the
+// in-memory program settings, the program parameters and the project
+// analysis, the reset buttons and the correction made when an efficiency or
+// carbon factor edit is left. The dialog only displays this model.
+
+#include "ParameterFieldBinder.h"
+#include "ProgramSettings.h"
+#include "ProgramSetupListener.h"
+#include "TMultEfficiencySettings.h"
+
+#include <QString>
+#include <QStringList>
+
+class QlxMessageService;
+class QlxProgramParameters;
+class SettingsStore;
+class TQlxEnergyProjectAnalysis;
+
+// The dialog's fields that are not parameter edits (those are in
+// ProgramSetupModel::parameterFields()). A radio group is the index of its
+// checked button, -1 when none is checked.
+struct ProgramSetupFields {
+    // "Preferences": check boxes L1 (never shown), L2, L3, L4, L50; L5 is on
+    // "Report Layout".
+    bool L1 = true;
+    bool L2 = true;
+    bool L3 = true;
+    bool L4 = false;
+    bool L5 = true;
+    bool L50 = true;
+    bool Kw = false;       // "Power Units": Kw checked, else Hp
+    bool Metric = false;   // "Measurement / Weight / Pressure Units": Metric, else English
+    int currencyRadio = 1; // 0 Euro, 1 Dollar, 2 Pound Sterling, 3 user defined
+    QString customCurrencyEdit;
+    // "Carbon Footprint"
+    int carbonRadio = 0; // 0 Coal, 1 Natural Gas, 2 Oil, 3 User Defined
+    QString carbonTitleEdit;
+    QString carbonUnitLabel = QStringLiteral("lbs");
+    // "Custom Efficiency": the title edits and the hidden selection check boxes.
+    QString custom1TitleEdit = QStringLiteral("Custom 1");
+    QString custom2TitleEdit = QStringLiteral("Custom 2");
+    bool custom1Check = false;
+    bool custom2Check = false;
+    bool damperCheck = true;
+    bool inletVaneCheck = true;
+    bool valveCheck = true;
+    // "Report Layout"
+    QStringList preparedBy;
+    QStringList companyInfo;
+    QString logoFileEdit;
+};
+
+class ProgramSetupModel {
+public:
+    ProgramSetupModel(QlxProgramParameters& parameters, TQlxEnergyProjectAnalysis& analysis,
+                      ProgramSettings& settings, SettingsStore& store, QlxMessageService& messages);
+
+    // The edits bound to program parameters: VfdE100, CfpLbs ... CfpLbs3 and
+    // the ten edits of each curve (DE100 ... C2E10).
+    ParameterFieldSet& parameterFields() { return m_parameterFields; }
+    ProgramSetupFields& fields() { return m_fields; }
+    const ProgramSetupFields& fields() const { return m_fields; }
+
+    // "Active Project Settings" shows, and the panels of the project-owned
+    // settings have red titles, while a project owns them.
+    bool activeProjectSettingsVisible() const { return m_settings.SettingsFromProject; }
+
+    void setListener(ProgramSetupListener* listener) { m_listener = listener; }
+    void setModifiedSink(ProjectModifiedSink* sink) { m_modifiedSink = sink; }
+
+    // The text of the edit bound to parameter n (empty without one).
+    QString parameterText(int n) const;
+    void setParameterText(int n, const QString& text);
+
+    // --- The store operations ----------------------------------------------------
+    // Clears SettingsFromProject and loads every group.
+    void loadAll();
+    // Preferences and report texts; the project-owned groups only while no
+    // project owns them.
+    void loadForDialog();
+    // OK: every group into the settings (the project-owned ones into the store
+    // only while no project owns them); marks the project modified when a
+    // setting it carries changed.
+    void save();
+
+    // --- Buttons and edits --------------------------------------------------------
+    void resetEfficiencySetup();  // "Efficiency Setup" page
+    void resetCustomEfficiency(); // "Custom Efficiency" page
+    void resetCarbonFootprint();  // "Carbon Footprint" page
+    // Leaving the edit of parameter n: unreadable text gives the default, a
+    // value out of range is clamped with a beep; the project is marked modified.
+    void leaveParameterEdit(int n);
+    // Leaving the dialog for another window: the carbon factor edits become the
+    // current values of their parameters.
+    void deactivate();
+    void clearLogo();
+
+    // The name of an efficiency type in application 1..3 (empty otherwise).
+    QString efficiencyTypeName(TVarg5EfficiencyType type, int applicationIndex) const;
+
+private:
+    void loadPreferences();
+    void loadReportTexts();
+    void loadCarbonFootprint();
+    void loadCurrency();
+    void loadEfficiencyCurves();
+    void loadPowerUnit();
+    void loadMeasurementUnits();
+    void saveCarbonFootprint();
+    void saveCurrency();
+    void saveEfficiencyCurves();
+    void savePreferences();
+    void savePowerUnit();
+    void saveReportTexts();
+    void saveMeasurementUnits();
+
+    void currencyUpdate();
+    void powerUpdate();
+    void unitsUpdate();
+
+    // Writes a value the project owns, unless a project owns it now.
+    void writeProjectText(const QString& key, const QString& text);
+    // Puts the project analysis's curve of `method` into its edits.
+    void showEfficiency(const TMultEfficiencySettings& method);
+    // Sets the curve of `method` at `point` in the table and the parameter.
+    void setEfficiency(const TMultEfficiencySettings& method, int point, double value);
+    void copyToFurtherApplications(const TMultEfficiencySettings& method);
+    void resetEfficiency(TVarg5EfficiencyType type);
+
+    QlxProgramParameters& m_parameters;
+    TQlxEnergyProjectAnalysis& m_analysis;
+    ProgramSettings& m_settings;
+    SettingsStore& m_store;
+    QlxMessageService& m_messages;
+    ProgramSetupListener* m_listener = nullptr;
+    ProjectModifiedSink* m_modifiedSink = nullptr;
+    ParameterFieldSet m_parameterFields;
+    ProgramSetupFields m_fields;
+};

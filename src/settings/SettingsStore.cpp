@@ -1,0 +1,111 @@
+#include "SettingsStore.h"
+
+#include "QlxShared.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings, bool readOnly)
+    : m_settings(std::move(settings)), m_readOnly(readOnly) {}
+
+std::unique_ptr<QSettings> SettingsStore::openUserSettings() {
+    const QString file = qEnvironmentVariable("SOLVANE_SETTINGS");
+    if (!file.isEmpty())
+        return openFile(file);
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>("HKEY_CURRENT_USER\\SOFTWARE\\TESSARINE\\ENERGY\\SETUP",
+                                       QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                       QStringLiteral("Tessarine"), QStringLiteral("Energy"));
+#endif
+}
+
+std::unique_ptr<QSettings> SettingsStore::openFile(const QString& fileName) {
+    return std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+}
+
+std::optional<QString> SettingsStore::storedText(const QString& key) const {
+    const QVariant value = m_settings->value(key);
+    // An INI value with an unquoted comma comes back as a list: not a string.
+    if (!value.isValid() || value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+int SettingsStore::readInteger(const QString& key, int defaultValue) const {
+    const std::optional<QString> text = storedText(key);
+    if (!text)
+        return defaultValue;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok, 10);
+    return ok ? value : defaultValue;
+}
+
+bool SettingsStore::readBool(const QString& key, bool defaultValue) const {
+    const std::optional<QString> text = storedText(key);
+    if (!text)
+        return defaultValue;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok, 10);
+    return ok ? value > 0 : defaultValue;
+}
+
+int SettingsStore::readBoundedInteger(const QString& key, int minimum, int maximum,
+                                      int defaultValue) const {
+    const int value = readInteger(key, defaultValue);
+    return value < minimum || value > maximum ? defaultValue : value;
+}
+
+QString SettingsStore::readText(const QString& key, const QString& defaultValue) const {
+    return storedText(key).value_or(defaultValue);
+}
+
+double SettingsStore::readDecimal(const QString& key, const QString& defaultText) {
+    const std::optional<QString> text = storedText(key);
+    const double value =
+        text ? ParseNumber(text->toStdString(), true, std::numeric_limits<double>::quiet_NaN())
+             : std::numeric_limits<double>::quiet_NaN();
+    if (std::isnan(value) || value == -1) {
+        writeText(key, defaultText);
+        return ParseNumber(defaultText.toStdString(), true, 0);
+    }
+    return value;
+}
+
+QStringList SettingsStore::readMultiLine(const QString& key) const {
+    const QString text = readText(key, {});
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    // The text ends with the line break of its last line.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void SettingsStore::writeBool(const QString& key, bool value) {
+    writeText(key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SettingsStore::writeInteger(const QString& key, int value) {
+    writeText(key, QString::number(value));
+}
+
+void SettingsStore::writeText(const QString& key, const QString& value) {
+    if (!m_readOnly)
+        m_settings->setValue(key, value);
+}
+
+void SettingsStore::writeMultiLine(const QString& key, const QStringList& lines) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    writeText(key, text);
+}
+
+void SettingsStore::sync() {
+    if (!m_readOnly)
+        m_settings->sync();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The program's settings store: every value is a string under a section and
+// a value name ("PROGRAM/PS", "EFF/DE90"), read with a default and the repair
+// rules of its type. Read errors give the default; write errors are ignored;
+// neither is reported. A read-only store skips every write, the repair
+// write-backs included (the command-line tool never changes the user's
+// settings).
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class SettingsStore {
+public:
+    SettingsStore(std::unique_ptr<QSettings> settings, bool readOnly);
+
+    // The user's store: the file named by SOLVANE_SETTINGS, else the INI file
+    // of organisation "Tessarine", application "Energy" in the user's config
+    // folder.
+    static std::unique_ptr<QSettings> openUserSettings();
+    static std::unique_ptr<QSettings> openFile(const QString& fileName);
+
+    bool isReadOnly() const { return m_readOnly; }
+
+    // "1"/"0"; an integer text greater than 0 reads as true.
+    bool readBool(const QString& key, bool defaultValue) const;
+    int readInteger(const QString& key, int defaultValue) const;
+    // An integer outside minimum..maximum gives the default.
+    int readBoundedInteger(const QString& key, int minimum, int maximum, int defaultValue) const;
+    QString readText(const QString& key, const QString& defaultValue) const;
+    // "." as the decimal point. An unreadable text, or exactly -1, is repaired
+    // by writing `defaultText` back; the default is then used.
+    double readDecimal(const QString& key, const QString& defaultText);
+    // Lines stored with a line break after each line.
+    QStringList readMultiLine(const QString& key) const;
+
+    void writeBool(const QString& key, bool value);
+    void writeInteger(const QString& key, int value);
+    void writeText(const QString& key, const QString& value);
+    void writeMultiLine(const QString& key, const QStringList& lines);
+
+    // Writes pending changes to the file.
+    void sync();
+
+private:
+    // The stored text, or nothing when the value is missing or not a string.
+    std::optional<QString> storedText(const QString& key) const;
+
+    std::unique_ptr<QSettings> m_settings;
+    bool m_readOnly;
+};

@@ -1,0 +1,35 @@
+#include "ProgramContext.h"
+
+#include "ProgramNumberSeparators.h"
+#include "QlxMessages.h"
+
+ProgramContext::ProgramContext(QlxMessageService& messages, std::unique_ptr<SettingsStore> store)
+    : m_messages(messages), m_store(std::move(store)),
+      m_setup(m_parameters, m_analysis, m_settings, *m_store, m_messages), m_document(m_analysis),
+      m_editor(m_parameters, m_analysis, m_document),
+      m_commands(fileEnvironment(), m_editor, *m_store) {
+    m_setup.setListener(&m_editor);
+    m_setup.setModifiedSink(&m_document);
+    m_binder.addWindow(TQlxParameterWindow::SystemEditor, m_editor.parameterFields());
+    m_binder.addWindow(TQlxParameterWindow::ProgramSetup, m_setup.parameterFields());
+    m_parameters.SetControlBinder(&m_binder);
+    m_parameters.SetErrorReporter(this);
+}
+
+ProjectFileEnvironment ProgramContext::fileEnvironment() {
+    return {m_document, m_analysis, m_parameters, m_settings, m_setup, m_messages};
+}
+
+void ProgramContext::ReportFatalError(const std::string& text) {
+    m_messages.Show(TQlxMessageKind::Error, text);
+}
+
+bool ProgramContext::start() {
+    InstallProgramNumberSeparators();
+    if (!m_parameters.RegisterEditorParameters())
+        return false;
+    m_document.resetAllSystems();
+    m_editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    m_setup.loadAll();
+    return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+// The project commands of the main window without its windows: open (check,
+// then load, then install), close with the save prompt, new, save and save
+// as, the recent projects and the window caption. The file dialogs are asked
+// through a small interface, so that tests and the command-line tool can
+// answer them.
+
+#include "ProjectFileEnvironment.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+class EditorModel;
+class SettingsStore;
+
+class SaveFileNameChooser {
+public:
+    virtual ~SaveFileNameChooser() = default;
+    // The save dialog: the chosen file name, or nothing when cancelled.
+    virtual std::optional<QString> chooseSaveFileName(const QString& proposedName) = 0;
+};
+
+// The name Save As writes: the project extension in place of any other.
+// `warn` tells whether the name had another extension.
+QString ProjectFileNameWithExtension(const QString& chosenName, bool& warn);
+
+class ProjectCommands {
+public:
+    ProjectCommands(const ProjectFileEnvironment& environment, EditorModel& editor,
+                    SettingsStore& store);
+
+    // Without a chooser, a save that needs a file name is cancelled.
+    void setSaveFileNameChooser(SaveFileNameChooser* chooser) { m_chooser = chooser; }
+
+    // False when the file does not exist, the current project stays open, or
+    // the file is rejected (the reader has said why); the program settings
+    // are then those of the store.
+    bool openProject(const QString& fileName, bool addToRecentList);
+    // Asks "Save active project?" when there are unsaved changes; false when cancelled.
+    bool closeProject();
+    // A new project of type 0 (single-system) or 1 (multi-system).
+    bool newProject(int projectType);
+    // False when nothing was written.
+    bool save();
+    bool saveAs();
+
+    QString caption() const { return m_caption; }
+    // The folder the open and save dialogs start in.
+    QString projectDirectory() const { return m_projectDirectory; }
+    bool editorOpenedForExisting() const { return m_editorOpenedForExisting; }
+    const std::array<QString, 4>& recentProjects() const { return m_recentProjects; }
+    void loadRecentProjects();
+
+private:
+    // Whether the operation that closes the project may go on.
+    bool savePrompt();
+    bool checkSavable();
+    bool writeTo(const QString& fileName);
+    void addRecentProject(const QString& fileName);
+
+    ProjectFileEnvironment m_env;
+    EditorModel& m_editor;
+    SettingsStore& m_store;
+    SaveFileNameChooser* m_chooser = nullptr;
+    QString m_caption = QStringLiteral("Solvane for VFDs");
+    QString m_projectDirectory;
+    bool m_editorOpenedForExisting = false;
+    std::array<QString, 4> m_recentProjects;
+};

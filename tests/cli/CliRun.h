@@ -1,0 +1,40 @@
+#pragma once
+
+// Runs the built solvane-cli as a user does and gives its exit status,
+// standard output and standard error.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+#include <string>
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+
+    // The last line of standard error.
+    std::string lastErrorLine() const {
+        std::string text = err;
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        const std::size_t start = text.rfind('\n');
+        return start == std::string::npos ? text : text.substr(start + 1);
+    }
+};
+
+// `locale` decides the separators of the output, as the user's locale does.
+inline CliRun RunCli(const QStringList& arguments,
+                     const QString& locale = QStringLiteral("C.UTF-8")) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LC_NUMERIC", "LANGUAGE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SOLVANE_CLI_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}

@@ -1,0 +1,355 @@
+#include "CliRun.h"
+#include "ProgramContext.h"
+#include "RecordingMessageService.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+
+// check, analyze and convert, run as a user runs them; the JSON of analyze
+// compared, key by key, with the engine's getters after the same open and
+// calculation in this process.
+
+namespace {
+
+const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
+const QString kFan = QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj");
+
+class ProjectCliTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+    QString settingsFile() const { return path(QStringLiteral("settings.ini")); }
+    QString writeFile(const QString& name, const QByteArray& text) const {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path(name);
+    }
+    CliRun run(QStringList arguments) const {
+        return RunCli(arguments << QStringLiteral("--settings") << settingsFile());
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(ProjectCliTest, CheckTellsWhetherAFileOpens) {
+    CliRun result = run({QStringLiteral("check"), kPlant});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "5 systems, multi-system project\n");
+    result = run({QStringLiteral("check"), kFan});
+    EXPECT_EQ(result.out, "1 system, single-system project\n");
+
+    QFile plant(kPlant);
+    ASSERT_TRUE(plant.open(QIODevice::ReadOnly));
+    QByteArray damaged = plant.readAll();
+    damaged.replace("DTC=5,10,20,25,20,10,5,5,0,0;", "DTC=50,40,11,0,0,0,0,0,0,0;");
+    const int line = static_cast<int>(damaged.left(damaged.indexOf("DTC=50,40")).count('\n')) + 1;
+    result =
+        run({QStringLiteral("check"), writeFile(QStringLiteral("damaged.QORBEProj"), damaged)});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.lastErrorLine(), "Flow Time Error: Line " + std::to_string(line) + ".");
+
+    result = run({QStringLiteral("check"), path(QStringLiteral("missing.QORBEProj"))});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.lastErrorLine(), "File does not exist.");
+}
+
+TEST_F(ProjectCliTest, CommandLinesAreCheckedAndExplained) {
+    for (const char* command : {"check", "analyze", "convert"}) {
+        CliRun help = RunCli({QString::fromLatin1(command), QStringLiteral("--help")});
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_NE(help.out.find("Example:"), std::string::npos) << command;
+        EXPECT_NE(help.out.find("--settings"), std::string::npos) << command;
+        EXPECT_EQ(RunCli({QString::fromLatin1(command)}).exitCode, 2) << command;
+        EXPECT_EQ(RunCli({QString::fromLatin1(command), kFan, QStringLiteral("--bogus")}).exitCode,
+                  2)
+            << command;
+    }
+    EXPECT_EQ(RunCli({QStringLiteral("convert"), kFan}).exitCode, 2);
+    const CliRun overview = RunCli({QStringLiteral("--help")});
+    for (const char* command : {"check", "analyze", "convert", "formula"})
+        EXPECT_NE(overview.out.find(command), std::string::npos) << command;
+}
+
+TEST_F(ProjectCliTest, AnalyzePrintsASummaryInTheProgramsNumberFormat) {
+    const CliRun result = run({QStringLiteral("analyze"), kPlant});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    for (const char* expected :
+         {"Project: North plant energy study", "System 4: Cooling water pump (3 systems)",
+          "Project total", "Energy per year, drive:", "Simple payback time:", "Year 5", " kWh\n",
+          " lbs\n", "$"})
+        EXPECT_NE(result.out.find(expected), std::string::npos) << expected;
+    EXPECT_NE(result.out.find(",", result.out.find("Energy per year, present method:")),
+              std::string::npos);
+}
+
+TEST_F(ProjectCliTest, ConvertWritesTheCurrentLayout) {
+    const QString old = writeFile(QStringLiteral("old.QORBEProj"),
+                                  "[CURRENCY "
+                                  "MODE]\r\n1\r\n[POWER]\r\nHP\r\n[BRELLIX]\r\nP001=A1-01=16;"
+                                  "\r\nP002=A1-02=5;\r\nP003=A1-03=50;\r\n"
+                                  "P005=A1-05=30;\r\nP006=A1-06=93.0;\r\nP004=A1-04=12.5;\r\n");
+    const QString out = path(QStringLiteral("new.QORBEProj"));
+    CliRun result = run({QStringLiteral("convert"), old, QStringLiteral("-o"), out});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    QFile converted(out);
+    ASSERT_TRUE(converted.open(QIODevice::ReadOnly));
+    const QByteArray text = converted.readAll();
+    EXPECT_TRUE(text.contains("[DIMENSION MODE]\r\n0\r\n"));
+    EXPECT_TRUE(text.contains("\r\nMHP=30.0\r\n"));
+    EXPECT_TRUE(text.contains("\r\nURT=0.125\r\n"));
+    EXPECT_TRUE(text.contains("\r\nHPD=16\r\n"));
+    result = run({QStringLiteral("check"), out});
+    EXPECT_EQ(result.out, "1 system, single-system project\n");
+
+    result = run({QStringLiteral("convert"), old, QStringLiteral("-o"),
+                  path(QStringLiteral("no/such/folder.x"))});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.lastErrorLine(), "File Error.");
+}
+
+TEST_F(ProjectCliTest, TheSettingsFileIsReadButNeverWritten) {
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("PROGRAM/L3"), QStringLiteral("0"));
+    settings.setValue(QStringLiteral("EFF/DE90"), QStringLiteral("abc"));
+    settings.sync();
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    const CliRun result = run({QStringLiteral("analyze"), QStringLiteral("--json"), kFan});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
+    EXPECT_FALSE(json[QStringLiteral("project")].toObject()[QStringLiteral("L3s")].toBool());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+
+    const QString missing = path(QStringLiteral("none.ini"));
+    EXPECT_EQ(
+        RunCli({QStringLiteral("check"), kFan, QStringLiteral("--settings"), missing}).exitCode, 0);
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+// --- The JSON against the engine's getters ------------------------------------------------
+
+using System = TQlxEnergySystemAnalysis;
+using Project = TQlxEnergyProjectAnalysis;
+
+// The expected JSON value of one getter: a number, a [7] array, a [7][n] matrix.
+QJsonValue Number(double value) {
+    return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+}
+template <typename F> QJsonValue Cases(F f) {
+    QJsonArray array;
+    for (int c = 1; c <= 7; ++c)
+        array.append(f(c));
+    return array;
+}
+template <typename F> QJsonValue Matrix(int count, F f) {
+    return Cases([&](int c) {
+        QJsonArray row;
+        for (int i = 1; i <= count; ++i)
+            row.append(Number(f(c, i)));
+        return QJsonValue(row);
+    });
+}
+
+#define SYSTEM_NUMBER(name)                                                                        \
+    {                                                                                              \
+#name, [](const System& s) { return Number(s.name()); }                                    \
+    }
+#define SYSTEM_CASE(name)                                                                          \
+    {                                                                                              \
+#name,                                                                                     \
+            [](const System& s) { return Cases([&](int c) { return Number(s.Get##name(c)); }); }   \
+    }
+#define SYSTEM_POINT(name)                                                                         \
+    {                                                                                              \
+#name, [](const System&                                                                    \
+                      s) { return Matrix(10, [&](int c, int p) { return s.Get##name(c, p); }); }   \
+    }
+#define SYSTEM_YEAR(name)                                                                          \
+    {                                                                                              \
+#name, [](const System&                                                                    \
+                      s) { return Matrix(7, [&](int c, int y) { return s.Get##name(c, y); }); }    \
+    }
+#define PROJECT_CASE(name)                                                                         \
+    {                                                                                              \
+#name,                                                                                     \
+            [](const Project& p) { return Cases([&](int c) { return Number(p.Get##name(c)); }); }  \
+    }
+#define PROJECT_YEAR(name)                                                                         \
+    {                                                                                              \
+#name, [](const Project&                                                                   \
+                      p) { return Matrix(7, [&](int c, int y) { return p.Get##name(c, y); }); }    \
+    }
+
+// clang-format off
+const std::map<std::string, std::function<QJsonValue(const System&)>> kSystemResults = {
+    SYSTEM_NUMBER(OperatingTimePerYear), SYSTEM_NUMBER(OperatingTimePerYearTotal), SYSTEM_NUMBER(Co2WeightPerPower),
+    SYSTEM_NUMBER(EquipmentCost), SYSTEM_NUMBER(InstallationCost), SYSTEM_NUMBER(UtilityMotorPowerRebate),
+    {"FlowControl_IsAcrossTheLine", [](const System& s) { return Cases([&](int c) { return QJsonValue(s.GetFlowControl_IsAcrossTheLine(c)); }); }},
+    SYSTEM_CASE(FlowControl_OperatingCostPerYear), SYSTEM_CASE(FlowControl_OperatingPowerPerYear),
+    SYSTEM_CASE(FlowControl_OperatingPowerPerYearTotal), SYSTEM_CASE(FlowControl_SavedOperatingCostPerYear),
+    SYSTEM_CASE(FlowControl_SavedOperatingCostPerYearTotal), SYSTEM_CASE(FlowControl_SavedOperatingPowerPerYear),
+    SYSTEM_CASE(FlowControl_SavedOperatingPowerPerYearTotal), SYSTEM_CASE(FlowControl_SavedPowerRequiredMinimum),
+    SYSTEM_CASE(FlowControl_SavedUtilityDemandChargePerYear), SYSTEM_CASE(FlowControl_SavedUtilityDemandChargePerYearTotal),
+    SYSTEM_CASE(FlowControl_EarnedUtilityDemandChargeRebate), SYSTEM_CASE(FlowControl_SavedCostPerYear),
+    SYSTEM_CASE(FlowControl_SavedCostPerYearTotal), SYSTEM_CASE(FlowControl_PaybackTime),
+    SYSTEM_CASE(FlowControl_Co2WeightPerYear), SYSTEM_CASE(FlowControl_Co2WeightPerYearTotal),
+    SYSTEM_CASE(FlowControl_SavedCo2WeightPerYear), SYSTEM_CASE(FlowControl_SavedCo2WeightPerYearTotal),
+    SYSTEM_POINT(FlowPercent_FlowTime), SYSTEM_POINT(FlowPercent_FlowPercent), SYSTEM_POINT(FlowPercent_Efficiency),
+    SYSTEM_POINT(FlowPercent_ShaftPower), SYSTEM_POINT(FlowPercent_OperatingPowerRequired),
+    SYSTEM_POINT(FlowPercent_OperatingPowerRequiredTotal), SYSTEM_POINT(FlowPercent_OperatingTimePerYear),
+    SYSTEM_POINT(FlowPercent_OperatingCostPerHour), SYSTEM_POINT(FlowPercent_OperatingCostPerYear),
+    SYSTEM_POINT(FlowPercent_OperatingPowerPerYear), SYSTEM_POINT(FlowPercent_OperatingPowerPerYearTotal),
+    SYSTEM_POINT(FlowPercent_SavedOperatingPowerPerYear), SYSTEM_POINT(FlowPercent_SavedOperatingPowerPerYearTotal),
+    SYSTEM_POINT(FlowPercent_Co2WeightPerYear), SYSTEM_POINT(FlowPercent_Co2WeightPerYearTotal),
+    SYSTEM_YEAR(PaybackPerYear_EquipmentCost), SYSTEM_YEAR(PaybackPerYear_EquipmentCostTotal),
+    SYSTEM_YEAR(PaybackPerYear_InstallationCost), SYSTEM_YEAR(PaybackPerYear_InstallationCostTotal),
+    SYSTEM_YEAR(PaybackPerYear_Expenses), SYSTEM_YEAR(PaybackPerYear_ExpensesTotal),
+    SYSTEM_YEAR(PaybackPerYear_SavedOperatingCost), SYSTEM_YEAR(PaybackPerYear_SavedOperatingCostTotal),
+    SYSTEM_YEAR(PaybackPerYear_SavedUtilityDemandCharge), SYSTEM_YEAR(PaybackPerYear_SavedUtilityDemandChargeTotal),
+    SYSTEM_YEAR(PaybackPerYear_SavedCost), SYSTEM_YEAR(PaybackPerYear_SavedCostTotal),
+    SYSTEM_YEAR(PaybackPerYear_UtilityRebate), SYSTEM_YEAR(PaybackPerYear_UtilityRebateTotal),
+    SYSTEM_YEAR(PaybackPerYear_Savings), SYSTEM_YEAR(PaybackPerYear_Payback), SYSTEM_YEAR(PaybackPerYear_PaybackTotal),
+    SYSTEM_YEAR(PaybackPerYear_CumulativePayback), SYSTEM_YEAR(PaybackPerYear_CumulativePaybackTotal),
+};
+
+const std::map<std::string, std::function<QJsonValue(const Project&)>> kProjectValues = {
+    {"Power_Kw_Selected", [](const Project& p) { return QJsonValue(p.Power_Kw_Selected()); }},
+    {"L3s", [](const Project& p) { return QJsonValue(p.L3s()); }},
+    {"Kva_Conversion", [](const Project& p) { return Number(p.Kva_Conversion()); }},
+    {"Carbon_Foot_Print_Selection", [](const Project& p) { return QJsonValue(p.Carbon_Foot_Print_Selection()); }},
+    {"Cfp_Lbs", [](const Project& p) { return Number(p.Cfp_Lbs()); }},
+    {"Cfp_Lbs1", [](const Project& p) { return Number(p.Cfp_Lbs1()); }},
+    {"Cfp_Lbs2", [](const Project& p) { return Number(p.Cfp_Lbs2()); }},
+    {"Cfp_Lbs3", [](const Project& p) { return Number(p.Cfp_Lbs3()); }},
+    {"Utility_Rebate", [](const Project& p) { return Number(p.Utility_Rebate()); }},
+    {"Utility_IncentiveRebateInterval", [](const Project& p) { return QJsonValue(p.Utility_IncentiveRebateInterval()); }},
+    {"Efficiency", [](const Project& p) {
+         QJsonArray applications;
+         for (int a = 1; a <= 3; ++a)
+             applications.append(Matrix(10, [&](int c, int i) { return p.GetEfficiency(a, c, i); }));
+         return QJsonValue(applications);
+     }},
+    PROJECT_CASE(FlowControl_OperatingPowerPerYearTotal), PROJECT_CASE(FlowControl_SavedOperatingPowerPerYearTotal),
+    PROJECT_CASE(FlowControl_SavedOperatingCostPerYearTotal), PROJECT_CASE(FlowControl_SavedCostPerYearTotal),
+    PROJECT_CASE(FlowControl_Co2WeightPerYearTotal), PROJECT_CASE(FlowControl_SavedCo2WeightPerYearTotal),
+    PROJECT_CASE(FlowControl_PaybackTime),
+    PROJECT_YEAR(PaybackPerYear_EquipmentCostTotal), PROJECT_YEAR(PaybackPerYear_InstallationCostTotal),
+    PROJECT_YEAR(PaybackPerYear_ExpensesTotal), PROJECT_YEAR(PaybackPerYear_SavedOperatingCostTotal),
+    PROJECT_YEAR(PaybackPerYear_SavedUtilityDemandChargeTotal), PROJECT_YEAR(PaybackPerYear_SavedCostTotal),
+    PROJECT_YEAR(PaybackPerYear_UtilityIncentiveTotal), PROJECT_YEAR(PaybackPerYear_UtilityRebateTotal),
+    PROJECT_YEAR(PaybackPerYear_PaybackTotal), PROJECT_YEAR(PaybackPerYear_CumulativePaybackTotal),
+};
+// clang-format on
+
+std::set<std::string> Keys(const QJsonObject& object) {
+    std::set<std::string> keys;
+    for (const QString& key : object.keys())
+        keys.insert(key.toStdString());
+    return keys;
+}
+
+template <typename Map> std::set<std::string> Keys(const Map& map) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : map)
+        keys.insert(key);
+    return keys;
+}
+
+TEST_F(ProjectCliTest, TheJsonAgreesWithTheEnginesGettersExactly) {
+    for (const QString& file : {kPlant, kFan}) {
+        const CliRun result = run({QStringLiteral("analyze"), file, QStringLiteral("--json")});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        QJsonParseError error;
+        const QJsonObject json =
+            QJsonDocument::fromJson(QByteArray::fromStdString(result.out), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+
+        // The same open and calculation in this process.
+        RecordingMessageService messages;
+        ProgramContext context(messages, std::make_unique<SettingsStore>(
+                                             SettingsStore::openFile(settingsFile()), true));
+        ASSERT_TRUE(context.start());
+        ASSERT_TRUE(context.commands().openProject(file, false));
+        ASSERT_TRUE(context.editor().recalculateAllSystems());
+
+        EXPECT_EQ(json[QStringLiteral("format")].toString(), QStringLiteral("solvane-analysis"));
+        EXPECT_EQ(json[QStringLiteral("version")].toInt(), 1);
+        EXPECT_EQ(json[QStringLiteral("projectType")].toInt(), context.document().projectType());
+        EXPECT_EQ(json[QStringLiteral("systemCount")].toInt(), context.document().SystemCount());
+
+        const QJsonObject project = json[QStringLiteral("project")].toObject();
+        EXPECT_EQ(Keys(project), Keys(kProjectValues));
+        for (const auto& [name, expected] : kProjectValues)
+            EXPECT_EQ(project[QString::fromStdString(name)], expected(context.analysis())) << name;
+
+        const QJsonObject info = json[QStringLiteral("customerInfo")].toObject();
+        EXPECT_EQ(info.size(), 25);
+        EXPECT_EQ(info[QStringLiteral("Project")].toString(),
+                  context.document().customerInfo().Project);
+        EXPECT_EQ(info[QStringLiteral("Utility_Rate")].toDouble(),
+                  context.document().customerInfo().Utility_Rate);
+        const QJsonObject settings = json[QStringLiteral("programSettings")].toObject();
+        EXPECT_EQ(settings[QStringLiteral("CurrencySymbol")].toString(),
+                  context.settings().CurrencySymbol);
+        EXPECT_EQ(settings[QStringLiteral("Custom1Title")].toString(),
+                  context.settings().Custom1Title);
+        EXPECT_EQ(settings[QStringLiteral("DriveEfficiency")].toDouble(),
+                  context.parameters().PrmValue(11));
+
+        const QJsonArray systems = json[QStringLiteral("systems")].toArray();
+        ASSERT_EQ(systems.size(), context.document().SystemCount());
+        for (int slot = 1; slot <= context.document().SystemCount(); ++slot) {
+            const System& system = *context.document().system(slot);
+            const QJsonObject entry = systems[slot - 1].toObject();
+            EXPECT_EQ(entry[QStringLiteral("slot")].toInt(), slot);
+            EXPECT_EQ(entry[QStringLiteral("title")].toString().toStdString(),
+                      system.Application_Description());
+            const QJsonObject inputs = entry[QStringLiteral("inputs")].toObject();
+            EXPECT_EQ(inputs.size(), 42);
+            EXPECT_EQ(inputs[QStringLiteral("Mtr_Hp")].toDouble(), system.Mtr_Hp());
+            EXPECT_EQ(inputs[QStringLiteral("Utility_Rate")].toDouble(), system.Utility_Rate());
+            EXPECT_EQ(inputs[QStringLiteral("Flow_Control")].toInt(), system.Flow_Control());
+            EXPECT_EQ(inputs[QStringLiteral("Flow_Time")].toArray()[2].toInt(),
+                      system.Flow_Time(3));
+            EXPECT_EQ(inputs[QStringLiteral("Peak_Select")].toArray()[0].toBool(),
+                      system.Peak_Select(1));
+            const QJsonObject results = entry[QStringLiteral("results")].toObject();
+            EXPECT_EQ(Keys(results), Keys(kSystemResults));
+            for (const auto& [name, expected] : kSystemResults)
+                EXPECT_EQ(results[QString::fromStdString(name)], expected(system))
+                    << name << " of system " << slot;
+        }
+    }
+}
+
+TEST_F(ProjectCliTest, APaybackThatNeverComesIsNull) {
+    QFile fan(kFan);
+    ASSERT_TRUE(fan.open(QIODevice::ReadOnly));
+    QByteArray text = fan.readAll();
+    text.replace("FLW=1", "FLW=4"); // across the line: the drive saves nothing at full flow only
+    text.replace("FTC=100,90,80,70,60,50,40,30,20,10;",
+                 "FTC=100,100,100,100,100,100,100,100,100,100;");
+    const CliRun result = run({QStringLiteral("analyze"), QStringLiteral("--json"),
+                               writeFile(QStringLiteral("never.QORBEProj"), text)});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
+    const QJsonArray payback = json[QStringLiteral("project")]
+                                   .toObject()[QStringLiteral("FlowControl_PaybackTime")]
+                                   .toArray();
+    EXPECT_TRUE(payback[2].isNull()) << result.out.substr(0, 200);
+}
+
+} // namespace

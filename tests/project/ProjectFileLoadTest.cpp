@@ -1,0 +1,329 @@
+#include "ProjectFileTestSupport.h"
+#include "QlxEnergySystemDefaults.h"
+
+#include <QFile>
+
+// Writing and reading back: every applied key of every system, the project
+// information and the carried settings; the older layouts; the text codec.
+
+namespace {
+
+using ProjectFileLoadTest = ProjectFileFixture;
+using Mode = TProjectFileReadMode;
+
+// A system that uses every applied key with a value the file keeps exactly.
+void MakeSystem(TQlxEnergySystem& s, int variant) {
+    ResetSystemToDefaults(s);
+    s.SetApplication_Description(variant == 2 ? "" : "Pump " + std::to_string(variant));
+    s.SetApplication_Type(variant % 2);
+    s.SetAutoSearchChanged(variant == 1);
+    s.SetAutoSearchDrive(variant != 1);
+    s.SetCatalog_Number(variant == 1 ? "LX70-0750" : "");
+    s.SetInstallation_Cost(1500.0f + variant);
+    s.SetDrive_Sell_Price(8200.0f + variant);
+    s.SetFlow_Control(variant == 3 ? 4 : variant);
+    s.SetFlow_IsAcrossTheLine(variant == 3);
+    s.SetKw_Kva(1);
+    s.SetMtr_Eff(94.5f);
+    s.SetMtr_Hp(12.5f * static_cast<float>(variant));
+    s.SetSystems(static_cast<std::uint16_t>(variant + 1));
+    s.SetDays_PerWeek(5);
+    s.SetHours_PerDay(static_cast<std::uint16_t>(8 + variant));
+    s.SetHours_PerYear(4000);
+    s.SetHoursSelect(variant == 2 ? 1 : 0);
+    s.SetWeeks_PerYear(50);
+    s.SetAlternate_Rate(0.125f);
+    s.SetUtility_MotorPowerRebate(12.5f);
+    s.SetUtility_MotorPowerRebateInterval(0);
+    s.SetUtility_MotorPowerRebatePer(1);
+    s.SetUtility_Name("Lakeshore Électric");
+    s.SetUtility_Rate(0.25f);
+    s.SetMotor_Type(variant == 1 ? 1 : 0);
+    const int times[] = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+    for (int p = 1; p <= 10; ++p) {
+        s.SetFlow_Percent(p, static_cast<std::uint16_t>(105 - 10 * p - variant));
+        s.SetFlow_Time(p, static_cast<std::uint16_t>(times[p - 1]));
+        s.SetPeak_Select(p, (p + variant) % 3 == 0);
+    }
+}
+
+TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
+    ProgramContext& c = context();
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeMultiSystem));
+    ProgramSetupModel& setup = c.setup();
+    ProgramSetupFields& f = setup.fields();
+    f.Kw = true;
+    f.Metric = true;
+    f.currencyRadio = 3;
+    f.customCurrencyEdit = QStringLiteral("CHF");
+    f.carbonRadio = 3;
+    f.carbonTitleEdit = QStringLiteral("Grid mix");
+    f.custom1Check = true;
+    f.custom2TitleEdit = QStringLiteral("Fluid coupling");
+    setup.setParameterText(38, QStringLiteral("0.812"));
+    setup.setParameterText(41, QStringLiteral("0.600"));
+    setup.setParameterText(11, QStringLiteral("95.5"));
+    setup.setParameterText(44, QStringLiteral("0.6000"));
+    setup.setParameterText(83, QStringLiteral("0.9100"));
+    setup.save();
+
+    CustomerInfo_Rec& info = c.document().customerInfo();
+    info.Project = QStringLiteral("  Plant 7  ");
+    info.Contact = QStringLiteral("Dana Whitfield");
+    info.Company = QStringLiteral("Harbor View");
+    info.Address = QStringLiteral("12 Quay St.");
+    info.City = QStringLiteral("Portland");
+    info.State = QStringLiteral("OR");
+    info.Zip = QStringLiteral("97201");
+    info.Country = QStringLiteral("USA");
+    info.Tel_Area = QStringLiteral("503");
+    info.Tel_Num = QStringLiteral("555 0100");
+    info.Fax_Num = QStringLiteral("555 0101");
+    info.E_Mail = QStringLiteral("dana@example.org");
+    info.Title = QStringLiteral("Energy manager");
+    EditorModel& editor = c.editor();
+    editor.setUtilityName(QStringLiteral("Lakeshore Électric"));
+    editor.setKvaKwPosition(1);
+    editor.setIncentiveOneTime(false);
+    c.parameters().Control(4)->SetText("0.250");
+    c.parameters().Control(5)->SetText("0.125");
+    c.parameters().Control(7)->SetText("2,500.0");
+
+    c.document().setSystemCount(3);
+    std::vector<std::unique_ptr<TQlxEnergySystem>> written;
+    for (int i = 1; i <= 3; ++i) {
+        MakeSystem(*c.document().system(i), i);
+        written.push_back(std::make_unique<TQlxEnergySystem>());
+        written.back()->Clone(c.document().system(i));
+    }
+    c.document().setSystemOrder({2, 3, 1});
+    c.document().setFileName(path(QStringLiteral("plant.QORBEProj")));
+    ASSERT_TRUE(c.commands().save());
+
+    startProgram();
+    ASSERT_TRUE(context().commands().openProject(path(QStringLiteral("plant.QORBEProj")), false))
+        << lastMessage();
+    ProgramContext& r = context();
+    ASSERT_EQ(r.document().SystemCount(), 3);
+    EXPECT_TRUE(r.document().isMultiSystem());
+    const int order[] = {2, 3, 1};
+    for (int i = 1; i <= 3; ++i) {
+        bool success = false;
+        EXPECT_TRUE(r.document().system(i)->IsEqual(
+            written[static_cast<std::size_t>(order[i - 1] - 1)].get(), success))
+            << "system " << i;
+    }
+    const CustomerInfo_Rec& read = r.document().customerInfo();
+    EXPECT_EQ(read.Project, QStringLiteral("  Plant 7  "));
+    EXPECT_EQ(read.Tel_Num, QStringLiteral("555 0100"));
+    EXPECT_EQ(read.E_Mail, QStringLiteral("dana@example.org"));
+    EXPECT_EQ(read.Title, QStringLiteral("Energy manager"));
+    EXPECT_EQ(read.Utility_Name, QStringLiteral("Lakeshore Électric"));
+    EXPECT_FLOAT_EQ(read.Utility_Rebate, 2500);
+    EXPECT_EQ(read.Utility_IncentiveRebateInterval, 0); // yearly: the interval is applied
+    EXPECT_EQ(read.Kw_Kva, 1);
+    EXPECT_FLOAT_EQ(read.Utility_Rate, 0.25f);
+    EXPECT_EQ(read.Project_Type, 1);
+    EXPECT_FALSE(r.editor().incentiveOneTime());
+    EXPECT_EQ(r.editor().kvaKwPosition(), 1);
+
+    EXPECT_TRUE(r.settings().SettingsFromProject);
+    EXPECT_TRUE(r.analysis().Power_Kw_Selected());
+    EXPECT_TRUE(r.settings().MetricUnits);
+    EXPECT_EQ(r.settings().CurrencySelection, 3);
+    EXPECT_EQ(r.settings().CurrencySymbol, QStringLiteral("CHF"));
+    EXPECT_EQ(r.analysis().Carbon_Foot_Print_Selection(), 3);
+    EXPECT_EQ(r.settings().CarbonDescription, QStringLiteral("Grid mix"));
+    EXPECT_DOUBLE_EQ(r.analysis().Cfp_Lbs(), 0.812);
+    EXPECT_DOUBLE_EQ(r.analysis().Cfp_Lbs3(), 0.6);
+    EXPECT_FLOAT_EQ(r.parameters().PrmValue(11), 95.5f);
+    EXPECT_DOUBLE_EQ(r.analysis().GetEfficiency(2, 1, 10), 95.5);
+    EXPECT_DOUBLE_EQ(r.analysis().GetEfficiency(1, 4, 3), 0.6);
+    EXPECT_DOUBLE_EQ(r.analysis().GetEfficiency(2, 6, 2), 0.91);
+    EXPECT_TRUE(r.settings().Custom1Selected);
+    EXPECT_EQ(r.settings().Custom2Title, QStringLiteral("Fluid coupling"));
+    // Nothing of the project reached the store.
+    EXPECT_FALSE(rawSettings()->contains("PROGRAM/CS"));
+
+    // After calculation the yearly incentive counts in every year.
+    ASSERT_TRUE(r.editor().recalculateAllSystems());
+    EXPECT_EQ(r.analysis().Utility_IncentiveRebateInterval(), 0);
+    EXPECT_DOUBLE_EQ(r.analysis().GetPaybackPerYear_UtilityIncentiveTotal(3, 3), 2500);
+}
+
+TEST_F(ProjectFileLoadTest, TheWriterFollowsTheFileLayout) {
+    ProgramContext& c = context();
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    c.document().setSystemCount(1);
+    MakeSystem(*c.document().system(1), 2); // no description, no catalog number
+    c.parameters().Control(4)->SetText("0.1");
+    const QString text = writtenText();
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[0], QStringLiteral("[FILE INFO]"));
+    EXPECT_EQ(lines[1], QStringLiteral("FILE TYPE  : SOLVANE FILE 1.1.0.0"));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("DATE       : ")));
+    EXPECT_EQ(lines[3], QStringLiteral("[PROJECT]"));
+    EXPECT_EQ(lines[4], QStringLiteral("[POWER]")); // an empty name writes no value line
+    EXPECT_EQ(lines.indexOf(QStringLiteral("[CFP01]")) + 1, lines.indexOf(QStringLiteral("0.705")));
+    EXPECT_FALSE(text.contains(QStringLiteral("\r\nAPP=")));
+    EXPECT_FALSE(text.contains(QStringLiteral("\r\nCAT=")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nURT=0.100\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nFTC=93,83,73,63,53,43,33,23,13,3;\r\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("MTO=0\r\n[SYSTEM ITEM END]\r\n\r\n")));
+    EXPECT_EQ(text.count(QStringLiteral("[SYSTEM ITEM START]")), 1);
+    // 37 header lines of the table, the two fixed lines, the sections' values.
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("[CUSTOM2 EFFICIENCY]\r\n1.0000,1.0000,1.0000,1.0000,1.0000,1.0000,"
+                       "1.0000,1.0000,1.0000,1.0000\r\n[SYSTEM ITEM START]")));
+}
+
+TEST_F(ProjectFileLoadTest, AnyLocaleWritesPointsAndReadsThemBack) {
+    ProgramContext& c = context();
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    c.document().setSystemCount(1);
+    MakeSystem(*c.document().system(1), 1);
+    SetNumberSeparators(",", ".");
+    c.editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    c.parameters().Control(4)->SetText("0,250");
+    c.parameters().Control(7)->SetText("1.234,5");
+    const QString text = writtenText();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nURT=0.250\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nURB=1234.5\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nMEF=94.5\r\n")));
+    ASSERT_TRUE(read(text, Mode::Load)) << lastMessage();
+    EXPECT_FLOAT_EQ(c.document().system(1)->Mtr_Eff(), 94.5f);
+    EXPECT_FLOAT_EQ(c.document().customerInfo().Utility_Rebate, 1234.5f);
+    SetNumberSeparators(".", ",");
+}
+
+TEST_F(ProjectFileLoadTest, HeadersAreRecognisedInAnyCaseAndWithBlanks) {
+    const QString text = QStringLiteral(
+        "  [power]  \r\nkw\r\n[Currency Mode]\r\n2\r\n[dimension mode]\r\n1\r\n"
+        "[system item start]\r\napp=Lower case\r\nmhp=7.5\r\n  [System Item End]\r\n");
+    ASSERT_TRUE(read(text, Mode::Load)) << lastMessage();
+    EXPECT_TRUE(context().analysis().Power_Kw_Selected());
+    EXPECT_EQ(context().settings().CurrencySymbol, QStringLiteral("£"));
+    EXPECT_EQ(context().document().system(1)->Application_Description(), "Lower case");
+    EXPECT_FLOAT_EQ(context().document().system(1)->Mtr_Hp(), 7.5f);
+}
+
+TEST_F(ProjectFileLoadTest, TheOlderSingleSystemLayoutFillsSystemOne) {
+    const QString text = QStringLiteral(
+        "[CURRENCY MODE]\r\n0\r\n[POWER]\r\nHP\r\n[BRELLIX]\r\n"
+        "P001=A1-01=16;\r\nP002=A1-02=5;\r\nP003=A1-03=48;\r\nP004=A1-04=12.5;\r\nP005=A1-05=30;"
+        "\r\n"
+        "P006=A1-06=93.0;\r\nP007=A1-07=96.5;\r\nP008=A1-08=10;\r\nP009=A1-09=5500;\r\n"
+        "P010=A1-10=5;\r\nP011=A1-11=10;\r\nP012=A1-12=20;\r\nP013=A1-13=30;\r\nP014=A1-14=20;\r\n"
+        "P015=A1-15=10;\r\nP016=A1-16=5;\r\nP017=A1-17=0;\r\nP018=A1-18=0;\r\nP019=A1-19=0;\r\n"
+        "P071=A1-71=1;\r\nP076=A1-76=0.9;\r\n");
+    ASSERT_TRUE(read(text, Mode::Check)) << lastMessage();
+    ASSERT_TRUE(read(text, Mode::Load)) << lastMessage();
+    ProgramContext& c = context();
+    EXPECT_EQ(c.document().SystemCount(), 1);
+    EXPECT_EQ(c.document().customerInfo().Project_Type, 0);
+    const TQlxEnergySystem& s = *c.document().system(1);
+    EXPECT_EQ(s.Hours_PerDay(), 16);
+    EXPECT_EQ(s.Weeks_PerYear(), 48);
+    EXPECT_FLOAT_EQ(s.Utility_Rate(), 0.125f);
+    EXPECT_FLOAT_EQ(s.Mtr_Hp(), 30);
+    EXPECT_FLOAT_EQ(s.Drive_Sell_Price(), 5500);
+    EXPECT_EQ(s.Flow_Time(3), 20);
+    EXPECT_EQ(s.Flow_Time(7), 5);
+    EXPECT_FLOAT_EQ(c.parameters().PrmValue(11), 96.5f);
+    EXPECT_TRUE(c.settings().Custom1Selected);
+    EXPECT_DOUBLE_EQ(c.analysis().Cfp_Lbs1(), 0.9);
+    EXPECT_FALSE(c.settings().MetricUnits);
+    EXPECT_EQ(c.settings().CurrencySelection, 0);
+
+    for (const char* bad :
+         {"P001=A1-01=8", "P099=A1-99=1;", "P071=A1-71=2;", "P001=A1-01=1-2;", "X001=A1-01=10;"}) {
+        messages().clear();
+        const QString badText =
+            QStringLiteral("[CURRENCY MODE]\r\n0\r\n[POWER]\r\nHP\r\n[BRELLIX]\r\n") +
+            QString::fromLatin1(bad) + QStringLiteral("\r\n");
+        EXPECT_FALSE(read(badText, Mode::Check)) << bad;
+        EXPECT_EQ(lastMessage(), "Brellix Error: Line 6.") << bad;
+    }
+}
+
+TEST_F(ProjectFileLoadTest, TheOldestLayoutTakesDollarsEnglishUnitsAndHp) {
+    context().setup().fields().Kw = true;
+    context().setup().fields().currencyRadio = 0;
+    context().setup().save();
+    const QString text = QStringLiteral(
+        "[INFO]\r\nLee Okafor\r\nBuyer\r\nRiverside\r\n1 Mill Rd\r\n54301\r\nUSA\r\n"
+        "555-1\r\n555-2\r\nlee@example.org\r\nOld project\r\nCoupling\r\n\r\nignored\r\n"
+        "[SYSTEM ITEM START]\r\nMHP=15.0\r\n[SYSTEM ITEM END]\r\n");
+    ASSERT_TRUE(read(text, Mode::Check));
+    // Check mode leaves the program settings alone.
+    EXPECT_TRUE(context().analysis().Power_Kw_Selected());
+    EXPECT_EQ(context().settings().CurrencySelection, 0);
+    ASSERT_TRUE(read(text, Mode::Load));
+    EXPECT_FALSE(context().analysis().Power_Kw_Selected());
+    EXPECT_EQ(context().settings().CurrencySelection, 1);
+    EXPECT_FALSE(context().settings().MetricUnits);
+    const CustomerInfo_Rec& info = context().document().customerInfo();
+    EXPECT_EQ(info.Contact, QStringLiteral("Lee Okafor"));
+    EXPECT_EQ(info.Zip, QStringLiteral("54301"));
+    EXPECT_EQ(info.Project, QStringLiteral("Old project"));
+    EXPECT_EQ(info.Project_Type, -1);
+    EXPECT_EQ(context().settings().Custom1Title, QStringLiteral("Coupling"));
+    EXPECT_EQ(context().settings().Custom2Title, QString()); // the 12th line is blank
+}
+
+TEST_F(ProjectFileLoadTest, TheKvoLayoutSwapsRebatesAndReversesTheDutyCycle) {
+    const QString text = QStringLiteral("[FILE INFO]\r\nFile Type : KVO Energy File 2.0\r\n[SYSTEM "
+                                        "ITEM START]\r\nURB=5\r\nUMI=0\r\nMEF=0.9\r\n"
+                                        "FTC=10,20,30,40,50,60,70,80,90,100;\r\nDTC=0,0,0,0,10,20,"
+                                        "30,20,10,10;\r\n[SYSTEM ITEM END]\r\n");
+    ASSERT_TRUE(read(text, Mode::Load)) << lastMessage();
+    const TQlxEnergySystem& s = *context().document().system(1);
+    EXPECT_FLOAT_EQ(s.Utility_MotorPowerRebate(), 5);
+    EXPECT_EQ(context().document().customerInfo().Utility_IncentiveRebateInterval, 0);
+    EXPECT_FLOAT_EQ(s.Mtr_Eff(), 90);
+    EXPECT_EQ(s.Flow_Percent(1), 100);
+    EXPECT_EQ(s.Flow_Percent(10), 10);
+    EXPECT_EQ(s.Flow_Time(1), 10);
+}
+
+TEST_F(ProjectFileLoadTest, TextsThatFitWindows1252AreWrittenInItOthersInUtf8) {
+    ProgramContext& c = context();
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    c.document().setSystemCount(1);
+    MakeSystem(*c.document().system(1), 1);
+    c.document().customerInfo().Project = QStringLiteral("Café – “Nord”");
+    const QString file = path(QStringLiteral("codec.QORBEProj"));
+    ASSERT_TRUE(WriteProjectFile(file, c.editor().utilityValues(), c.fileEnvironment()));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.contains("Caf\xE9 \x96 \x93Nord\x94\r\n"));
+    ASSERT_TRUE(ReadProjectFile(file, Mode::Load, c.fileEnvironment())) << lastMessage();
+    EXPECT_EQ(c.document().customerInfo().Project, QStringLiteral("Café – “Nord”"));
+
+    c.document().customerInfo().Project = QStringLiteral("Завод №5");
+    ASSERT_TRUE(WriteProjectFile(file, c.editor().utilityValues(), c.fileEnvironment()));
+    written.close();
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains(QStringLiteral("Завод №5").toUtf8()));
+    ASSERT_TRUE(ReadProjectFile(file, Mode::Load, c.fileEnvironment()));
+    EXPECT_EQ(c.document().customerInfo().Project, QStringLiteral("Завод №5"));
+}
+
+TEST_F(ProjectFileLoadTest, AFailedSaveKeepsTheOldFileAndSaysFileError) {
+    ProgramContext& c = context();
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    const QString folder = path(QStringLiteral("a-folder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_FALSE(WriteProjectFile(folder, c.editor().utilityValues(), c.fileEnvironment()));
+    EXPECT_EQ(lastMessage(), "File Error.");
+    EXPECT_EQ(messages().messages().back().kind, TQlxMessageKind::Warning);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_FALSE(WriteProjectFile(path(QStringLiteral("missing/x.QORBEProj")),
+                                  c.editor().utilityValues(), c.fileEnvironment()));
+    EXPECT_FALSE(ReadProjectFile(path(QStringLiteral("missing.QORBEProj")), Mode::Check,
+                                 c.fileEnvironment()));
+    EXPECT_EQ(lastMessage(), "File Error.");
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include "ProgramContextFixture.h"
+#include "ProjectFileWriter.h"
+
+#include <QFile>
+
+// The project commands of the main window: open with its two reads and what
+// a failure leaves, the save prompt, save and save as with the extension rule.
+
+namespace {
+
+class ChooserAnswering final : public SaveFileNameChooser {
+public:
+    std::optional<QString> answer;
+    QString proposed;
+    std::optional<QString> chooseSaveFileName(const QString& proposedName) override {
+        proposed = proposedName;
+        return answer;
+    }
+};
+
+class ProjectCommandsTest : public ProgramContextFixture {
+protected:
+    void SetUp() override {
+        ProgramContextFixture::SetUp();
+        context().commands().setSaveFileNameChooser(&m_chooser);
+    }
+    void writeFile(const QString& name, const QByteArray& text) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    bool open(const QString& name) { return context().commands().openProject(path(name), true); }
+    std::string lastMessage() {
+        return messages().messages().empty() ? "" : messages().messages().back().text;
+    }
+
+    static QByteArray fanFile(const char* projectType, int blocks,
+                              const char* dutyCycle = "1,2,9,17,24,17,13,11,6,0") {
+        QByteArray text = "[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n[DIMENSION MODE]\r\n0\r\n";
+        if (projectType != nullptr)
+            text += QByteArray("[PROJECT-TYPE]\r\n") + projectType + "\r\n";
+        for (int i = 0; i < blocks; ++i)
+            text += QByteArray("[SYSTEM ITEM START]\r\nAPP=Fan ") + QByteArray::number(i + 1) +
+                    "\r\nMHP=20.0\r\nDPW=7\r\nHPD=24\r\nWPY=52\r\nURT=0.100\r\nDTC=" + dutyCycle +
+                    ";\r\n[SYSTEM ITEM END]\r\n\r\n";
+        return text;
+    }
+
+    ChooserAnswering m_chooser;
+};
+
+TEST_F(ProjectCommandsTest, ARejectedOpenLeavesTheProgramSettingsAsTheyWere) {
+    writeRawSettings(
+        {{"PROGRAM/PS", "1"}, {"PROGRAM/CS", "0"}, {"PROGRAM/DS", "1"}, {"PROGRAM/CC", "Fr"}});
+    startProgram();
+    context().commands().setSaveFileNameChooser(&m_chooser);
+    // The file would change all three at once if the check read installed them.
+    writeFile(QStringLiteral("bad.QORBEProj"), fanFile("1", 2, "50,40,11,0,0,0,0,0,0,0"));
+    EXPECT_FALSE(open(QStringLiteral("bad.QORBEProj")));
+    EXPECT_EQ(lastMessage(), "Flow Time Error: Line 16.");
+    EXPECT_TRUE(context().analysis().Power_Kw_Selected());
+    EXPECT_EQ(context().settings().CurrencySelection, 0);
+    EXPECT_TRUE(context().settings().MetricUnits);
+    EXPECT_EQ(context().settings().CustomCurrencyText, QStringLiteral("Fr"));
+    EXPECT_FALSE(context().settings().SettingsFromProject);
+    EXPECT_FALSE(context().document().isActive());
+
+    EXPECT_FALSE(open(QStringLiteral("missing.QORBEProj")));
+    EXPECT_EQ(lastMessage(), "File does not exist.");
+    EXPECT_EQ(messages().messages().back().kind, TQlxMessageKind::Error);
+}
+
+TEST_F(ProjectCommandsTest, OpeningInstallsTheProjectAndClosingRestoresTheStoredSettings) {
+    writeFile(QStringLiteral("two.QORBEProj"), fanFile("1", 2));
+    ASSERT_TRUE(open(QStringLiteral("two.QORBEProj"))) << lastMessage();
+    ProgramContext& c = context();
+    EXPECT_TRUE(c.document().isActive());
+    EXPECT_FALSE(c.document().isModified());
+    EXPECT_EQ(c.document().SystemCount(), 2);
+    EXPECT_EQ(c.document().fileName(), path(QStringLiteral("two.QORBEProj")));
+    EXPECT_EQ(c.commands().caption(), QStringLiteral("Solvane for VFDs: two.QORBEProj"));
+    EXPECT_TRUE(c.commands().editorOpenedForExisting());
+    EXPECT_EQ(c.commands().recentProjects()[0], path(QStringLiteral("two.QORBEProj")));
+    EXPECT_EQ(c.editor().parameterFields().find("A104")->Text(), "0.100");
+    EXPECT_TRUE(c.settings().SettingsFromProject);
+
+    c.setup().fields().currencyRadio = 2;
+    c.setup().save();
+    ASSERT_TRUE(c.document().isModified());
+    messages().setNextAnswer(TQlxMessageAnswer::No);
+    ASSERT_TRUE(c.commands().closeProject());
+    EXPECT_EQ(messages().messages().back().text, "Save active project?");
+    EXPECT_EQ(c.settings().CurrencySelection, 1);
+    EXPECT_FALSE(c.document().isActive());
+    EXPECT_EQ(c.commands().caption(), QStringLiteral("Solvane for VFDs"));
+
+    // The same file twice stands twice in the stored list.
+    ASSERT_TRUE(open(QStringLiteral("two.QORBEProj")));
+    EXPECT_EQ(rawSettings()->value("FHIS/H2").toString(), path(QStringLiteral("two.QORBEProj")));
+}
+
+TEST_F(ProjectCommandsTest, ASingleSystemProjectKeepsOneSystem) {
+    for (const char* type : {"0", static_cast<const char*>(nullptr)}) {
+        writeFile(QStringLiteral("single.QORBEProj"), fanFile(type, 3));
+        ASSERT_TRUE(open(QStringLiteral("single.QORBEProj"))) << lastMessage();
+        EXPECT_EQ(context().document().SystemCount(), 1);
+        EXPECT_EQ(context().document().projectType(), type == nullptr ? -1 : 0);
+        const QString text =
+            ProjectFileText(context().editor().utilityValues(), context().fileEnvironment());
+        EXPECT_TRUE(text.contains(QStringLiteral("[PROJECT-TYPE]\r\n0\r\n")));
+        EXPECT_EQ(text.count(QStringLiteral("[SYSTEM ITEM START]")), 1);
+    }
+}
+
+TEST_F(ProjectCommandsTest, SaveNeedsAProjectWithSystems) {
+    ProjectCommands& commands = context().commands();
+    EXPECT_FALSE(commands.save());
+    EXPECT_EQ(lastMessage(),
+              "There is currently no project active. Start a new project by clicking on the "
+              "\"New Project\" button.");
+    EXPECT_EQ(messages().messages().back().kind, TQlxMessageKind::Information);
+    ASSERT_TRUE(commands.newProject(ProjectTypeMultiSystem));
+    EXPECT_FALSE(commands.saveAs());
+    EXPECT_EQ(lastMessage(), "This project does not contain any systems.");
+    EXPECT_EQ(messages().messages().back().kind, TQlxMessageKind::Confirmation);
+}
+
+TEST_F(ProjectCommandsTest, SaveAsGivesTheNameTheProjectExtension) {
+    writeFile(QStringLiteral("source.QORBEProj"), fanFile("0", 1));
+    ASSERT_TRUE(open(QStringLiteral("source.QORBEProj")));
+    struct Case {
+        const char* chosen;
+        const char* written;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"report.txt", "report.QORBEProj", true},
+        {"upper.qorbeproj", "upper.QORBEProj", false},
+        {"plain", "plain.QORBEProj", false},
+        {"dotted.name.v2", "dotted.name.QORBEProj", true},
+    };
+    const std::string warning =
+        "The extension specified does not match the program's file extension, the program "
+        "will automatically update the specified extension to the correct extension.";
+    for (const Case& c : cases) {
+        messages().clear();
+        m_chooser.answer = path(QString::fromLatin1(c.chosen));
+        context().document().setModified(true);
+        ASSERT_TRUE(context().commands().saveAs()) << c.chosen;
+        EXPECT_TRUE(QFileInfo::exists(path(QString::fromLatin1(c.written)))) << c.chosen;
+        EXPECT_EQ(messages().messages().front().text == warning, c.warned) << c.chosen;
+        EXPECT_EQ(messages().messages().back().text, "Project Saved.");
+        EXPECT_EQ(context().document().fileName(), path(QString::fromLatin1(c.written)));
+        EXPECT_FALSE(context().document().isModified());
+    }
+    EXPECT_EQ(m_chooser.proposed, QStringLiteral("plain")); // the name before the last save
+
+    // Replacing asks; "No" writes nothing.
+    messages().clear();
+    m_chooser.answer = path(QStringLiteral("plain.QORBEProj"));
+    QFile::remove(path(QStringLiteral("plain.QORBEProj")));
+    writeFile(QStringLiteral("plain.QORBEProj"), "keep me");
+    messages().setNextAnswer(TQlxMessageAnswer::No);
+    EXPECT_FALSE(context().commands().saveAs());
+    EXPECT_EQ(lastMessage(), path(QStringLiteral("plain.QORBEProj")).toStdString() +
+                                 " already exists.\rDo you want to replace it?");
+    QFile kept(path(QStringLiteral("plain.QORBEProj")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+
+    // Save under the project's own name does not ask.
+    messages().clear();
+    ASSERT_TRUE(context().commands().save());
+    EXPECT_EQ(messages().messages().size(), 1U);
+}
+
+TEST_F(ProjectCommandsTest, YesToTheSavePromptThenCancellingTheDialogClosesWithoutSaving) {
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
+    context().document().setModified(true);
+    m_chooser.answer.reset();
+    messages().setNextAnswer(TQlxMessageAnswer::Yes);
+    EXPECT_TRUE(context().commands().closeProject());
+    EXPECT_FALSE(context().document().isActive());
+    EXPECT_EQ(m_chooser.proposed, QStringLiteral("Tessarine Energy Project"));
+
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
+    context().document().setModified(true);
+    messages().setNextAnswer(TQlxMessageAnswer::Cancel);
+    EXPECT_FALSE(context().commands().closeProject());
+    EXPECT_TRUE(context().document().isActive());
+}
+
+} // namespace
