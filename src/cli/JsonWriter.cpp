@@ -1,117 +1,137 @@
 #include "JsonWriter.h"
 
+#include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 void JsonWriter::flush() {
-    std::fwrite(m_text.data(), 1, m_text.size(), m_out);
-    m_text.clear();
+    std::fwrite(m_buffer.data(), 1, m_used, m_out);
+    m_used = 0;
 }
 
+void JsonWriter::put(std::string_view text) {
+    while (!text.empty()) {
+        if (m_used >= kChunk)
+            flush();
+        const std::size_t n = std::min(text.size(), m_buffer.size() - m_used);
+        std::memcpy(m_buffer.data() + m_used, text.data(), n);
+        m_used += n;
+        text.remove_prefix(n);
+    }
+}
+
+// Every token starts here, so the buffer always has room for one token.
 void JsonWriter::beforeValue() {
-    if (m_text.size() > kChunk)
+    if (m_used >= kChunk)
         flush();
     if (m_afterKey) {
         m_afterKey = false;
         return;
     }
-    if (!m_hasElement.empty()) {
-        if (m_hasElement.back())
-            m_text += ',';
-        m_hasElement.back() = true;
+    if (m_depth > 0) {
+        if (m_hasElement[m_depth - 1])
+            put(',');
+        m_hasElement[m_depth - 1] = true;
     }
 }
 
 void JsonWriter::beginObject() {
+    assert(m_depth < kMaxDepth);
     beforeValue();
-    m_text += '{';
-    m_hasElement.push_back(false);
+    put('{');
+    m_hasElement[m_depth++] = false;
 }
 
 void JsonWriter::endObject() {
-    m_text += '}';
-    m_hasElement.pop_back();
+    put('}');
+    --m_depth;
 }
 
 void JsonWriter::beginArray() {
+    assert(m_depth < kMaxDepth);
     beforeValue();
-    m_text += '[';
-    m_hasElement.push_back(false);
+    put('[');
+    m_hasElement[m_depth++] = false;
 }
 
 void JsonWriter::endArray() {
-    m_text += ']';
-    m_hasElement.pop_back();
+    put(']');
+    --m_depth;
 }
 
 void JsonWriter::key(std::string_view name) {
     value(name);
-    m_text += ':';
+    put(':');
     m_afterKey = true;
 }
 
 void JsonWriter::value(double number) {
     beforeValue();
     if (!std::isfinite(number)) {
-        m_text += "null";
+        put("null");
         return;
     }
-    char buffer[32];
+    char* const begin = m_buffer.data() + m_used;
+    char* const end = begin + kTokenRoom - 1;
     // Most results are whole numbers (zeros above all): their digits are the
-    // shortest text too, and writing them as integers is much faster.
+    // shortest text too, and writing them as integers is much faster. A
+    // negative zero keeps its sign through the general path.
     constexpr double kExactWhole = 1e15;
-    const bool negativeZero = number == 0 && std::signbit(number);
-    if (std::fabs(number) < kExactWhole && number == std::trunc(number) && !negativeZero) {
-        const auto result =
-            std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(number));
-        m_text.append(buffer, result.ptr);
-        return;
+    if (number > -kExactWhole && number < kExactWhole) {
+        const auto whole = static_cast<long long>(number);
+        if (static_cast<double>(whole) == number && !(whole == 0 && std::signbit(number))) {
+            m_used += std::to_chars(begin, end, whole).ptr - begin;
+            return;
+        }
     }
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    m_text.append(buffer, result.ptr);
+    m_used += std::to_chars(begin, end, number).ptr - begin;
 }
 
 void JsonWriter::value(long long number) {
     beforeValue();
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-    m_text.append(buffer, result.ptr);
+    char* const begin = m_buffer.data() + m_used;
+    m_used += std::to_chars(begin, begin + kTokenRoom - 1, number).ptr - begin;
 }
 
 void JsonWriter::value(bool flag) {
     beforeValue();
-    m_text += flag ? "true" : "false";
+    put(flag ? std::string_view("true") : std::string_view("false"));
 }
 
 void JsonWriter::value(std::string_view text) {
     beforeValue();
-    m_text += '"';
-    for (const char c : text) {
+    put('"');
+    std::size_t plainStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        put(text.substr(plainStart, i - plainStart));
+        plainStart = i + 1;
         switch (c) {
         case '"':
-            m_text += "\\\"";
+            put("\\\"");
             break;
         case '\\':
-            m_text += "\\\\";
+            put("\\\\");
             break;
         case '\n':
-            m_text += "\\n";
+            put("\\n");
             break;
         case '\r':
-            m_text += "\\r";
+            put("\\r");
             break;
         case '\t':
-            m_text += "\\t";
+            put("\\t");
             break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-                m_text += escaped;
-            } else {
-                m_text += c;
-            }
+        default: {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            put(escaped);
+        }
         }
     }
-    m_text += '"';
+    put(text.substr(plainStart));
+    put('"');
 }

@@ -5,14 +5,13 @@
 // shortest text that reads back to the same double; a number that is not
 // finite is written as null.
 
+#include <array>
 #include <cstdio>
-#include <string>
 #include <string_view>
-#include <vector>
 
 class JsonWriter {
 public:
-    explicit JsonWriter(std::FILE* out) : m_out(out) { m_text.reserve(kChunk + 4096); }
+    explicit JsonWriter(std::FILE* out) : m_out(out) {}
     ~JsonWriter() { flush(); }
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
@@ -34,11 +33,26 @@ public:
 
 private:
     static constexpr std::size_t kChunk = 1 << 16;
+    // Room for a number written straight into the buffer.
+    static constexpr std::size_t kTokenRoom = 64;
+    // The documents written nest a few levels deep; nesting deeper than this
+    // is a programming error.
+    static constexpr std::size_t kMaxDepth = 64;
 
     void beforeValue();
+    void put(char c) {
+        if (m_used == m_buffer.size())
+            flush();
+        m_buffer[m_used++] = c;
+    }
+    void put(std::string_view text);
 
     std::FILE* m_out;
-    std::string m_text;
-    std::vector<bool> m_hasElement; // per open container
+    // Written straight into a fixed buffer: the document has hundreds of
+    // thousands of numbers, and a growing string costs more than the digits.
+    std::array<char, kChunk + kTokenRoom> m_buffer;
+    std::size_t m_used = 0;
+    std::array<bool, kMaxDepth> m_hasElement{}; // per open container
+    std::size_t m_depth = 0;
     bool m_afterKey = false;
 };

@@ -443,9 +443,14 @@ bool Reader::itemLine(QStringView trimmed, const QString& upperLine) {
     }
     if (upper.size() < 4 || upper[3] != u'=')
         return true;
-    const QStringView name = QStringView(upper).left(3);
+    // Three characters compared in place: this runs for every line of every
+    // system block, twice per open.
+    const auto isKey = [&upper](std::string_view name) {
+        return upper[0] == QLatin1Char(name[0]) && upper[1] == QLatin1Char(name[1]) &&
+               upper[2] == QLatin1Char(name[2]);
+    };
     for (const ProjectItemKeyInfo& key : ProjectItemKeys)
-        if (name == QLatin1StringView(key.name.data(), 3))
+        if (isKey(key.name))
             return applyItem(
                 key, (key.kind == ProjectItemKind::Text ? trimmed : QStringView(upper)).mid(4));
     return true;
