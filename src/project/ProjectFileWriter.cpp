@@ -248,9 +248,18 @@ QString ProjectFileText(const EditorUtilityValues& editor,
     return Writer(editor, environment).text();
 }
 
+QByteArray ProjectFileBytes(const EditorUtilityValues& editor,
+                            const ProjectFileEnvironment& environment) {
+    return EncodeProjectFileText(ProjectFileText(editor, environment));
+}
+
 bool WriteProjectFile(const QString& fileName, const EditorUtilityValues& editor,
                       const ProjectFileEnvironment& environment) {
-    const QByteArray bytes = EncodeProjectFileText(ProjectFileText(editor, environment));
+    return WriteProjectBytes(fileName, ProjectFileBytes(editor, environment), environment);
+}
+
+bool WriteProjectBytes(const QString& fileName, const QByteArray& bytes,
+                       const ProjectFileEnvironment& environment) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         environment.messages.Show(TQlxMessageKind::Warning, "File Error.", TQlxMessageButtons::Ok);

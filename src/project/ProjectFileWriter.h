@@ -6,6 +6,7 @@
 
 #include "ProjectFileEnvironment.h"
 
+#include <QByteArray>
 #include <QString>
 
 // The values of the system editor that every system block carries, as the
@@ -24,6 +25,12 @@ struct EditorUtilityValues {
 // The file's text, lines ending with CR LF.
 QString ProjectFileText(const EditorUtilityValues& editor,
                         const ProjectFileEnvironment& environment);
+// The file's bytes, in the file's text encoding.
+QByteArray ProjectFileBytes(const EditorUtilityValues& editor,
+                            const ProjectFileEnvironment& environment);
 // Shows "File Error." and returns false when the file cannot be written.
 bool WriteProjectFile(const QString& fileName, const EditorUtilityValues& editor,
                       const ProjectFileEnvironment& environment);
+// Replaces the file with `bytes` atomically; "File Error." as above.
+bool WriteProjectBytes(const QString& fileName, const QByteArray& bytes,
+                       const ProjectFileEnvironment& environment);

@@ -115,6 +115,21 @@ TEST_F(ProjectCliTest, ConvertWritesTheCurrentLayout) {
     EXPECT_EQ(result.lastErrorLine(), "File Error.");
 }
 
+TEST_F(ProjectCliTest, ConvertWritesNothingThatWouldNotOpenAgain) {
+    // Without P001 (hours per day) the system keeps 0 hours per day, which a
+    // file of the current layout must not carry.
+    const QString old = writeFile(QStringLiteral("old.QORBEProj"),
+                                  "[CURRENCY MODE]\r\n1\r\n[POWER]\r\nHP\r\n[BRELLIX]\r\n"
+                                  "P002=A1-02=5;\r\nP003=A1-03=50;\r\nP005=A1-05=30;\r\n");
+    const QString out = path(QStringLiteral("new.QORBEProj"));
+    const CliRun result = run({QStringLiteral("convert"), old, QStringLiteral("-o"), out});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("Hours per Day Error: Line "), std::string::npos) << result.err;
+    EXPECT_EQ(result.lastErrorLine(), "The converted project would not open again (the reason is "
+                                      "above), so it was not written.");
+    EXPECT_FALSE(QFile::exists(out));
+}
+
 TEST_F(ProjectCliTest, TheSettingsFileIsReadButNeverWritten) {
     QSettings settings(settingsFile(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("PROGRAM/L3"), QStringLiteral("0"));
