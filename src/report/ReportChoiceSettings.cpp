@@ -6,8 +6,9 @@ namespace {
 
 enum ChoiceKey { PR1, PR2, PR2B, PR2C, G1 };
 
+// The store names a value "SECTION/NAME", as every other setting.
 QString Key(int index) {
-    return QString::fromLatin1(ReportChoiceKeys[index].key);
+    return QString::fromLatin1(ReportChoiceKeys[index].key).replace(u'\\', u'/');
 }
 
 bool Read(const SettingsStore& store, int index) {
