@@ -6,9 +6,8 @@ namespace {
 
 enum ChoiceKey { PR1, PR2, PR2B, PR2C, G1 };
 
-// The store names a value "SECTION/NAME", as every other setting.
 QString Key(int index) {
-    return QString::fromLatin1(ReportChoiceKeys[index].key).replace(u'\\', u'/');
+    return QString::fromLatin1(ReportChoiceKeys[index].key);
 }
 
 bool Read(const SettingsStore& store, int index) {

@@ -112,7 +112,11 @@ TEST_F(ProjectReportTest, VariablesAreFoundWithoutRegardToCaseAndUnknownOnesAreE
     EXPECT_EQ(source.fieldText("Label_FlowMiniHead"), "Minimum Head:");
     EXPECT_EQ(source.fieldText("Field_FlowMiniHead"), "0 ft wg");
     EXPECT_NE(source.chart(ReportChart::Co2Emissions), nullptr);
-    EXPECT_EQ(source.chart(ReportChart::DutyCycle)->plotLayout()->elementCount() > 0, true);
+    const QCustomPlot* duty = source.chart(ReportChart::DutyCycle);
+    ASSERT_NE(duty, nullptr);
+    const auto* title = duty->plotLayout()->findChild<QCPTextElement*>(QStringLiteral("Title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), "Duty Cycle: Process water pump");
 }
 
 TEST_F(ProjectReportTest, SummaryPageAloneWithTheProjectFigures) {
