@@ -4,6 +4,8 @@
 #include "ResultNumberFormat.h"
 #include "ResultPanelModel.h"
 
+#include <QDir>
+#include <QFile>
 #include <cmath>
 #include <limits>
 
@@ -190,6 +192,23 @@ TEST_F(ResultPanelTest, ShowSystemResultsFillsTheItemsOfTheSystemAndTheProject) 
     EXPECT_EQ(texts.systemTitle, "<No Name>: 002");
     EXPECT_EQ(texts.presentMethodName, "Throttling Valve ");
     EXPECT_TRUE(texts.automaticMegawatt);
+}
+
+TEST_F(ResultPanelTest, TheDiagnosticLogSwitchWritesBothAnalyses) {
+    QTemporaryDir logFolder;
+    qputenv("SOLVANE_DEBUG_LOG_DIR", logFolder.path().toUtf8());
+    ASSERT_TRUE(show(1));
+    EXPECT_TRUE(QDir(logFolder.path()).isEmpty()); // off by default
+    context().results().setDebugLogEnabled(true);
+    ASSERT_TRUE(show(1));
+    context().results().setDebugLogEnabled(false);
+    qunsetenv("SOLVANE_DEBUG_LOG_DIR");
+    const QStringList logs = QDir(logFolder.path()).entryList(QDir::Files);
+    ASSERT_EQ(logs.size(), 1);
+    QFile log(logFolder.filePath(logs[0]));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    // The system's block, then the project's.
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).count(QStringLiteral("---sta---")), 2);
 }
 
 TEST_F(ResultPanelTest, AggregatesCountTheSystemsOfAType) {
