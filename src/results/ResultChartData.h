@@ -17,7 +17,6 @@ using ChartFlowPointValues = std::array<double, 10>;
 // Time zero, years 1 to 5 and the five-year sum (payback year 1 is element 0).
 using ChartPaybackValues = std::array<double, 7>;
 
-
 struct ResultChartData {
     ResultChartTexts texts;
     ChartFlowPointValues flowPercent{};
