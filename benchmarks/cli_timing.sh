@@ -12,13 +12,8 @@ cli="$build/src/cli/solvane-cli"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# 250 systems: the header of the plant example and its five blocks 50 times.
-plant=examples/plant.QORBEProj
-header_end=$(grep -n -m1 '^\[SYSTEM ITEM START\]' "$plant" | cut -d: -f1)
-head -n $((header_end - 1)) "$plant" > "$work/large.QORBEProj"
-for _ in $(seq 50); do
-  tail -n +"$header_end" "$plant" >> "$work/large.QORBEProj"
-done
+# 250 systems: the plant example's five blocks 50 times.
+benchmarks/make_large_project.sh 50 "$work/large.QORBEProj"
 "$cli" check "$work/large.QORBEProj" --settings "$work/none.ini"
 
 measure() {

@@ -346,14 +346,6 @@ void Results(JsonWriter& json, const System& s) {
 
 } // namespace
 
-std::string SystemTitle(const std::string& description, int slot) {
-    if (!description.empty())
-        return description;
-    char title[32];
-    std::snprintf(title, sizeof title, "<No Name>: %03d", slot);
-    return title;
-}
-
 void WriteAnalysisJson(ProgramContext& context, std::FILE* out) {
     JsonWriter json(out);
     const ProjectDocument& document = context.document();

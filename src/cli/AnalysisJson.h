@@ -5,12 +5,8 @@
 // settings and, per system, its inputs and every result of its analysis.
 
 #include <cstdio>
-#include <string>
 
 class ProgramContext;
 
 // Writes the document and a line break to `out`.
 void WriteAnalysisJson(ProgramContext& context, std::FILE* out);
-
-// "<description>", or "<No Name>: " and the three-digit slot when it has none.
-std::string SystemTitle(const std::string& description, int slot);

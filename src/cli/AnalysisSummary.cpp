@@ -1,6 +1,5 @@
 #include "AnalysisSummary.h"
 
-#include "AnalysisJson.h"
 #include "ProgramContext.h"
 
 #include <algorithm>

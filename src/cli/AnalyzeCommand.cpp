@@ -41,14 +41,9 @@ int RunAnalyzeCommand(const CliArguments& arguments) {
         return kExitSuccess;
     }
     CliProjectSession session(*options);
-    if (!session.open())
+    if (!session.open() || !session.calculateAllSystems())
         return kExitNoResult;
     ProgramContext& context = session.context();
-    if (!context.editor().recalculateAllSystems()) {
-        context.messages().Show(TQlxMessageKind::Error,
-                                "Error: A system of the project cannot be calculated.");
-        return kExitNoResult;
-    }
     if (options->flags.contains("--json")) {
         WriteAnalysisJson(context, stdout);
     } else {

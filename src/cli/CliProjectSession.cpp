@@ -3,13 +3,18 @@
 #include <QFileInfo>
 #include <iostream>
 
+void PrintCommandLineError(const char* command, const std::string& reason) {
+    std::cerr << "solvane-cli " << command << ": error: " << reason << "; `solvane-cli " << command
+              << " --help` explains the command\n";
+}
+
 std::optional<CliProjectOptions> ParseProjectOptions(const char* command,
                                                      const CliArguments& arguments,
-                                                     std::set<std::string> flags, bool withOutput) {
+                                                     std::set<std::string> flags, bool withOutput,
+                                                     std::set<std::string> valueOptions) {
     CliProjectOptions options;
     auto wrong = [command](const std::string& reason) {
-        std::cerr << "solvane-cli " << command << ": error: " << reason << "; `solvane-cli "
-                  << command << " --help` explains the command\n";
+        PrintCommandLineError(command, reason);
         return std::nullopt;
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -30,6 +35,14 @@ std::optional<CliProjectOptions> ParseProjectOptions(const char* command,
         } else if (withOutput && (argument == "-o" || argument == "--output")) {
             if (!takeValue(options.outputFile))
                 return wrong(argument + " needs a file");
+        } else if (valueOptions.contains(argument)) {
+            if (!takeValue(options.values[argument]))
+                return wrong(argument + " needs a value");
+        } else if (const std::size_t equals = argument.find('=');
+                   equals != std::string::npos &&
+                   valueOptions.contains(argument.substr(0, equals))) {
+            options.values[argument.substr(0, equals)] =
+                QString::fromStdString(argument.substr(equals + 1));
         } else if (flags.contains(argument)) {
             options.flags.insert(argument);
         } else if (argument.starts_with("-") && argument != "-") {
@@ -60,4 +73,11 @@ CliProjectSession::CliProjectSession(const CliProjectOptions& options) : m_optio
 
 bool CliProjectSession::open() {
     return m_context->start() && m_context->commands().openProject(m_options.fileName, false);
+}
+
+bool CliProjectSession::calculateAllSystems() {
+    if (m_context->editor().recalculateAllSystems())
+        return true;
+    m_messages.Show(TQlxMessageKind::Error, "Error: A system of the project cannot be calculated.");
+    return false;
 }

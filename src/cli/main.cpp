@@ -5,7 +5,9 @@
 #include "CliCommand.h"
 #include "ConvertCommand.h"
 #include "FormulaCommand.h"
+#include "MailCommand.h"
 #include "ProgramNumberSeparators.h"
+#include "ReportCommand.h"
 
 #include <algorithm>
 #include <iostream>
@@ -18,6 +20,8 @@ constexpr CliCommand kCommands[] = {
     {"check", "tells whether a project file opens", RunCheckCommand},
     {"analyze", "calculates every system of a project file", RunAnalyzeCommand},
     {"convert", "writes a project file in the current layout", RunConvertCommand},
+    {"report", "writes the report of a project file (PDF, RTF, HTML, images)", RunReportCommand},
+    {"mail", "hands the PDF report of a project file to the mail program", RunMailCommand},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -1,5 +1,6 @@
 #include "EditorModel.h"
 
+#include "EditorCaptions.h"
 #include "ProjectDocument.h"
 #include "QlxEnergyProjectAnalysis.h"
 #include "QlxProgramParameters.h"
@@ -21,6 +22,39 @@ constexpr int kUtilityRebate = 7;
 constexpr int kDemandRebate = 13;
 constexpr int kMotorPowerRebate = 92;
 
+// The parameters Transfer_Record_To_System fills, in its order.
+enum TransferParameter : int {
+    kHoursPerDay = 1,
+    kDaysPerWeek = 2,
+    kWeeksPerYear = 3,
+    kMotorPower = 8,
+    kMotorFla = 9,
+    kMotorEfficiency = 10,
+    kDrivePrice = 12,
+    kInstallationCost = 14,
+    kSystems = 15,
+    kFirstFlowTime = 16,    // 16 + row - 1
+    kFirstFlowPercent = 26, // 26 + row - 1
+    kMinimumHead = 36,
+    kHoursPerYear = 37,
+    kDriveMotorEfficiency = 93,
+    kTimesRewound = 94,
+    kRewindCost = 95,
+    kMotorRpm = 96,
+    kEfficiencyLostPerRewind = 97,
+};
+
+constexpr int kDutyCycleRows = 10;
+
+bool IsRow(int row) {
+    return row >= 1 && row <= kDutyCycleRows;
+}
+
+template <std::size_t N> QString PositionText(const char* const (&texts)[N], int position) {
+    return position >= 0 && position < static_cast<int>(N) ? QString::fromLatin1(texts[position])
+                                                           : QString();
+}
+
 } // namespace
 
 EditorModel::EditorModel(QlxProgramParameters& parameters, TQlxEnergyProjectAnalysis& analysis,
@@ -41,6 +75,11 @@ QString EditorModel::fieldText(int n) const {
 void EditorModel::setUtilityName(const QString& name) {
     m_utilityName = name;
     m_document.markProjectModified();
+}
+
+QString EditorModel::parameterCaption(int n) const {
+    const PRM_REC* record = m_parameters.Record(n);
+    return record != nullptr ? QString::fromStdString(record->Title) + u':' : QString();
 }
 
 QString EditorModel::GetPowerUnits() const {
@@ -160,4 +199,171 @@ void EditorModel::unitsUpdate(bool metricUnits) {
 
 void EditorModel::customCurveNamesUpdate(const QString& custom1Name, const QString& custom2Name) {
     m_customCurveNames = {custom1Name, custom2Name};
+}
+
+// --- Step 3 control state ---------------------------------------------------------------
+
+std::vector<std::pair<int, QString>> EditorModel::flowControlItems(int applicationType) const {
+    std::vector<std::pair<int, QString>> items;
+    auto add = [&](const auto& list) {
+        for (const EditorCaptions::ListItem& item : list)
+            items.emplace_back(item.code, item.text != nullptr
+                                              ? QString::fromLatin1(item.text)
+                                              : m_customCurveNames[static_cast<std::size_t>(
+                                                    item.code - EditorCaptions::CustomCurve1Code)]);
+    };
+    if (applicationType == 0)
+        add(EditorCaptions::FanFlowControls);
+    else if (applicationType == 1)
+        add(EditorCaptions::PumpFlowControls);
+    return items;
+}
+
+std::optional<QString> EditorModel::flowControlItemText(int applicationType, int code) const {
+    for (const auto& [itemCode, text] : flowControlItems(applicationType))
+        if (itemCode == code)
+            return text;
+    return std::nullopt;
+}
+
+void EditorModel::Set_Application_Type(int applicationType) {
+    for (const EditorCaptions::ListItem& item : EditorCaptions::ApplicationTypes)
+        if (item.code == applicationType) {
+            m_applicationType = applicationType;
+            return;
+        }
+    // A type the list does not offer (the cooling tower) leaves no item selected.
+    m_applicationType = -1;
+}
+
+QString EditorModel::flowControlText() const {
+    return flowControlItemText(m_applicationType, m_flowControlCode).value_or(QString());
+}
+
+QString EditorModel::motorPowerRebateUnitText() const {
+    return m_motorPowerRebateUnit == 0 || m_motorPowerRebateUnit == 1
+               ? m_rebateUnitTexts[static_cast<std::size_t>(m_motorPowerRebateUnit)]
+               : QString();
+}
+
+QString EditorModel::motorTypeText() const {
+    return PositionText(EditorCaptions::MotorTypes, m_motorTypePosition);
+}
+
+QString EditorModel::voltageText() const {
+    return PositionText(EditorCaptions::Voltages, m_voltagePosition);
+}
+
+bool EditorModel::peak(int row) const {
+    return IsRow(row) && m_peak[static_cast<std::size_t>(row - 1)];
+}
+
+QString EditorModel::flowPercentLabel(int row) const {
+    return IsRow(row) ? m_flowPercentLabels[static_cast<std::size_t>(row - 1)] : QString();
+}
+
+void EditorModel::Transfer_Record_To_System(int n) {
+    TQlxEnergySystem* system = storedSystem(n);
+    if (system == nullptr)
+        return;
+    Set_Fields(TInitializeEditMode::iemEditToPrm); // nothing typed is lost
+    const int type = system->Application_Type();
+    Set_Application_Type(type);
+    m_autoSearch = system->AutoSearchDrive();
+    m_motorTypePosition = system->Motor_Type();
+    m_catalogNumber = QString::fromStdString(system->Catalog_Number());
+    if (type == 0 || type == 1)
+        m_flowControlCode =
+            flowControlItemText(type, system->Flow_Control()) ? system->Flow_Control() : -1;
+    else
+        system->SetFlow_Control(4); // a cooling tower runs across the line
+    for (int row = 1; row <= kDutyCycleRows; ++row) {
+        m_flowPercentLabels[static_cast<std::size_t>(row - 1)] =
+            QString::fromStdString(system->Flow_PercentLabel(row));
+        m_peak[static_cast<std::size_t>(row - 1)] = system->Peak_Select(row);
+    }
+    m_incentiveOneTime = m_analysis.Utility_IncentiveRebateInterval() != 0;
+    m_motorPowerRebateOneTime = system->Utility_MotorPowerRebateInterval() != 0;
+    const int rebateUnit = system->Utility_MotorPowerRebatePer();
+    m_motorPowerRebateUnit = rebateUnit == 0 || rebateUnit == 1 ? rebateUnit : -1;
+    m_kvaKwPosition = system->Kw_Kva();
+    m_systemIdentification = QString::fromStdString(system->Application_Description());
+    m_utilityName = QString::fromStdString(system->Utility_Name());
+    m_voltagePosition = system->Voltage();
+    m_hoursSelection = system->HoursSelect();
+
+    const std::pair<int, float> values[] = {
+        {kInstallationCost, system->Installation_Cost()},
+        {kDrivePrice, system->Drive_Sell_Price()},
+        {kMinimumHead, system->Head()},
+        {kDriveMotorEfficiency, system->Drive_MotorEfficiency()},
+        {kMotorEfficiency, system->Mtr_Eff()},
+        {kEfficiencyLostPerRewind, system->Motor_EfficiencyLostPerRewind()},
+        {kMotorFla, system->Fla()},
+        {kTimesRewound, system->Motor_NumberOfTimesRewound()},
+        {kMotorPower, system->Motor_Power()},
+        {kRewindCost, system->Motor_Price()},
+        {kMotorRpm, static_cast<float>(system->Motor_Rpm())},
+        {kSystems, system->Systems()},
+        {kDaysPerWeek, system->Days_PerWeek()},
+        {kHoursPerDay, system->Hours_PerDay()},
+        {kHoursPerYear, system->Hours_PerYear()},
+        {kWeeksPerYear, system->Weeks_PerYear()},
+        {kAlternateRate, system->Alternate_Rate()},
+        {kDemandCharge, system->Demand_Charge()},
+        {kDemandRebate, system->Demand_Rebate()},
+        {kUtilityRebate, m_analysis.Utility_Rebate()},
+        {kMotorPowerRebate, system->Utility_MotorPowerRebate()},
+        {kUtilityRate, system->Utility_Rate()},
+    };
+    for (int row = 1; row <= kDutyCycleRows; ++row) {
+        m_parameters.PrmSetValue(kFirstFlowPercent + row - 1, system->Flow_Percent(row), false);
+        m_parameters.PrmSetValue(kFirstFlowTime + row - 1, system->Flow_Time(row), false);
+    }
+    for (const auto& [parameter, value] : values)
+        m_parameters.PrmSetValue(parameter, value, false);
+    m_autoSearchChanged = system->AutoSearchChanged();
+}
+
+// --- Texts of a stored system -------------------------------------------------------------
+
+TQlxEnergySystemAnalysis* EditorModel::storedSystem(int n) const {
+    return m_analysis.IsValidSystemIndex(n) ? m_document.system(n) : nullptr;
+}
+
+QString EditorModel::GetSystemType(int n) const {
+    const TQlxEnergySystem* system = storedSystem(n);
+    return system != nullptr ? PositionText(EditorCaptions::SystemTypes, system->Application_Type())
+                             : QStringLiteral("N/A");
+}
+
+QString EditorModel::GetSystemFlowControl(int n) const {
+    const TQlxEnergySystem* system = storedSystem(n);
+    if (system == nullptr)
+        return QString::fromLatin1(EditorCaptions::UnknownFlowControl);
+    return flowControlItemText(system->Application_Type(), system->Flow_Control())
+        .value_or(QString::fromLatin1(EditorCaptions::UnknownFlowControl));
+}
+
+QString EditorModel::GetSystemCatalogNumber(int n) const {
+    const TQlxEnergySystem* system = storedSystem(n);
+    return system != nullptr && !system->Catalog_Number().empty()
+               ? QString::fromStdString(system->Catalog_Number())
+               : QStringLiteral("N/A");
+}
+
+QString EditorModel::GetSystemMotorPowerRebatePer(int n) const {
+    const TQlxEnergySystem* system = storedSystem(n);
+    const int code = system != nullptr ? system->Utility_MotorPowerRebatePer() : -1;
+    return code == 0 || code == 1 ? m_rebateUnitTexts[static_cast<std::size_t>(code)] : QString();
+}
+
+QString EditorModel::GetSystemVoltage(int n) const {
+    const TQlxEnergySystem* system = storedSystem(n);
+    return system != nullptr ? PositionText(EditorCaptions::Voltages, system->Voltage())
+                             : QString();
+}
+
+double EditorModel::GetSystemVoltageValue(int n) const {
+    return GetSystemVoltage(n).toDouble();
 }

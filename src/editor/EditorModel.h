@@ -12,10 +12,14 @@
 
 #include <QString>
 #include <array>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class ProjectDocument;
 class QlxProgramParameters;
 class TQlxEnergyProjectAnalysis;
+class TQlxEnergySystemAnalysis;
 struct CustomerInfo_Rec;
 
 // The three directions between an edit and its parameter.
@@ -37,11 +41,49 @@ public:
     bool incentiveOneTime() const { return m_incentiveOneTime; }
     void setIncentiveOneTime(bool oneTime) { m_incentiveOneTime = oneTime; }
 
-    // --- Step 3 controls a loaded project sets ----------------------------------------
+    // --- Step 3 controls a loaded project and a loaded system set ---------------------
     // rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime (else _Yrly)
     bool motorPowerRebateOneTime() const { return m_motorPowerRebateOneTime; }
-    // The code of the selected item of cboStp3_EditSyst_UtilMotrPowrRebt_Unit.
+    // The code of the selected item of cboStp3_EditSyst_UtilMotrPowrRebt_Unit
+    // (-1 for none) and its text.
     int motorPowerRebateUnit() const { return m_motorPowerRebateUnit; }
+    QString motorPowerRebateUnitText() const;
+    // The code of the selected AppType item (-1 for none); selecting a type
+    // shows its flow-control list.
+    int applicationType() const { return m_applicationType; }
+    void Set_Application_Type(int applicationType);
+    // The code of the selected item of the flow-control list of the type
+    // (-1 for none), and its text; empty for a cooling tower, which has no list.
+    int flowControlCode() const { return m_flowControlCode; }
+    QString flowControlText() const;
+    // The flow-control list of an application type: (code, text) in list order.
+    std::vector<std::pair<int, QString>> flowControlItems(int applicationType) const;
+    int motorTypePosition() const { return m_motorTypePosition; } // cbMotorType
+    QString motorTypeText() const;
+    int voltagePosition() const { return m_voltagePosition; } // VoltageClass
+    QString voltageText() const;
+    // 0 hours per day, days and weeks (YearSelect1); 1 total yearly hours (YearSelect2).
+    int hoursSelection() const { return m_hoursSelection; }
+    // Row 1..10: the alternate-rate box Peak100 ... Peak10 and the flow label list.
+    bool peak(int row) const;
+    QString flowPercentLabel(int row) const;
+    QString systemIdentification() const { return m_systemIdentification; }
+    QString catalogNumber() const { return m_catalogNumber; } // CatNumber
+    bool autoSearch() const { return m_autoSearch; }
+    bool autoSearchChanged() const { return m_autoSearchChanged; }
+
+    // System n of the project and the project's utility values into the
+    // parameters and the controls. The callers follow it with
+    // Set_Fields(iemPrmToEdit) so that the edits show the values.
+    void Transfer_Record_To_System(int n);
+
+    // --- Texts of a stored system ---------------------------------------------------------
+    QString GetSystemType(int n) const;                // "N/A" for an invalid number
+    QString GetSystemFlowControl(int n) const;         // "Bypass" when invalid or without an item
+    QString GetSystemCatalogNumber(int n) const;       // "N/A" when empty or invalid
+    QString GetSystemMotorPowerRebatePer(int n) const; // empty when invalid
+    QString GetSystemVoltage(int n) const;             // empty when invalid
+    double GetSystemVoltageValue(int n) const;         // 0 when invalid
 
     // --- Labels kept up to date by Program Setup --------------------------------------------
     QString currencyLabel() const { return m_currencySymbol; }  // Curr_01 ... Curr_07
@@ -53,6 +95,8 @@ public:
     const std::array<QString, 2>& customCurveNames() const { return m_customCurveNames; }
     QString GetPowerUnits() const;
     QString GetPressureUnits() const;
+    // The caption set at start from the title of parameter n: the title and ":".
+    QString parameterCaption(int n) const;
 
     // --- Parameters and edits ---------------------------------------------------------------
     void Initialize_Edit_ByIndex(int n, TInitializeEditMode mode);
@@ -66,6 +110,9 @@ public:
     void showLoadedUtilityValues(const CustomerInfo_Rec& info);
     // What every block of a saved project carries from this window.
     EditorUtilityValues utilityValues() const;
+
+    // The text of the edit bound to parameter n.
+    QString fieldText(int n) const;
 
     // The project's incentive interval and utility rebate from Step 2.
     void takeProjectIncentive();
@@ -85,7 +132,10 @@ public:
     void customCurveNamesUpdate(const QString& custom1Name, const QString& custom2Name) override;
 
 private:
-    QString fieldText(int n) const;
+    // System n of the project, or null.
+    TQlxEnergySystemAnalysis* storedSystem(int n) const;
+    // The text of the list item carrying `code` in the flow-control list of the type.
+    std::optional<QString> flowControlItemText(int applicationType, int code) const;
 
     QlxProgramParameters& m_parameters;
     TQlxEnergyProjectAnalysis& m_analysis;
@@ -97,6 +147,17 @@ private:
     bool m_incentiveOneTime = true;
     bool m_motorPowerRebateOneTime = true;
     int m_motorPowerRebateUnit = 0;
+    int m_applicationType = 0;
+    int m_flowControlCode = 4; // every list starts on its first item
+    int m_motorTypePosition = 0;
+    int m_voltagePosition = 0;
+    int m_hoursSelection = 0;
+    std::array<bool, 10> m_peak{};
+    std::array<QString, 10> m_flowPercentLabels;
+    QString m_systemIdentification;
+    QString m_catalogNumber;
+    bool m_autoSearch = false;
+    bool m_autoSearchChanged = false;
 
     QString m_currencySymbol = QStringLiteral("$");
     QString m_powerUnitLabel = QStringLiteral("HP");

@@ -4,6 +4,15 @@
 #include "QlxEnergySystemDefaults.h"
 
 #include <algorithm>
+#include <cstdio>
+
+std::string SystemTitle(const std::string& description, int index) {
+    if (!description.empty())
+        return description;
+    char title[32];
+    std::snprintf(title, sizeof title, "<No Name>: %03d", index);
+    return title;
+}
 
 ProjectDocument::ProjectDocument(TQlxEnergyProjectAnalysis& analysis) : m_analysis(analysis) {
     m_analysis.SetSystemCountSource(this);

@@ -12,10 +12,15 @@
 #include "QlxSystemCountSource.h"
 
 #include <QString>
+#include <string>
 #include <vector>
 
 class TQlxEnergyProjectAnalysis;
 class TQlxEnergySystemAnalysis;
+
+// The title of system `index` in the systems tree, the result panels and the
+// report: its description, or "<No Name>: " and the index in three digits.
+std::string SystemTitle(const std::string& description, int index);
 
 inline constexpr int ProjectTypeSingleSystem = 0;
 inline constexpr int ProjectTypeMultiSystem = 1;

@@ -56,7 +56,6 @@ struct ReportChoiceKey {
     bool defaultValue;
 };
 inline constexpr ReportChoiceKey ReportChoiceKeys[] = {
-    {"PRG\\PR1", false}, {"PRG\\PR2", true}, {"PRG\\PR2B", true}, {"PRG\\PR2C", true},
-    {"PRG\\G1", true},   {"PRG\\G2", true},  {"PRG\\G3", true},   {"PRG\\G4", true},
-    {"PRG\\G5", true},   {"PRG\\G6", true},
+    {"PRG/PR1", false}, {"PRG/PR2", true}, {"PRG/PR2B", true}, {"PRG/PR2C", true}, {"PRG/G1", true},
+    {"PRG/G2", true},   {"PRG/G3", true},  {"PRG/G4", true},   {"PRG/G5", true},   {"PRG/G6", true},
 };

@@ -12,7 +12,9 @@ public:
     // A title alone.
     Row(ComposedReportPage& page, const QString& title) : m_label(page.find(title)) {}
 
-    bool visible() const { return m_label->visible || (m_value && m_value->visible); }
+    // A row whose texts are blank (the days and weeks of a schedule given in
+    // yearly hours) takes no room either.
+    bool visible() const { return Shows(m_label) || Shows(m_value); }
     double top() const { return m_label->rect.top(); }
     double bottom() const {
         return std::max(m_label->rect.bottom(), m_value ? m_value->rect.bottom() : 0.0);
@@ -29,6 +31,12 @@ public:
     }
 
 private:
+    static bool Shows(const ComposedReportObject* object) {
+        return object != nullptr && object->visible &&
+               (object->definition->kind != ReportObjectKind::Text ||
+                !object->text.trimmed().isEmpty());
+    }
+
     ComposedReportObject* m_label;
     ComposedReportObject* m_value = nullptr;
 };

@@ -42,6 +42,7 @@ void BuildSingleBarChart(QCustomPlot& plot, const QString& title, const QString&
     FillBarSeries(&plot, bars, data.flowPercent, scale, values, data.timePercent);
     AddValueMarks(plot, *bars, 0, ChartNumberText);
     FitBarValueAxis(plot);
+    FitFlowAxisToBars(plot);
 }
 
 struct BarPair {
@@ -74,6 +75,7 @@ void BuildPairBarChart(QCustomPlot& plot, const BarPair& pair, const ResultChart
     AddValueMarks(plot, *drive, drive->width() / 2, ChartNumberText);
 
     FitBarValueAxis(plot);
+    FitFlowAxisToBars(plot);
     // The legend gets a row of its own under the titles, so it never hides a bar.
     QCPLayoutGrid* layout = plot.plotLayout();
     QCPLayoutInset* inset = plot.axisRect()->insetLayout();

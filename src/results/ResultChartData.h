@@ -5,7 +5,8 @@
 // estimation window and the report fill it the same way, so a chart never
 // depends on where it is shown.
 
-#include <QString>
+#include "ResultChartTexts.h"
+
 #include <array>
 
 class TQlxEnergySystemAnalysis;
@@ -15,19 +16,6 @@ class TQlxEnergyProjectAnalysis;
 using ChartFlowPointValues = std::array<double, 10>;
 // Time zero, years 1 to 5 and the five-year sum (payback year 1 is element 0).
 using ChartPaybackValues = std::array<double, 7>;
-
-struct ResultChartTexts {
-    QString systemTitle;       // the system identification of the result panel
-    QString presentMethodName; // the present flow-control text followed by one blank
-    QString projectName;
-    QString currencySymbol;
-    QString weightUnitCaption;      // Program Setup's weight unit, e.g. "lb"
-    QString tonsCaption;            // Program Setup's tons caption, e.g. "Tons"
-    QString paybackModeText;        // the cumulative or non-cumulative payback sentence
-    QString dutyCycleCaption;       // the caption of the editor's duty cycle label
-    bool metric = false;            // metric dimension mode: tons of 1000 kg
-    bool automaticMegawatt = false; // "Automatic power unit selection kW / MW"
-};
 
 struct ResultChartData {
     ResultChartTexts texts;

@@ -112,3 +112,16 @@ void FitBarValueAxis(QCustomPlot& plot) {
     }
     plot.yAxis->setRange(0, largest > 0 ? largest * 1.15 : 1);
 }
+
+void FitFlowAxisToBars(QCustomPlot& plot) {
+    double right = plot.xAxis->range().upper;
+    for (int i = 0; i < plot.plottableCount(); ++i) {
+        const auto* bars = qobject_cast<QCPBars*>(plot.plottable(i));
+        if (bars == nullptr || bars->data()->isEmpty())
+            continue;
+        // The bars of a group stand side by side, centred on their flow.
+        const int side = bars->barsGroup() != nullptr ? bars->barsGroup()->size() : 1;
+        right = std::max(right, (bars->data()->constEnd() - 1)->key + side * bars->width() / 2);
+    }
+    plot.xAxis->setRangeUpper(right);
+}

@@ -43,3 +43,6 @@ void SetFlowAxis(QCustomPlot& plot, double maximum);
 
 // The value axis from 0 to a little above the largest bar.
 void FitBarValueAxis(QCustomPlot& plot);
+// Widens the flow axis just enough that the bars at the highest flow are
+// drawn whole; the ticks stay those of the flow axis.
+void FitFlowAxisToBars(QCustomPlot& plot);

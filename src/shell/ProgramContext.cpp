@@ -7,6 +7,7 @@ ProgramContext::ProgramContext(QlxMessageService& messages, std::unique_ptr<Sett
     : m_messages(messages), m_store(std::move(store)),
       m_setup(m_parameters, m_analysis, m_settings, *m_store, m_messages), m_document(m_analysis),
       m_editor(m_parameters, m_analysis, m_document),
+      m_results(m_analysis, m_document, m_settings, m_setup, m_editor),
       m_commands(fileEnvironment(), m_editor, *m_store) {
     m_setup.setListener(&m_editor);
     m_setup.setModifiedSink(&m_document);

@@ -2,9 +2,10 @@
 
 // Everything the program holds once per process: the program parameters, the
 // project analysis, the program settings and their store, the Program Setup
-// model, the project document, the estimation window's model and the project
-// commands, all speaking through the message service they were given. The
-// desktop program and the command-line tool build exactly this.
+// model, the project document, the estimation window's model and its result
+// panels, and the project commands, all speaking through the message service
+// they were given. The desktop program and the command-line tool build
+// exactly this.
 
 #include "EditorModel.h"
 #include "ParameterFieldBinder.h"
@@ -14,6 +15,7 @@
 #include "ProjectDocument.h"
 #include "QlxEnergyProjectAnalysis.h"
 #include "QlxProgramParameters.h"
+#include "ResultPanelModel.h"
 #include "SettingsStore.h"
 
 #include <memory>
@@ -40,6 +42,7 @@ public:
     ProgramSetupModel& setup() { return m_setup; }
     ProjectDocument& document() { return m_document; }
     EditorModel& editor() { return m_editor; }
+    ResultPanelModel& results() { return m_results; }
     ProjectCommands& commands() { return m_commands; }
     ProjectFileEnvironment fileEnvironment();
 
@@ -55,5 +58,6 @@ private:
     ProgramSetupModel m_setup;
     ProjectDocument m_document;
     EditorModel m_editor;
+    ResultPanelModel m_results;
     ProjectCommands m_commands;
 };

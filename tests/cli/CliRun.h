@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -23,14 +24,18 @@ struct CliRun {
     }
 };
 
-// `locale` decides the separators of the output, as the user's locale does.
+// `locale` decides the separators of the output, as the user's locale does;
+// `adjust` changes the environment further.
 inline CliRun RunCli(const QStringList& arguments,
-                     const QString& locale = QStringLiteral("C.UTF-8")) {
+                     const QString& locale = QStringLiteral("C.UTF-8"),
+                     const std::function<void(QProcessEnvironment&)>& adjust = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANG", "LC_NUMERIC", "LANGUAGE"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("LC_ALL"), locale);
+    if (adjust)
+        adjust(environment);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(SOLVANE_CLI_PATH), arguments);
     EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();

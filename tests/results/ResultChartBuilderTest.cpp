@@ -82,7 +82,8 @@ TEST_F(ResultChartTest, BarsOnlyForPointsWithFlowAndTimeAndWidthFollowsTheirCoun
     EXPECT_EQ(Title(), "Duty Cycle: Supply Fan AHU-1");
     EXPECT_EQ(plot.xAxis->label(), "Flow (%)");
     EXPECT_EQ(plot.yAxis->label(), "Time (%)");
-    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 100);
+    // The flow axis reaches just far enough that the bar at 100 % is drawn whole.
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 100 + bars->width() / 2);
 
     BuildResultChart(plot, ResultChart::chtDutyCycle, data);
     EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 105);

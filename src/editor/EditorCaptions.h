@@ -1,0 +1,153 @@
+#pragma once
+
+// The fixed captions of the estimation window in one table: the unit labels
+// beside the input fields, the hours labels, the section titles, the texts of
+// its lists and the captions of the overview. The window sets its labels from
+// this table by objectName, and the result texts and the report take their
+// captions from the same entries, so that screen and report always agree.
+
+#include <cstdint>
+
+struct EditorCaption {
+    const char* objectName; // the label of the window that shows it
+    const char* text;
+};
+
+namespace EditorCaptions {
+
+// --- Unit labels beside the Step 3 fields -----------------------------------------------
+inline constexpr EditorCaption MotorEfficiencyUnit{"lblStp3_EditSyst_MotrEffc_Unit", "%"};
+inline constexpr EditorCaption DriveMotorEfficiencyUnit{"lblStp3_EditSyst_DrivMotrEffc_Unit", "%"};
+inline constexpr EditorCaption EfficiencyLostPerRewindUnit{
+    "lblStp3_EditSyst_MotrEffcLostPerRwnd_Unit", "%"};
+inline constexpr EditorCaption MotorFlaUnit{"lblStp3_EditSyst_MotrFla_Unit", "A"};
+inline constexpr EditorCaption HoursPerDayUnit{"lblStp3_EditSyst_HorsPerDay_Unit", "Hours"};
+inline constexpr EditorCaption DaysPerWeekUnit{"lblStp3_EditSyst_DaysPerWeek_Unit", "Days"};
+inline constexpr EditorCaption WeeksPerYearUnit{"lblStp3_EditSyst_WeekPerYear_Unit", "Weeks"};
+inline constexpr EditorCaption HoursPerYearUnit{"lblStp3_EditSyst_HorsPerYear_Unit", "Hours"};
+inline constexpr EditorCaption DutyCycleRowUnit{"lblStp3_EditSyst_FlowPerc_Unit", "%"};
+
+// --- Labels and section titles of Step 3 ------------------------------------------------
+inline constexpr EditorCaption HoursPerDayLabel{"lblStp3_EditSyst_HorsPerDay", "Hours per Day:"};
+inline constexpr EditorCaption DaysPerWeekLabel{"lblStp3_EditSyst_DaysPerWeek", "Days per Week:"};
+inline constexpr EditorCaption WeeksPerYearLabel{"lblStp3_EditSyst_WeekPerYear", "Weeks per Year:"};
+inline constexpr EditorCaption HoursPerYearLabel{"lblStp3_EditSyst_HorsPerYear", "Hours per Year:"};
+inline constexpr EditorCaption TotalHoursLabel{"lblStp3_ProjMgmt_TotlHors", "Total Hours:"};
+inline constexpr EditorCaption FlowControlLabel{"lblStp3_EditSyst_FlowCtrl", "Flow Control:"};
+inline constexpr EditorCaption DutyCycleTitle{"lblStp3_EditSyst_DutyCycl", "Duty Cycle"};
+inline constexpr EditorCaption MotorDataTitle{"lblStp3_EditSyst_MotrData", "Motor Data"};
+inline constexpr EditorCaption IncentiveTitle{"lblStp3_EditSyst_Incentive", "Incentive"};
+inline constexpr EditorCaption HoursOfOperationTitle{"lblStp3_EditSyst_HorsOfOper",
+                                                     "Hours of Operation"};
+inline constexpr EditorCaption DriveDataTitle{"lblStp3_EditSyst_DrivData",
+                                              "Variable Frequency Drive Data:"};
+inline constexpr EditorCaption DriveSelectionTitle{"lblStp3_EditSyst_DrivSele",
+                                                   "Variable Frequency Drive Selection:"};
+inline constexpr EditorCaption OneTimeChoice{"rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime",
+                                             "One-time"};
+inline constexpr EditorCaption YearlyChoice{"rdoStp3_EditSyst_UtilMotrPowrRebtIntr_Yrly", "Yearly"};
+inline constexpr EditorCaption ProjectOneTimeChoice{"Incentive01", "One-time"};
+inline constexpr EditorCaption ProjectYearlyChoice{"Incentive02", "Yearly"};
+
+// --- Captions of the "Main System Data" tab of the Step 3 overview ------------------------
+inline constexpr EditorCaption CatalogNumberCaption{"lblStp3_ProjMgmt_CataNumb", "Catalog #:"};
+inline constexpr EditorCaption InstallCostCaption{"lblStp3_ProjMgmt_DrivInstCost", "Install Cost:"};
+inline constexpr EditorCaption MotorPowerCaption{"lblStp3_ProjMgmt_MotrPowr", "Power:"};
+inline constexpr EditorCaption VoltageCaption{"lblStp3_ProjMgmt_MotrVltg", "Voltage:"};
+inline constexpr EditorCaption FlaCaption{"lblStp3_ProjMgmt_MotrFla", "FLA:"};
+inline constexpr EditorCaption RpmCaption{"lblStp3_ProjMgmt_MotrRpm", "RPM:"};
+inline constexpr EditorCaption TimesRewoundCaption{"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd",
+                                                   "Times Rewound:"};
+inline constexpr EditorCaption EfficiencyLostCaption{"lblStp3_ProjMgmt_MotrEffcLostPerRwnd",
+                                                     "Eff. Lost/Rewind:"};
+inline constexpr EditorCaption NumberOfSystemsCaption{"lblStp3_ProjMgmt_NumbOfSyst", "# Systems:"};
+inline constexpr EditorCaption MinimumHeadCaption{"lblStp3_ProjMgmt_FlowMiniHead", "Minimum Head:"};
+inline constexpr EditorCaption AlternateRateCaption{"lblStp3_ProjMgmt_UtilAltrRate",
+                                                    "Alternate Rate:"};
+inline constexpr EditorCaption DemandChargeCaption{"lblStp3_ProjMgmt_UtilDmndChrg",
+                                                   "Demand Charge:"};
+inline constexpr EditorCaption UtilityRebateCaption{"lblStp3_ProjMgmt_UtilInctRebt",
+                                                    "Utility Rebate:"};
+
+// --- Comparison captions of Step 4 ----------------------------------------------------------
+inline constexpr EditorCaption DriveSystemCaption{"lblStp4_Over_DrivSyst", "VFD System:"};
+inline constexpr EditorCaption PresentSystemCaption{"lblStp4_Over_PrsnSyst", "Present System:"};
+
+// Every caption above, for the window to set its labels by objectName.
+inline constexpr EditorCaption All[] = {
+    MotorEfficiencyUnit,
+    DriveMotorEfficiencyUnit,
+    EfficiencyLostPerRewindUnit,
+    MotorFlaUnit,
+    HoursPerDayUnit,
+    DaysPerWeekUnit,
+    WeeksPerYearUnit,
+    HoursPerYearUnit,
+    DutyCycleRowUnit,
+    HoursPerDayLabel,
+    DaysPerWeekLabel,
+    WeeksPerYearLabel,
+    HoursPerYearLabel,
+    TotalHoursLabel,
+    FlowControlLabel,
+    DutyCycleTitle,
+    MotorDataTitle,
+    IncentiveTitle,
+    HoursOfOperationTitle,
+    DriveDataTitle,
+    DriveSelectionTitle,
+    OneTimeChoice,
+    YearlyChoice,
+    ProjectOneTimeChoice,
+    ProjectYearlyChoice,
+    CatalogNumberCaption,
+    InstallCostCaption,
+    MotorPowerCaption,
+    VoltageCaption,
+    FlaCaption,
+    RpmCaption,
+    TimesRewoundCaption,
+    EfficiencyLostCaption,
+    NumberOfSystemsCaption,
+    MinimumHeadCaption,
+    AlternateRateCaption,
+    DemandChargeCaption,
+    UtilityRebateCaption,
+    DriveSystemCaption,
+    PresentSystemCaption,
+};
+
+// --- List contents: each item carries the code the system record stores ----------------
+struct ListItem {
+    const char* text;
+    std::int32_t code;
+};
+
+// AppType: the application types the editor offers.
+inline constexpr ListItem ApplicationTypes[] = {{"Fan", 0}, {"Pump", 1}};
+// The system type texts by application type 0, 1, 2 (GetSystemType).
+inline constexpr const char* SystemTypes[] = {"Fan System", "Pump System", "Cooling Tower System"};
+
+// FanFlowControl and PumpFlowControl; a null text stands for the name of
+// custom curve 1 (code 2) or 2 (code 3), which Program Setup configures.
+inline constexpr ListItem FanFlowControls[] = {{"None (Across-the-Line)", 4},
+                                               {"Inlet Vane", 0},
+                                               {"Outlet Damper", 1},
+                                               {nullptr, 2},
+                                               {nullptr, 3}};
+inline constexpr ListItem PumpFlowControls[] = {
+    {"None (Across-the-Line)", 4}, {"Throttling Valve", 0}, {nullptr, 2}, {nullptr, 3}};
+inline constexpr int CustomCurve1Code = 2;
+// What GetSystemFlowControl says when the system's flow control has no item.
+inline constexpr const char* UnknownFlowControl = "Bypass";
+
+// VoltageClass and cbMotorType: the stored value is the position.
+inline constexpr const char* Voltages[] = {"208", "240", "480"};
+inline constexpr const char* VoltageUnit = "V";
+inline constexpr const char* MotorTypes[] = {"AC Induction Motor", "PM Motor"};
+
+// The texts of the rebate unit list: currency symbol, "/" and the power unit
+// (code 0) or this text (code 1).
+inline constexpr const char* PerSystemUnit = "system";
+
+} // namespace EditorCaptions

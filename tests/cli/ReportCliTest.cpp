@@ -1,0 +1,177 @@
+#include "CliRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+// report and mail, run as a user runs them on a machine without a display:
+// the files they write are checked with the poppler tools and by their headers.
+
+namespace {
+
+const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
+const QString kFan = QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj");
+
+QString Poppler(const char* tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(QString::fromLatin1(tool), arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString& file) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Poppler("pdfinfo", {file}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// No display and no platform chosen: the tool must find its way alone.
+void WithoutDisplay(QProcessEnvironment& environment) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+}
+
+class ReportCliTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+    CliRun run(QStringList arguments,
+               const std::function<void(QProcessEnvironment&)>& adjust = WithoutDisplay) const {
+        arguments << QStringLiteral("--settings") << path(QStringLiteral("settings.ini"));
+        return RunCli(arguments, QStringLiteral("C.UTF-8"), adjust);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(ReportCliTest, FullReportAsPdf) {
+    const QString pdf = path(QStringLiteral("plant.pdf"));
+    const CliRun result = run({QStringLiteral("report"), kPlant, QStringLiteral("-o"), pdf});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, pdf.toStdString() + "\n");
+    EXPECT_EQ(PdfPages(pdf), 20); // five systems: system data and three chart pages each
+    const QString text =
+        Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Warehouse make-up air fan")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Eddy current clutch")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Page 20 of 20")));
+    // The energy of the first system, as analyze prints it.
+    const CliRun analyzed = run({QStringLiteral("analyze"), kPlant});
+    EXPECT_NE(analyzed.out.find("557,967 kWh"), std::string::npos);
+    EXPECT_TRUE(text.contains(QStringLiteral("557,967 kWh")));
+}
+
+TEST_F(ReportCliTest, SummaryAloneIsOnePage) {
+    const QString pdf = path(QStringLiteral("summary.pdf"));
+    const CliRun result = run(
+        {QStringLiteral("report"), kPlant, QStringLiteral("-o"), pdf, QStringLiteral("--summary")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_TRUE(Poppler("pdftotext", {pdf, QStringLiteral("-")})
+                    .contains(QStringLiteral("North plant energy study")));
+}
+
+TEST_F(ReportCliTest, ChartPagesAsJpegImages) {
+    // Two charts on one page per system, no system data: five pages.
+    const CliRun result =
+        run({QStringLiteral("report"), kPlant, QStringLiteral("-o"),
+             path(QStringLiteral("plant.jpg")), QStringLiteral("--no-system-data"),
+             QStringLiteral("--charts"), QStringLiteral("payback,co2")});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const QStringList files =
+        QDir(m_folder.path()).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 5) << files.join(' ').toStdString();
+    for (const QString& name : files) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(3) == QByteArray("\xFF\xD8\xFF", 3)) << name.toStdString();
+    }
+}
+
+TEST_F(ReportCliTest, WrongCommandLinesAndRejectedFiles) {
+    const QString out = path(QStringLiteral("out.pdf"));
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* lastError;
+    } cases[] = {
+        {{QStringLiteral("report"), kPlant}, 2, "no output file"},
+        {{QStringLiteral("report"), kPlant, QStringLiteral("-o"), path(QStringLiteral("out.doc"))},
+         2,
+         "give --format"},
+        {{QStringLiteral("report"), kPlant, QStringLiteral("-o"), out, QStringLiteral("--format"),
+          QStringLiteral("docx")},
+         2,
+         "unknown format"},
+        {{QStringLiteral("report"), kPlant, QStringLiteral("-o"), out,
+          QStringLiteral("--no-system-data"), QStringLiteral("--no-charts")},
+         2,
+         "At least one report section has to be selected."},
+        {{QStringLiteral("report"), kPlant, QStringLiteral("-o"), out,
+          QStringLiteral("--charts=payback,pie")},
+         2,
+         "unknown chart \"pie\""},
+        {{QStringLiteral("report"), kPlant, QStringLiteral("-o"), out, QStringLiteral("--summary"),
+          QStringLiteral("--no-charts")},
+         2,
+         "--summary is the summary page alone"},
+        {{QStringLiteral("report"), path(QStringLiteral("missing.QORBEProj")), QStringLiteral("-o"),
+          out},
+         1,
+         "File does not exist."},
+    };
+    for (const auto& c : cases) {
+        const CliRun result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.lastError;
+        EXPECT_NE(result.lastErrorLine().find(c.lastError), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(QFileInfo::exists(out));
+    const CliRun help = run({QStringLiteral("report"), QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Examples:"), std::string::npos);
+}
+
+TEST_F(ReportCliTest, MailHandsThePdfToTheMailProgram) {
+    // A stand-in mail program that notes what it was given.
+    const QString bin = path(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString noted = path(QStringLiteral("xdg-email.args"));
+    QFile script(bin + QStringLiteral("/xdg-email"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(noted).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto withStandIn = [&](QProcessEnvironment& environment) {
+        WithoutDisplay(environment);
+        environment.insert(QStringLiteral("PATH"), bin + QStringLiteral(":/usr/bin:/bin"));
+        environment.insert(QStringLiteral("TMPDIR"), m_folder.path());
+    };
+    CliRun result = run({QStringLiteral("mail"), kFan}, withStandIn);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    QFile args(noted);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    const QStringList given = QString::fromUtf8(args.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(given.size(), 2);
+    EXPECT_EQ(given[0], "--attach");
+    const QFileInfo attachment(given[1]);
+    EXPECT_EQ(attachment.fileName(), "fan.pdf");
+    EXPECT_EQ(result.out, given[1].toStdString() + "\n");
+    EXPECT_GT(PdfPages(attachment.filePath()), 0);
+    EXPECT_EQ(QFileInfo(attachment.path()).permissions() & 0x0077, 0); // owner only
+
+    // Without a mail program the PDF stays and the user is told where.
+    result = run({QStringLiteral("mail"), kFan}, [&](QProcessEnvironment& environment) {
+        WithoutDisplay(environment);
+        environment.insert(QStringLiteral("PATH"), path(QStringLiteral("empty")));
+        environment.insert(QStringLiteral("TMPDIR"), m_folder.path());
+    });
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.lastErrorLine().find("E-Mail function [xdg-email] is not available. The "
+                                          "report is saved as "),
+              std::string::npos)
+        << result.err;
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "ProgramContextFixture.h"
+#include "QlxEnergySystemDefaults.h"
+#include "ResultItems.h"
+#include "ResultNumberFormat.h"
+#include "ResultPanelModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <limits>
+
+// Failures show the texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+// The result texts: every number format by a table of cases, the unit
+// scaling, the payback texts, and the panels filled from a calculated system.
+
+namespace {
+
+class ResultFormatTest : public ::testing::Test {
+protected:
+    void SetUp() override { SetNumberSeparators(".", ","); }
+};
+
+TEST_F(ResultFormatTest, NumberFormats) {
+    const QString dollar = QStringLiteral("$");
+    const struct {
+        QString text;
+        const char* expected;
+    } cases[] = {
+        {PlainResultText(1234), "1,234"},
+        {PlainResultText(91.2f, {}, QStringLiteral("%")), "91.2 %"},
+        {PlainResultText(2.25), "2.3"}, // one decimal when there is a fraction
+        {PlainResultText(100, dollar, QStringLiteral("per HP; Yearly")), "$ 100 per HP; Yearly"},
+        {ScaledResultText(12345, 1, EnergyDecimals, QStringLiteral(" kWh")), "12,345 kWh"},
+        {ScaledResultText(12345, 1000, EnergyDecimals, QStringLiteral(" MWh")), "12 MWh"},
+        {ScaledResultText(3000, 2000, WeightDecimals, QStringLiteral(" Tons")), "1.50 Tons"},
+        {MoneyResultText(0.085f, dollar, true), "$ 0.09"}, // a rate below 1: cents
+        {MoneyResultText(0.085f, dollar, false), "$ 0"},
+        {MoneyResultText(1.5, dollar, true), "$ 2"},
+        {MoneyResultText(0, dollar, true), "$ 0"},
+        {MoneyResultText(3000, dollar, false), "$ 3,000"},
+        {MoneyResultText(-3417.1, dollar, false), "$ -3,417"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text.toStdString(), c.expected);
+}
+
+TEST_F(ResultFormatTest, PaybackTexts) {
+    const struct {
+        double years;
+        const char* text;
+        ResultTextColor color;
+    } cases[] = {
+        {std::numeric_limits<double>::infinity(), "Never", ResultTextColor::Red},
+        {6, "> 5 Years", ResultTextColor::Blue},
+        {0, "Immediately", ResultTextColor::Blue},
+        {2.5, "2.500 Years", ResultTextColor::Blue},
+        {1.16209, "1.162 Years", ResultTextColor::Blue},
+    };
+    for (const auto& c : cases) {
+        const ResultText result = PaybackResultText(c.years);
+        EXPECT_EQ(result.text.toStdString(), c.text);
+        EXPECT_EQ(result.color, c.color) << c.text;
+    }
+    SetNumberSeparators(",", ".");
+    EXPECT_EQ(PaybackResultText(2.5).text, "2,500 Years");
+}
+
+TEST_F(ResultFormatTest, UnitScaling) {
+    const QString lbs = QStringLiteral("lbs"), kg = QStringLiteral("kg"),
+                  tons = QStringLiteral("Tons");
+    EXPECT_EQ(EnergyResultUnit(12345, true).unit, " MWh");
+    EXPECT_EQ(EnergyResultUnit(12345, true).scale, 1000);
+    EXPECT_EQ(EnergyResultUnit(12345, false).unit, " kWh");
+    EXPECT_EQ(EnergyResultUnit(1000, true).unit, " kWh"); // only above 1000
+    EXPECT_EQ(WeightResultUnit(3000, false, lbs, tons).unit, " Tons");
+    EXPECT_EQ(WeightResultUnit(3000, false, lbs, tons).scale, 2000);
+    EXPECT_EQ(WeightResultUnit(2000, false, lbs, tons).unit, " lbs");
+    EXPECT_EQ(WeightResultUnit(900, true, kg, tons).unit, " kg");
+    EXPECT_EQ(WeightResultUnit(1500, true, kg, tons).scale, 1000);
+}
+
+TEST(ResultItemsTest, LabelsFindTheirItems) {
+    EXPECT_EQ(ResultItemOfLabel("Net_Cash_Flow_Year3"), 67);
+    EXPECT_EQ(ResultItemOfLabel("FlowType"), 36);
+    EXPECT_EQ(ResultItemOfLabel("lblStp3_ProjMgmt_FlowType_Valu"), 36);
+    EXPECT_EQ(ResultItemOfLabel("CmLabel2"), 53);
+    EXPECT_EQ(ResultItemOfLabel("WeightLabelMain"), 100);
+    EXPECT_EQ(ResultItemOfLabel("flowtype"), -1); // objectNames are exact
+    EXPECT_EQ(ResultItemLabelNames(92)[1], std::string_view("lblStp3_ProjMgmt_SystIden_Valu"));
+    EXPECT_EQ(ResultItemLabelNames(101)[0], nullptr);
+}
+
+// --- The panels filled from a calculated system ----------------------------------------------
+
+class ResultPanelTest : public ProgramContextFixture {
+protected:
+    void SetUp() override {
+        ProgramContextFixture::SetUp();
+        ProgramContext& c = context();
+        ASSERT_TRUE(c.commands().newProject(ProjectTypeMultiSystem));
+        c.document().setSystemCount(2);
+        for (int index : {1, 2}) {
+            TQlxEnergySystem& s = *c.document().system(index);
+            ResetSystemToDefaults(s);
+            s.SetMtr_Hp(40);
+            s.SetMtr_Eff(91.2f);
+            s.SetDrive_Sell_Price(3000);
+            s.SetHours_PerDay(24);
+            s.SetDays_PerWeek(7);
+            s.SetWeeks_PerYear(52);
+            s.SetUtility_Rate(0.085f);
+            s.SetAlternate_Rate(0.085f);
+        }
+        c.document().system(1)->SetApplication_Description("Supply fan");
+        TQlxEnergySystem& pump = *c.document().system(2);
+        pump.SetApplication_Type(1);
+        pump.SetFlow_Control(0); // throttling valve
+        pump.SetMotor_Type(2);   // a type the list does not have
+        pump.SetUtility_MotorPowerRebate(100);
+        pump.SetUtility_MotorPowerRebateInterval(0);
+        pump.SetUtility_MotorPowerRebatePer(0);
+        pump.SetSystems(2);
+    }
+
+    // What the window does for a system: load, calculate, show.
+    bool show(int n) {
+        ProgramContext& c = context();
+        c.editor().Transfer_Record_To_System(n);
+        c.editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
+        return c.editor().Calculate_Single_System(n, 0) &&
+               c.results().ShowSystemResults(n, PresentMethodFlowControlIndex, 0);
+    }
+    QString item(int n) { return context().results().text(n); }
+};
+
+TEST_F(ResultPanelTest, ResetAndRefusedCallsLeaveNotAvailable) {
+    ResultPanelModel& results = context().results();
+    EXPECT_EQ(results.text(0), "N/A");
+    EXPECT_EQ(results.text(100), "N/A");
+    EXPECT_FALSE(results.ShowSystemResults(3, 3, 0)); // not a system of the project
+    EXPECT_FALSE(results.ShowSystemResults(1, 1, 0)); // the drive is no present method
+    EXPECT_EQ(results.text(92), "N/A");
+    ASSERT_TRUE(show(1));
+    EXPECT_EQ(results.text(92), "Supply fan");
+    results.Reset();
+    EXPECT_EQ(results.item(92), (ResultText{"N/A", ResultTextColor::Default}));
+}
+
+TEST_F(ResultPanelTest, ShowSystemResultsFillsTheItemsOfTheSystemAndTheProject) {
+    ASSERT_TRUE(show(2));
+    ProgramContext& c = context();
+    const TQlxEnergySystemAnalysis& s = *c.document().system(2);
+    EXPECT_EQ(item(92), "<No Name>: 002");
+    EXPECT_EQ(item(93), "Pump System");
+    EXPECT_EQ(item(36), "Throttling Valve");
+    EXPECT_EQ(item(35), "Flow Control:");
+    EXPECT_EQ(item(42), ""); // motor type 2
+    EXPECT_EQ(item(2), "N/A");
+    EXPECT_EQ(item(99), "$ 0.09");
+    EXPECT_EQ(item(6), "$ 3,000");
+    EXPECT_EQ(item(41), "40 HP");
+    EXPECT_EQ(item(46), "2");
+    EXPECT_EQ(item(98), "$ 100 per HP; Yearly");
+    EXPECT_TRUE(c.results().yearlyRebateStripVisible());
+    EXPECT_EQ(item(3), "Carbon Dioxide (CO2) savings estimation based on electricity produced "
+                       "from Coal at 0.705 lbs of CO2 per kWh");
+    EXPECT_EQ(item(100), "Weight Units: English");
+    EXPECT_EQ(item(50), "Hours per Day:");
+    EXPECT_EQ(item(51), "24 Hours");
+    EXPECT_EQ(item(47), "8,760 Hours");
+    EXPECT_EQ(item(48), "17,520 Hours");
+    EXPECT_EQ(c.results().item(20), PaybackResultText(s.GetFlowControl_PaybackTime(3)));
+    EXPECT_EQ(c.results().item(21), PaybackResultText(c.analysis().GetFlowControl_PaybackTime(3)));
+    // Energy in kWh while the automatic unit is off; CO2 of tens of tons.
+    EXPECT_EQ(item(16), QString::fromStdString(FormatNumber(
+                            s.GetFlowControl_OperatingPowerPerYearTotal(3), 0, 0, false)) +
+                            " kWh");
+    EXPECT_TRUE(item(10).endsWith(" Tons"));
+    EXPECT_EQ(item(65), MoneyResultText(s.GetPaybackPerYear_PaybackTotal(3, 2), "$", false));
+    EXPECT_EQ(c.results().rateTypeText(1), "Normal");
+    EXPECT_EQ(c.results().flowPercentText(2), "90");
+
+    c.settings().AutoPowerUnit = true;
+    ASSERT_TRUE(show(2));
+    EXPECT_TRUE(item(16).endsWith(" MWh"));
+    EXPECT_TRUE(item(17).endsWith(" MWh"));
+    const ResultChartTexts texts = c.results().chartTexts();
+    EXPECT_EQ(texts.systemTitle, "<No Name>: 002");
+    EXPECT_EQ(texts.presentMethodName, "Throttling Valve ");
+    EXPECT_TRUE(texts.automaticMegawatt);
+}
+
+TEST_F(ResultPanelTest, TheDiagnosticLogSwitchWritesBothAnalyses) {
+    QTemporaryDir logFolder;
+    qputenv("SOLVANE_DEBUG_LOG_DIR", logFolder.path().toUtf8());
+    ASSERT_TRUE(show(1));
+    EXPECT_TRUE(QDir(logFolder.path()).isEmpty()); // off by default
+    context().results().setDebugLogEnabled(true);
+    ASSERT_TRUE(show(1));
+    context().results().setDebugLogEnabled(false);
+    qunsetenv("SOLVANE_DEBUG_LOG_DIR");
+    const QStringList logs = QDir(logFolder.path()).entryList(QDir::Files);
+    ASSERT_EQ(logs.size(), 1);
+    QFile log(logFolder.filePath(logs[0]));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    // The system's block, then the project's.
+    EXPECT_EQ(QString::fromUtf8(log.readAll()).count(QStringLiteral("---sta---")), 2);
+}
+
+TEST_F(ResultPanelTest, AggregatesCountTheSystemsOfAType) {
+    context().results().ShowAggregates(1);
+    EXPECT_EQ(item(0), "1");
+    EXPECT_EQ(item(1), "40 HP");
+    context().document().system(1)->SetMtr_Hp(12.5f);
+    context().document().system(1)->SetApplication_Type(1);
+    context().results().ShowAggregates(1);
+    EXPECT_EQ(item(0), "2");
+    EXPECT_EQ(item(1), "52.5 HP");
+}
+
+} // namespace
