@@ -131,6 +131,10 @@ void EditorModel::showLoadedUtilityValues(const CustomerInfo_Rec& info) {
     m_parameters.PrmSetValue(kUtilityRebate, info.Utility_Rebate, true);
     m_parameters.PrmSetValue(kMotorPowerRebate, info.Utility_MotorPowerRebate, true);
     m_parameters.PrmSetValue(kUtilityRate, info.Utility_Rate, true);
+    // The project analysis holds the project's incentive too: a system loaded
+    // into the window before the first calculation would otherwise take the
+    // previous project's incentive back into Step 2.
+    takeProjectIncentive();
     m_document.setModified(false);
     m_document.setProjectType(info.Project_Type);
 }

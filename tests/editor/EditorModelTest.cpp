@@ -63,6 +63,23 @@ TEST_F(EditorModelTest, ASingleSystemProjectKeepsItsOwnRatesAndTakesTheIncentive
     EXPECT_EQ(c.analysis().Utility_IncentiveRebateInterval(), 1);
 }
 
+TEST_F(EditorModelTest, AnOpenedProjectsIncentiveSurvivesLoadingASystemBeforeCalculating) {
+    ProgramContext& c = context();
+    CustomerInfo_Rec info;
+    info.Utility_Rebate = 2500;
+    info.Utility_IncentiveRebateInterval = 0;
+    info.Project_Type = ProjectTypeMultiSystem;
+    c.document().setSystemCount(1);
+    MakeFan(*c.document().system(1));
+    c.editor().showLoadedUtilityValues(info);
+    // Editing a system first transfers it, with the project's incentive, into Step 2.
+    c.editor().Transfer_Record_To_System(1);
+    EXPECT_FLOAT_EQ(c.parameters().PrmValue(7), 2500);
+    EXPECT_FALSE(c.editor().incentiveOneTime());
+    EXPECT_FLOAT_EQ(c.analysis().Utility_Rebate(), 2500);
+    EXPECT_EQ(c.analysis().Utility_IncentiveRebateInterval(), 0);
+}
+
 TEST_F(EditorModelTest, SetFieldsMovesValuesBetweenEditsAndParameters) {
     ProgramContext& c = context();
     ASSERT_TRUE(c.commands().newProject(ProjectTypeMultiSystem));
