@@ -381,15 +381,10 @@ void ProjectReportValueSource::selectRecord(int record) {
 
 void ProjectReportValueSource::loadSystem(int systemIndex) {
     m_lastSystem = systemIndex;
-    EditorModel& editor = m_context.editor();
-    editor.Transfer_Record_To_System(systemIndex);
-    editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
-    editor.Calculate_Single_System(systemIndex, 0);
-    ResultPanelModel& results = m_context.results();
-    results.ShowSystemResults(systemIndex, PresentMethodFlowControlIndex, 0);
-    m_chartData =
-        ResultChartDataFromAnalysis(*m_context.document().system(systemIndex), m_context.analysis(),
-                                    PresentMethodFlowControlIndex, results.chartTexts());
+    m_context.showSystem(systemIndex);
+    m_chartData = ResultChartDataFromAnalysis(*m_context.document().system(systemIndex),
+                                              m_context.analysis(), PresentMethodFlowControlIndex,
+                                              m_context.results().chartTexts());
     m_plotBuilt.reset();
     ++m_rowsServed;
 }

@@ -34,3 +34,10 @@ bool ProgramContext::start() {
     m_setup.loadAll();
     return true;
 }
+
+bool ProgramContext::showSystem(int systemIndex) {
+    m_editor.Transfer_Record_To_System(systemIndex);
+    m_editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    return m_editor.Calculate_Single_System(systemIndex, 0) &&
+           m_results.ShowSystemResults(systemIndex, PresentMethodFlowControlIndex, 0);
+}

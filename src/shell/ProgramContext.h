@@ -46,6 +46,11 @@ public:
     ProjectCommands& commands() { return m_commands; }
     ProjectFileEnvironment fileEnvironment();
 
+    // Loads system n into the estimation window and calculates it, so that
+    // the window's fields and result panels show it: what selecting a system
+    // for a report row does. False when the system cannot be calculated.
+    bool showSystem(int systemIndex);
+
 private:
     void ReportFatalError(const std::string& text) override;
 

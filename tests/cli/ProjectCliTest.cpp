@@ -78,16 +78,49 @@ TEST_F(ProjectCliTest, CommandLinesAreCheckedAndExplained) {
         EXPECT_NE(overview.out.find(command), std::string::npos) << command;
 }
 
-TEST_F(ProjectCliTest, AnalyzePrintsASummaryInTheProgramsNumberFormat) {
+TEST_F(ProjectCliTest, AnalyzePrintsWhatTheResultPanelsShow) {
     const CliRun result = run({QStringLiteral("analyze"), kPlant});
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    for (const char* expected :
-         {"Project: North plant energy study", "System 4: Cooling water pump (3 systems)",
-          "Project total", "Energy per year, drive:", "Simple payback time:", "Year 5", " kWh\n",
-          " lbs\n", "$"})
-        EXPECT_NE(result.out.find(expected), std::string::npos) << expected;
-    EXPECT_NE(result.out.find(",", result.out.find("Energy per year, present method:")),
-              std::string::npos);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+
+    // The same open in this process; each system shown as the window shows it.
+    RecordingMessageService messages;
+    ProgramContext context(
+        messages, std::make_unique<SettingsStore>(SettingsStore::openFile(settingsFile()), true));
+    ASSERT_TRUE(context.start());
+    SetNumberSeparators(".", ","); // what the tool uses under C.UTF-8
+    ASSERT_TRUE(context.commands().openProject(kPlant, false));
+    const auto lineOf = [&result](const std::string& caption, std::size_t from) {
+        const std::size_t start = result.out.find("  " + caption, from);
+        EXPECT_NE(start, std::string::npos) << caption;
+        const std::size_t end = result.out.find('\n', start);
+        std::string line = result.out.substr(start, end - start);
+        return line.substr(line.find_first_not_of(' ', 2 + caption.size()));
+    };
+    std::size_t from = 0;
+    for (int slot = 1; slot <= context.document().SystemCount(); ++slot) {
+        ASSERT_TRUE(context.showSystem(slot));
+        const ResultPanelModel& panels = context.results();
+        from = result.out.find("System " + std::to_string(slot) + ": " +
+                                   panels.labelText("SystemIdLabel").toStdString(),
+                               from);
+        ASSERT_NE(from, std::string::npos) << slot;
+        EXPECT_EQ(lineOf("Energy Usage, Present System:", from),
+                  panels.labelText("Tot_Present_Kw").toStdString());
+        EXPECT_EQ(lineOf("Energy Saved:", from), panels.labelText("Tot_Kw_Saved").toStdString());
+        EXPECT_EQ(lineOf("CO2 Savings:", from), panels.labelText("Tot_Co2_Saved").toStdString());
+        EXPECT_EQ(lineOf("Estimated Payback Time:", from),
+                  panels.labelText("PaybackLabel02").toStdString());
+        EXPECT_NE(
+            lineOf("Total:", from).find(panels.labelText("Net_Cash_Flow_Year5").toStdString()),
+            std::string::npos);
+    }
+    from = result.out.find("Project Total", from);
+    ASSERT_NE(from, std::string::npos);
+    const ResultPanelModel& panels = context.results();
+    EXPECT_EQ(lineOf("Yearly Savings:", from), panels.labelText("Tot_Multi3").toStdString());
+    EXPECT_EQ(lineOf("Estimated Payback Time:", from),
+              panels.labelText("PaybackLabel023").toStdString());
+    EXPECT_NE(panels.labelText("Tot_Multi3").indexOf(u','), -1); // digit grouping
 }
 
 TEST_F(ProjectCliTest, ConvertWritesTheCurrentLayout) {
