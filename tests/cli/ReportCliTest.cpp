@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "PopplerTool.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,14 +14,6 @@ namespace {
 
 const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
 const QString kFan = QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj");
-
-QString Poppler(const char* tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(QString::fromLatin1(tool), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 int PdfPages(const QString& file) {
     const QRegularExpressionMatch match =

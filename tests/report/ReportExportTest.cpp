@@ -1,28 +1,19 @@
 #include "ReportExport.h"
 
 #include "FakeReportValueSource.h"
+#include "PopplerTool.h"
 #include "RecordingMessageService.h"
 #include "TestApplication.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
 namespace {
-
-// The output of a poppler tool run on `file`.
-QString Poppler(const char* tool, const QStringList& arguments) {
-    QProcess process;
-    process.start(QString::fromLatin1(tool), arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QByteArray Head(const QString& fileName, int size) {
     QFile file(fileName);
