@@ -1,9 +1,10 @@
+#include "PngImageWriter.h"
 #include "ReportExportWriters.h"
+#include "ReportOutputFile.h"
 #include "ResultChartStyle.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 // The HTML export keeps the printed layout: every page is a block of fixed
 // width in which each object sits at its place. Pictures are PNG files beside
@@ -43,13 +44,22 @@ QByteArray HtmlText(const QString& text) {
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")).toUtf8();
 }
 
+bool WritePicture(const QImage& image, ReportOutputFile& picture) {
+    if (!picture.open())
+        return false;
+    if (!WritePngImage(image, picture.device()))
+        return picture.fail(QStringLiteral("the PNG image could not be made"));
+    return picture.commit();
+}
+
 } // namespace
 
 ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& fileName) {
     ReportExportResult result;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString(), {}};
+    ReportOutputFile output(fileName);
+    if (!output.open())
+        return {false, output.error(), {}};
+    QIODevice& file = output.device();
     const QFileInfo info(fileName);
     const QByteArray pageWidth = Px(ReportPageWidthMm - 2 * ReportMarginMm);
     const QByteArray pageHeight = Px(ReportPageHeightMm - 2 * ReportMarginMm);
@@ -92,14 +102,10 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
                 const QString pictureName = info.completeBaseName() + QLatin1Char('.') +
                                             QString::number(index + 1) + QLatin1Char('.') +
                                             QLatin1String(definition.name) + QStringLiteral(".png");
-                const QString picturePath = info.dir().filePath(pictureName);
-                if (!image.save(picturePath, "PNG")) {
-                    file.cancelWriting();
-                    return {false,
-                            QStringLiteral("The file %1 could not be written.").arg(picturePath),
-                            result.files};
-                }
-                result.files.append(picturePath);
+                ReportOutputFile picture(info.dir().filePath(pictureName));
+                if (!WritePicture(image, picture))
+                    return {false, picture.error(), result.files};
+                result.files.append(picture.fileName());
                 file.write("<img src=\"" + HtmlText(pictureName) + "\" alt=\"\" style=\"" +
                            Box(object.rect) + "object-fit:contain;\">\n");
                 break;
@@ -109,8 +115,8 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
         file.write("</div>\n");
     }
     file.write("</body>\n</html>\n");
-    if (!file.commit())
-        return {false, file.errorString(), result.files};
+    if (!output.commit())
+        return {false, output.error(), result.files};
     result.ok = true;
     result.files.prepend(fileName);
     return result;

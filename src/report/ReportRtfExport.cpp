@@ -1,7 +1,7 @@
+#include "PngImageWriter.h"
 #include "ReportExportWriters.h"
+#include "ReportOutputFile.h"
 
-#include <QBuffer>
-#include <QSaveFile>
 #include <algorithm>
 
 // The RTF export lays each page out as table rows: objects whose tops are
@@ -51,10 +51,7 @@ QByteArray TextFormat(const ReportTemplateObject& definition) {
 }
 
 QByteArray PngPicture(const QImage& image, const QSizeF& sizeMm) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    const QByteArray png = PngImageBytes(image);
     return "{\\pict\\pngblip\\picw" + QByteArray::number(image.width()) + "\\pich" +
            QByteArray::number(image.height()) + "\\picwgoal" +
            QByteArray::number(Twips(sizeMm.width())) + "\\pichgoal" +
@@ -126,9 +123,10 @@ QByteArray RowRtf(ReportComposer& composer, const std::vector<const ComposedRepo
 } // namespace
 
 ReportExportResult WriteReportRtf(ReportComposer& composer, const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString(), {}};
+    ReportOutputFile output(fileName);
+    if (!output.open())
+        return {false, output.error(), {}};
+    QIODevice& file = output.device();
     const QByteArray margin = QByteArray::number(Twips(ReportMarginMm));
     file.write(
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
@@ -155,7 +153,7 @@ ReportExportResult WriteReportRtf(ReportComposer& composer, const QString& fileN
             file.write("\\pard\\page\n");
     }
     file.write("}\n");
-    if (!file.commit())
-        return {false, file.errorString(), {}};
+    if (!output.commit())
+        return {false, output.error(), {}};
     return {true, {}, {fileName}};
 }

@@ -14,7 +14,8 @@ void PaintResultChart(QCustomPlot& plot, QCPPainter& painter, const QRectF& targ
 }
 
 QImage ResultChartImage(QCustomPlot& plot, QSize size) {
-    QImage image(size, QImage::Format_ARGB32);
+    // Opaque: painting onto it is fastest, and the picture files need no alpha.
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QCPPainter painter(&image);
     plot.toPainter(&painter, size.width(), size.height());

@@ -3,6 +3,7 @@
 #include "FakeReportValueSource.h"
 #include "PopplerTool.h"
 #include "RecordingMessageService.h"
+#include "ReportExportWriters.h"
 #include "TestApplication.h"
 
 #include <QDir>
@@ -118,9 +119,28 @@ TEST_F(ReportFourPageExportTest, TiffIsOneFileWithAPagePerReportPage) {
     TIFF* tiff = TIFFOpen(QFile::encodeName(file).constData(), "r");
     ASSERT_NE(tiff, nullptr);
     EXPECT_EQ(TIFFNumberOfDirectories(tiff), 4);
-    std::uint32_t width = 0;
-    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-    EXPECT_EQ(width, 816u);
+    // Every page holds exactly the pixels of the page as painted: nothing is lost.
+    ReportComposer composer(source);
+    ReportPageRaster raster(ReportImageDpi);
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(TIFFSetDirectory(tiff, static_cast<tdir_t>(page)));
+        std::uint32_t width = 0, height = 0;
+        float dpi = 0;
+        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+        TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &dpi);
+        ASSERT_EQ(width, 816u);
+        ASSERT_EQ(height, 1056u);
+        EXPECT_EQ(dpi, 96);
+        QImage read(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGBA8888);
+        ASSERT_TRUE(TIFFReadRGBAImageOriented(tiff, width, height,
+                                              reinterpret_cast<std::uint32_t*>(read.bits()),
+                                              ORIENTATION_TOPLEFT, 0));
+        const QImage painted = raster.paint(composer, composer.composePage(page))
+                                   .convertToFormat(QImage::Format_RGBA8888);
+        EXPECT_TRUE(read == painted);
+    }
     TIFFClose(tiff);
 }
 
@@ -170,6 +190,24 @@ TEST_F(ReportFourPageExportTest, HtmlHasFixedWidthPagesAndPngPicturesBesideIt) {
     EXPECT_EQ(result.files.size(), 7);
 }
 
+TEST_F(ReportFourPageExportTest, EveryFormatWritesFilesAsTheUsersOtherFilesAre) {
+    // A file the usual way, under the user's umask.
+    QFile reference(temporary.filePath(QStringLiteral("reference")));
+    ASSERT_TRUE(reference.open(QIODevice::WriteOnly));
+    reference.close();
+    const QFile::Permissions expected = QFileInfo(reference).permissions();
+    for (const auto& info : ReportExportFormats) {
+        SCOPED_TRACE(info.name);
+        const QString folder = temporary.filePath(QLatin1String(info.name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const ReportExportResult result = ExportReport(
+            source, info.format, folder + QStringLiteral("/report.") + QLatin1String(info.name));
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        for (const QString& file : result.files)
+            EXPECT_EQ(QFileInfo(file).permissions(), expected) << file.toStdString();
+    }
+}
+
 TEST_F(ReportExportTest, FailuresAreReportedNotHidden) {
     const QString missingFolder = temporary.filePath(QStringLiteral("no/such/folder/report"));
     for (const auto& info : ReportExportFormats) {
@@ -177,7 +215,10 @@ TEST_F(ReportExportTest, FailuresAreReportedNotHidden) {
         const ReportExportResult result =
             ExportReport(source, info.format, missingFolder + QLatin1Char('.') + info.name);
         EXPECT_FALSE(result.ok);
-        EXPECT_FALSE(result.error.isEmpty());
+        // Which file and why, for every format.
+        EXPECT_EQ(result.error, QStringLiteral("The file %1.%2 could not be created: No such file "
+                                               "or directory")
+                                    .arg(missingFolder, QLatin1String(info.name)));
     }
 
     // Charts only, and no chart checked: nothing to print.
