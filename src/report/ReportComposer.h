@@ -56,6 +56,8 @@ private:
                                        const ReportTextContext& context);
     bool isVisibleByRule(const ReportTemplateObject& definition) const;
     void paintObject(QCPPainter& painter, const ComposedReportObject& object, double pixelsPerMm);
+    void paintText(QCPPainter& painter, const ComposedReportObject& object, const QRectF& rect,
+                   double pixelsPerMm);
 
     ReportValueSource& m_source;
     ReportComposerOptions m_options;
