@@ -1,3 +1,4 @@
+#include "BackgroundTask.h"
 #include "PngImageWriter.h"
 #include "ReportExportWriters.h"
 #include "ReportOutputFile.h"
@@ -23,8 +24,10 @@ QByteArray Box(const QRectF& rect) {
            ";height:" + Px(rect.height()) + ";";
 }
 
-QByteArray TextStyle(const ReportTemplateObject& definition) {
-    QByteArray style = "font-size:" + QByteArray::number(definition.fontPointSize) + "pt;";
+// The style of a text as it is printed, at its fitted size.
+QByteArray TextStyle(const ComposedReportObject& object) {
+    const ReportTemplateObject& definition = *object.definition;
+    QByteArray style = "font-size:" + QByteArray::number(object.fitted.pointSize) + "pt;";
     if (definition.style & Bold)
         style += "font-weight:bold;";
     if (definition.style & Underline)
@@ -41,16 +44,55 @@ QByteArray TextStyle(const ReportTemplateObject& definition) {
 }
 
 QByteArray HtmlText(const QString& text) {
-    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")).toUtf8();
+    return text.toHtmlEscaped().toUtf8();
 }
 
-bool WritePicture(const QImage& image, ReportOutputFile& picture) {
-    if (!picture.open())
-        return false;
-    if (!WritePngImage(image, picture.device()))
-        return picture.fail(QStringLiteral("the PNG image could not be made"));
-    return picture.commit();
+// The fitted lines of a text.
+QByteArray HtmlLines(const QStringList& lines) {
+    QByteArray html;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        html += (i > 0 ? "<br>" : "") + HtmlText(lines[i]);
+    return html;
 }
+
+// The picture files of a page. They are encoded on other threads while the
+// next page is composed, and written once it is: the encoding costs about as
+// much as everything else of the export, and a second core takes it over.
+class PagePictures {
+public:
+    void add(const QString& path, const QImage& image) {
+        m_pictures.push_back({path, RunInBackground([image] { return PngImageBytes(image); })});
+    }
+    // False, with `error` set, when a picture could not be written.
+    bool write(QStringList& written, QString& error) {
+        for (Picture& picture : m_pictures) {
+            ReportOutputFile file(picture.path);
+            if (!WritePng(file, picture.png.get())) {
+                error = file.error();
+                return false;
+            }
+            written.append(picture.path);
+        }
+        m_pictures.clear();
+        return true;
+    }
+
+private:
+    static bool WritePng(ReportOutputFile& file, const QByteArray& png) {
+        if (!file.open())
+            return false;
+        if (png.isEmpty())
+            return file.fail(QStringLiteral("the PNG image could not be made"));
+        file.device().write(png);
+        return file.commit();
+    }
+
+    struct Picture {
+        QString path;
+        std::future<QByteArray> png;
+    };
+    std::vector<Picture> m_pictures;
+};
 
 } // namespace
 
@@ -72,11 +114,14 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
                ";page-break-after:always;font-family:'" + PrintFontFamily().toUtf8() +
                "',Arial,sans-serif;font-size:8pt;}\n"
                ".page div,.page img{position:absolute;box-sizing:border-box;}\n"
+               ".page div{white-space:nowrap;overflow:hidden;}\n"
                ".rule{border-top:1px solid #000;}\n"
                ".frame{border:1px solid #000;}\n"
                "</style>\n</head>\n<body>\n");
+    PagePictures pending;
     for (int index = 0; index < composer.pageCount(); ++index) {
         const ComposedReportPage page = composer.composePage(index);
+        PagePictures pictures;
         file.write("<div class=\"page\" id=\"page" + QByteArray::number(index + 1) + "\">\n");
         for (const ComposedReportObject& object : page.objects) {
             if (!object.visible)
@@ -84,9 +129,9 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
             const ReportTemplateObject& definition = *object.definition;
             switch (definition.kind) {
             case ReportObjectKind::Text:
-                if (!object.text.isEmpty())
-                    file.write("<div style=\"" + Box(object.rect) + TextStyle(definition) + "\">" +
-                               HtmlText(object.text) + "</div>\n");
+                if (!object.fitted.lines.isEmpty())
+                    file.write("<div style=\"" + Box(object.rect) + TextStyle(object) + "\">" +
+                               HtmlLines(object.fitted.lines) + "</div>\n");
                 break;
             case ReportObjectKind::Line:
                 file.write("<div class=\"rule\" style=\"" + Box(object.rect) + "\"></div>\n");
@@ -102,10 +147,7 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
                 const QString pictureName = info.completeBaseName() + QLatin1Char('.') +
                                             QString::number(index + 1) + QLatin1Char('.') +
                                             QLatin1String(definition.name) + QStringLiteral(".png");
-                ReportOutputFile picture(info.dir().filePath(pictureName));
-                if (!WritePicture(image, picture))
-                    return {false, picture.error(), result.files};
-                result.files.append(picture.fileName());
+                pictures.add(info.dir().filePath(pictureName), image);
                 file.write("<img src=\"" + HtmlText(pictureName) + "\" alt=\"\" style=\"" +
                            Box(object.rect) + "object-fit:contain;\">\n");
                 break;
@@ -113,7 +155,12 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
             }
         }
         file.write("</div>\n");
+        if (!pending.write(result.files, result.error))
+            return result;
+        pending = std::move(pictures);
     }
+    if (!pending.write(result.files, result.error))
+        return result;
     file.write("</body>\n</html>\n");
     if (!output.commit())
         return {false, output.error(), result.files};

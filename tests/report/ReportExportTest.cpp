@@ -170,6 +170,77 @@ TEST_F(ReportFourPageExportTest, RtfHoldsTextsTablesAndPngPicturesPageByPage) {
     EXPECT_EQ(depth, 0);
 }
 
+// A frame (RTF shape type 1) or rule (20) and its place from the margins, in twips.
+using RtfShape = std::array<int, 5>;
+
+std::vector<RtfShape> RtfShapes(const QByteArray& rtf) {
+    static const QRegularExpression shape(
+        QStringLiteral("\\\\shpleft(\\d+)\\\\shptop(\\d+)\\\\shpright(\\d+)\\\\shpbottom(\\d+)"
+                       "[^\\n]*?shapeType\\}\\{\\\\sv (\\d+)"));
+    std::vector<RtfShape> shapes;
+    for (auto it = shape.globalMatch(QString::fromLatin1(rtf)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        shapes.push_back({match.captured(5).toInt(), match.captured(1).toInt(),
+                          match.captured(2).toInt(), match.captured(3).toInt(),
+                          match.captured(4).toInt()});
+    }
+    std::sort(shapes.begin(), shapes.end());
+    return shapes;
+}
+
+// The frames and rules of a composed page, as the RTF should draw them.
+std::vector<RtfShape> ExpectedShapes(const ComposedReportPage& page) {
+    auto twips = [](double mm) { return qRound(mm * 1440 / 25.4); };
+    std::vector<RtfShape> shapes;
+    for (const ComposedReportObject& object : page.objects) {
+        const bool frame = object.definition->kind == ReportObjectKind::Frame;
+        if (!object.visible || (!frame && object.definition->kind != ReportObjectKind::Line))
+            continue;
+        const QRectF& r = object.rect;
+        shapes.push_back({frame ? 1 : 20, twips(r.left()), twips(r.top()), twips(r.right()),
+                          twips(frame ? r.bottom() : r.top())});
+    }
+    std::sort(shapes.begin(), shapes.end());
+    return shapes;
+}
+
+TEST_F(ReportFourPageExportTest, RtfDrawsTheFramesAndRulesOfEveryPage) {
+    const QString file = OutputPath(QStringLiteral("report.rtf"));
+    ASSERT_TRUE(ExportReport(source, ReportExportFormat::Rtf, file).ok);
+    QFile rtf(file);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray content = rtf.readAll();
+    ReportComposerOptions options;
+    options.rtfExport = true;
+    ReportComposer composer(source, options);
+    qsizetype start = 0;
+    for (int page = 0; page < composer.pageCount(); ++page) {
+        SCOPED_TRACE(page);
+        const qsizetype end = content.indexOf("\\page\n", start);
+        const QByteArray pageRtf = content.mid(start, end < 0 ? -1 : end - start);
+        const std::vector<RtfShape> expected = ExpectedShapes(composer.composePage(page));
+        EXPECT_GT(expected.size(), 1u); // at least the footer rule and another
+        EXPECT_EQ(RtfShapes(pageRtf), expected);
+        start = end + 1;
+    }
+
+    // The summary page leaves out its payback frame, FRAME1, and keeps the others.
+    source.choice.SetPage_R1(true);
+    const QString summary = OutputPath(QStringLiteral("summary.rtf"));
+    ASSERT_TRUE(ExportReport(source, ReportExportFormat::Rtf, summary).ok);
+    QFile summaryRtf(summary);
+    ASSERT_TRUE(summaryRtf.open(QIODevice::ReadOnly));
+    const std::vector<RtfShape> shapes = RtfShapes(summaryRtf.readAll());
+    ReportComposer summaryComposer(source, options);
+    const ComposedReportPage summaryPage = summaryComposer.composePage(0);
+    EXPECT_EQ(shapes, ExpectedShapes(summaryPage));
+    EXPECT_EQ(std::count_if(shapes.begin(), shapes.end(), [](auto& s) { return s[0] == 1; }), 4);
+    const QRectF frame1 = summaryPage.find(QStringLiteral("FRAME1"))->rect;
+    EXPECT_FALSE(summaryPage.find(QStringLiteral("FRAME1"))->visible);
+    EXPECT_TRUE(std::none_of(shapes.begin(), shapes.end(),
+                             [&](auto& s) { return s[1] == qRound(frame1.left() * 1440 / 25.4); }));
+}
+
 TEST_F(ReportFourPageExportTest, HtmlHasFixedWidthPagesAndPngPicturesBesideIt) {
     const QString file = OutputPath(QStringLiteral("report.html"));
     const ReportExportResult result = ExportReport(source, ReportExportFormat::Html, file);
