@@ -1,17 +1,26 @@
 #pragma once
 
 // One file that a report export writes. Every export writes each of its
-// files through this class, so that they are all written alike: a file takes
-// its name only once it is complete (an old file of that name stays whole
-// until then, as when a project is saved), it gets the permissions the
-// user's umask gives new files, and a failure names the file and says why.
+// files through this class, so that they are all written alike: a file is
+// written beside its final name and takes that name only once it is
+// complete (an old file of that name stays whole until then, and nothing is
+// left of a file that failed), it gets the permissions the user's umask
+// gives new files (or those of the file it replaces), and a failure names
+// the file and says why.
+//
+// Unlike a project save, a file is not forced to the disk before it takes
+// its name: an export of a thousand page images would wait for the disk a
+// thousand times, and a report can always be written again.
 
-#include <QSaveFile>
+#include <QFile>
 #include <QString>
 
 class ReportOutputFile {
 public:
     explicit ReportOutputFile(const QString& fileName);
+    ~ReportOutputFile(); // an uncommitted file is removed
+    ReportOutputFile(const ReportOutputFile&) = delete;
+    ReportOutputFile& operator=(const ReportOutputFile&) = delete;
 
     // False, with error() set, when the file cannot be created.
     bool open();
@@ -22,11 +31,13 @@ public:
     bool fail(const QString& reason);
 
     const QString& fileName() const { return m_fileName; }
-    // "The file NAME could not be written: REASON"
+    // "The file NAME could not be created: REASON" or "... could not be written: REASON"
     const QString& error() const { return m_error; }
 
 private:
+    void discard();
+
     QString m_fileName;
-    QSaveFile m_file;
+    QFile m_file; // the file being written, beside the final one
     QString m_error;
 };
