@@ -335,7 +335,7 @@ TEST_F(ResultChartTest, RendersOffScreenAsImageAndAsVectors) {
         EXPECT_GT(coloured, 200) << ResultChartName(chart).toStdString();
         EXPECT_TRUE(image.save(dir + QStringLiteral("/") + ResultChartName(chart) +
                                QStringLiteral(".png")));
-        PaintResultChart(plot, pdfPainter, QRectF(0, 0, pdf.width(), pdf.width() * 388 / 720),
+        PaintResultChart(plot, pdfPainter, QRectF(0, 0, pdf.width(), pdf.width() * 388.0 / 720),
                          QSize(720, 388));
         pdf.newPage();
     }
