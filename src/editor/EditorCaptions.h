@@ -6,6 +6,8 @@
 // this table by objectName, and the result texts and the report take their
 // captions from the same entries, so that screen and report always agree.
 
+#include "QlxEnergySystemDefaults.h"
+
 #include <cstdint>
 
 struct EditorCaption {
@@ -124,19 +126,22 @@ struct ListItem {
 };
 
 // AppType: the application types the editor offers.
-inline constexpr ListItem ApplicationTypes[] = {{"Fan", 0}, {"Pump", 1}};
+inline constexpr ListItem ApplicationTypes[] = {{"Fan", ApplicationTypeFan},
+                                                {"Pump", ApplicationTypePump}};
 // The system type texts by application type 0, 1, 2 (GetSystemType).
 inline constexpr const char* SystemTypes[] = {"Fan System", "Pump System", "Cooling Tower System"};
 
 // FanFlowControl and PumpFlowControl; a null text stands for the name of
 // custom curve 1 (code 2) or 2 (code 3), which Program Setup configures.
-inline constexpr ListItem FanFlowControls[] = {{"None (Across-the-Line)", 4},
+inline constexpr ListItem FanFlowControls[] = {{"None (Across-the-Line)", FlowControlNone},
                                                {"Inlet Vane", 0},
                                                {"Outlet Damper", 1},
                                                {nullptr, 2},
                                                {nullptr, 3}};
-inline constexpr ListItem PumpFlowControls[] = {
-    {"None (Across-the-Line)", 4}, {"Throttling Valve", 0}, {nullptr, 2}, {nullptr, 3}};
+inline constexpr ListItem PumpFlowControls[] = {{"None (Across-the-Line)", FlowControlNone},
+                                                {"Throttling Valve", 0},
+                                                {nullptr, 2},
+                                                {nullptr, 3}};
 inline constexpr int CustomCurve1Code = 2;
 // What GetSystemFlowControl says when the system's flow control has no item.
 inline constexpr const char* UnknownFlowControl = "Bypass";

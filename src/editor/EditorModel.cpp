@@ -11,43 +11,17 @@
 namespace {
 
 // The parameters whose edits lie on the estimation window.
-constexpr std::pair<int, int> kEditorParameterRanges[] = {{1, 10}, {12, 37}, {92, 97}};
+constexpr std::pair<int, int> kEditorParameterRanges[] = {
+    {PrmHoursPerDay, PrmMotorEfficiency},
+    {PrmDrivePrice, PrmHoursPerYear},
+    {PrmMotorPowerRebate, PrmEfficiencyLostPerRewind}};
 
 // The Step 2 parameters: alternate rate, demand charge, demand rebate, utility rebate, rate.
-constexpr int kStep2Parameters[] = {5, 6, 13, 7, 4};
-constexpr int kUtilityRate = 4;
-constexpr int kAlternateRate = 5;
-constexpr int kDemandCharge = 6;
-constexpr int kUtilityRebate = 7;
-constexpr int kDemandRebate = 13;
-constexpr int kMotorPowerRebate = 92;
-
-// The parameters Transfer_Record_To_System fills, in its order.
-enum TransferParameter : int {
-    kHoursPerDay = 1,
-    kDaysPerWeek = 2,
-    kWeeksPerYear = 3,
-    kMotorPower = 8,
-    kMotorFla = 9,
-    kMotorEfficiency = 10,
-    kDrivePrice = 12,
-    kInstallationCost = 14,
-    kSystems = 15,
-    kFirstFlowTime = 16,    // 16 + row - 1
-    kFirstFlowPercent = 26, // 26 + row - 1
-    kMinimumHead = 36,
-    kHoursPerYear = 37,
-    kDriveMotorEfficiency = 93,
-    kTimesRewound = 94,
-    kRewindCost = 95,
-    kMotorRpm = 96,
-    kEfficiencyLostPerRewind = 97,
-};
-
-constexpr int kDutyCycleRows = 10;
+constexpr int kStep2Parameters[] = {PrmAlternateRate, PrmDemandCharge, PrmDemandRebate,
+                                    PrmUtilityRebate, PrmUtilityRate};
 
 bool IsRow(int row) {
-    return row >= 1 && row <= kDutyCycleRows;
+    return IsValidFlowPercentIndex(row);
 }
 
 template <std::size_t N> QString PositionText(const char* const (&texts)[N], int position) {
@@ -62,9 +36,7 @@ EditorModel::EditorModel(QlxProgramParameters& parameters, TQlxEnergyProjectAnal
     : m_parameters(parameters), m_analysis(analysis), m_document(document) {
     for (const auto& [first, last] : kEditorParameterRanges)
         for (int n = first; n <= last; ++n) {
-            char name[8];
-            std::snprintf(name, sizeof name, "A1%02d", n);
-            m_parameterFields.add(name);
+            m_parameterFields.add(EditorControlName(n));
         }
 }
 
@@ -125,12 +97,12 @@ void EditorModel::showLoadedUtilityValues(const CustomerInfo_Rec& info) {
     m_incentiveOneTime = info.Utility_IncentiveRebateInterval != 0;
     m_motorPowerRebateOneTime = info.Utility_MotorPowerRebateInterval != 0;
     m_motorPowerRebateUnit = info.Utility_MotorPowerRebatePer;
-    m_parameters.PrmSetValue(kAlternateRate, info.Alternate_Rate, true);
-    m_parameters.PrmSetValue(kDemandCharge, info.Demand_Charge, true);
-    m_parameters.PrmSetValue(kDemandRebate, info.Demand_Rebate, true);
-    m_parameters.PrmSetValue(kUtilityRebate, info.Utility_Rebate, true);
-    m_parameters.PrmSetValue(kMotorPowerRebate, info.Utility_MotorPowerRebate, true);
-    m_parameters.PrmSetValue(kUtilityRate, info.Utility_Rate, true);
+    m_parameters.PrmSetValue(PrmAlternateRate, info.Alternate_Rate, true);
+    m_parameters.PrmSetValue(PrmDemandCharge, info.Demand_Charge, true);
+    m_parameters.PrmSetValue(PrmDemandRebate, info.Demand_Rebate, true);
+    m_parameters.PrmSetValue(PrmUtilityRebate, info.Utility_Rebate, true);
+    m_parameters.PrmSetValue(PrmMotorPowerRebate, info.Utility_MotorPowerRebate, true);
+    m_parameters.PrmSetValue(PrmUtilityRate, info.Utility_Rate, true);
     // The project analysis holds the project's incentive too: a system loaded
     // into the window before the first calculation would otherwise take the
     // previous project's incentive back into Step 2.
@@ -141,10 +113,10 @@ void EditorModel::showLoadedUtilityValues(const CustomerInfo_Rec& info) {
 
 EditorUtilityValues EditorModel::utilityValues() const {
     EditorUtilityValues values;
-    values.alternateRateText = fieldText(kAlternateRate);
-    values.demandChargeText = fieldText(kDemandCharge);
-    values.incentiveRebateText = fieldText(kUtilityRebate);
-    values.utilityRateText = fieldText(kUtilityRate);
+    values.alternateRateText = fieldText(PrmAlternateRate);
+    values.demandChargeText = fieldText(PrmDemandCharge);
+    values.incentiveRebateText = fieldText(PrmUtilityRebate);
+    values.utilityRateText = fieldText(PrmUtilityRate);
     values.kwKvaPosition = m_kvaKwPosition;
     values.incentiveYearly = !m_incentiveOneTime;
     values.utilityName = m_utilityName;
@@ -152,9 +124,9 @@ EditorUtilityValues EditorModel::utilityValues() const {
 }
 
 void EditorModel::takeProjectIncentive() {
-    Initialize_Edit_ByIndex(kUtilityRebate, TInitializeEditMode::iemEditToPrm);
+    Initialize_Edit_ByIndex(PrmUtilityRebate, TInitializeEditMode::iemEditToPrm);
     m_analysis.SetUtility_IncentiveRebateInterval(m_incentiveOneTime ? 1 : 0);
-    m_analysis.SetUtility_Rebate(m_parameters.PrmValue(kUtilityRebate));
+    m_analysis.SetUtility_Rebate(m_parameters.PrmValue(PrmUtilityRebate));
 }
 
 bool EditorModel::Calculate_Single_System(int n, int mode) {
@@ -165,11 +137,11 @@ bool EditorModel::Calculate_Single_System(int n, int mode) {
         for (int parameter : kStep2Parameters)
             Initialize_Edit_ByIndex(parameter, TInitializeEditMode::iemEditToPrm);
         takeProjectIncentive();
-        system->SetAlternate_Rate(m_parameters.PrmValue(kAlternateRate));
-        system->SetDemand_Charge(m_parameters.PrmValue(kDemandCharge));
-        system->SetDemand_Rebate(m_parameters.PrmValue(kDemandRebate));
+        system->SetAlternate_Rate(m_parameters.PrmValue(PrmAlternateRate));
+        system->SetDemand_Charge(m_parameters.PrmValue(PrmDemandCharge));
+        system->SetDemand_Rebate(m_parameters.PrmValue(PrmDemandRebate));
         system->SetKw_Kva(m_kvaKwPosition);
-        system->SetUtility_Rate(m_parameters.PrmValue(kUtilityRate));
+        system->SetUtility_Rate(m_parameters.PrmValue(PrmUtilityRate));
     }
     return m_analysis.Initialize({mode, n});
 }
@@ -216,9 +188,9 @@ std::vector<std::pair<int, QString>> EditorModel::flowControlItems(int applicati
                                               : m_customCurveNames[static_cast<std::size_t>(
                                                     item.code - EditorCaptions::CustomCurve1Code)]);
     };
-    if (applicationType == 0)
+    if (applicationType == ApplicationTypeFan)
         add(EditorCaptions::FanFlowControls);
-    else if (applicationType == 1)
+    else if (applicationType == ApplicationTypePump)
         add(EditorCaptions::PumpFlowControls);
     return items;
 }
@@ -276,12 +248,12 @@ void EditorModel::Transfer_Record_To_System(int n) {
     m_autoSearch = system->AutoSearchDrive();
     m_motorTypePosition = system->Motor_Type();
     m_catalogNumber = QString::fromStdString(system->Catalog_Number());
-    if (type == 0 || type == 1)
+    if (type == ApplicationTypeFan || type == ApplicationTypePump)
         m_flowControlCode =
             flowControlItemText(type, system->Flow_Control()) ? system->Flow_Control() : -1;
     else
-        system->SetFlow_Control(4); // a cooling tower runs across the line
-    for (int row = 1; row <= kDutyCycleRows; ++row) {
+        system->SetFlow_Control(FlowControlNone); // a cooling tower runs across the line
+    for (int row = 1; row <= FlowPercentCount; ++row) {
         m_flowPercentLabels[static_cast<std::size_t>(row - 1)] =
             QString::fromStdString(system->Flow_PercentLabel(row));
         m_peak[static_cast<std::size_t>(row - 1)] = system->Peak_Select(row);
@@ -297,32 +269,32 @@ void EditorModel::Transfer_Record_To_System(int n) {
     m_hoursSelection = system->HoursSelect();
 
     const std::pair<int, float> values[] = {
-        {kInstallationCost, system->Installation_Cost()},
-        {kDrivePrice, system->Drive_Sell_Price()},
-        {kMinimumHead, system->Head()},
-        {kDriveMotorEfficiency, system->Drive_MotorEfficiency()},
-        {kMotorEfficiency, system->Mtr_Eff()},
-        {kEfficiencyLostPerRewind, system->Motor_EfficiencyLostPerRewind()},
-        {kMotorFla, system->Fla()},
-        {kTimesRewound, system->Motor_NumberOfTimesRewound()},
-        {kMotorPower, system->Motor_Power()},
-        {kRewindCost, system->Motor_Price()},
-        {kMotorRpm, static_cast<float>(system->Motor_Rpm())},
-        {kSystems, system->Systems()},
-        {kDaysPerWeek, system->Days_PerWeek()},
-        {kHoursPerDay, system->Hours_PerDay()},
-        {kHoursPerYear, system->Hours_PerYear()},
-        {kWeeksPerYear, system->Weeks_PerYear()},
-        {kAlternateRate, system->Alternate_Rate()},
-        {kDemandCharge, system->Demand_Charge()},
-        {kDemandRebate, system->Demand_Rebate()},
-        {kUtilityRebate, m_analysis.Utility_Rebate()},
-        {kMotorPowerRebate, system->Utility_MotorPowerRebate()},
-        {kUtilityRate, system->Utility_Rate()},
+        {PrmInstallationCost, system->Installation_Cost()},
+        {PrmDrivePrice, system->Drive_Sell_Price()},
+        {PrmMinimumHead, system->Head()},
+        {PrmDriveMotorEfficiency, system->Drive_MotorEfficiency()},
+        {PrmMotorEfficiency, system->Mtr_Eff()},
+        {PrmEfficiencyLostPerRewind, system->Motor_EfficiencyLostPerRewind()},
+        {PrmMotorFla, system->Fla()},
+        {PrmTimesRewound, system->Motor_NumberOfTimesRewound()},
+        {PrmMotorPower, system->Motor_Power()},
+        {PrmRewindCost, system->Motor_Price()},
+        {PrmMotorRpm, static_cast<float>(system->Motor_Rpm())},
+        {PrmSystems, system->Systems()},
+        {PrmDaysPerWeek, system->Days_PerWeek()},
+        {PrmHoursPerDay, system->Hours_PerDay()},
+        {PrmHoursPerYear, system->Hours_PerYear()},
+        {PrmWeeksPerYear, system->Weeks_PerYear()},
+        {PrmAlternateRate, system->Alternate_Rate()},
+        {PrmDemandCharge, system->Demand_Charge()},
+        {PrmDemandRebate, system->Demand_Rebate()},
+        {PrmUtilityRebate, m_analysis.Utility_Rebate()},
+        {PrmMotorPowerRebate, system->Utility_MotorPowerRebate()},
+        {PrmUtilityRate, system->Utility_Rate()},
     };
-    for (int row = 1; row <= kDutyCycleRows; ++row) {
-        m_parameters.PrmSetValue(kFirstFlowPercent + row - 1, system->Flow_Percent(row), false);
-        m_parameters.PrmSetValue(kFirstFlowTime + row - 1, system->Flow_Time(row), false);
+    for (int row = 1; row <= FlowPercentCount; ++row) {
+        m_parameters.PrmSetValue(PrmFirstFlowPercent + row - 1, system->Flow_Percent(row), false);
+        m_parameters.PrmSetValue(PrmFirstFlowTime + row - 1, system->Flow_Time(row), false);
     }
     for (const auto& [parameter, value] : values)
         m_parameters.PrmSetValue(parameter, value, false);

@@ -90,10 +90,8 @@ void Writer::header() {
     section(DimensionMode, Flag(settings.MetricUnits));
     section(CarbonFootprintMode, Whole(m_env.analysis.Carbon_Foot_Print_Selection()));
     section(CarbonFootprintTitle, settings.CarbonDescription);
-    section(Cfp01, Decimal(prm.PrmValue(39), 39));
-    section(Cfp02, Decimal(prm.PrmValue(40), 40));
-    section(Cfp03, Decimal(prm.PrmValue(41), 41));
-    section(Cfpc1, Decimal(prm.PrmValue(38), 38));
+    for (const CarbonFactorSection& carbon : CarbonFactorSections)
+        section(carbon.section, Decimal(prm.PrmValue(carbon.parameter), carbon.parameter));
     section(DriveEfficiency, Decimal(prm.PrmValue(PrmDriveEfficiency), PrmDriveEfficiency));
     section(ProjectType,
             m_env.document.isMultiSystem() ? QStringLiteral("1") : QStringLiteral("0"));

@@ -9,14 +9,8 @@
 
 namespace {
 
-constexpr int Vfd = 1; // the drive's flow-control index
-constexpr int FirstYear = 2;
-constexpr int FiveYearSum = 7;
-constexpr int FlowPoints = 10;
-constexpr int OneTimeInterval = 1;
-
 bool IsRow(int row) {
-    return row >= 1 && row <= FlowPoints;
+    return IsValidFlowPercentIndex(row);
 }
 
 QString Caption(const EditorCaption& caption) {
@@ -25,8 +19,8 @@ QString Caption(const EditorCaption& caption) {
 
 // "Yearly" or "One-time", as the editor's interval choices say.
 QString IntervalCaption(int interval) {
-    return Caption(interval == OneTimeInterval ? EditorCaptions::OneTimeChoice
-                                               : EditorCaptions::YearlyChoice);
+    return Caption(interval == RebateIntervalOneTime ? EditorCaptions::OneTimeChoice
+                                                     : EditorCaptions::YearlyChoice);
 }
 
 } // namespace
@@ -106,7 +100,7 @@ bool ResultPanelModel::ShowSystemResults(int systemIndex, int flowControlIndex, 
         s.DebugLog();
         m_analysis.DebugLog();
     }
-    m_yearlyRebateStripVisible = s.Utility_MotorPowerRebateInterval() == 0;
+    m_yearlyRebateStripVisible = s.Utility_MotorPowerRebateInterval() == RebateIntervalYearly;
     set(3, QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced "
                           "from %1 at %2 %3 of CO2 per kWh")
                .arg(carbonSourceName(),
@@ -165,7 +159,7 @@ void ResultPanelModel::showInputs(const TQlxEnergySystemAnalysis& s) {
     const QString currency = m_settings.CurrencySymbol;
     set(97, PlainResultText(m_analysis.Utility_Rebate(), currency,
                             IntervalCaption(m_analysis.Utility_IncentiveRebateInterval())));
-    const QString basis = s.Utility_MotorPowerRebatePer() == 0
+    const QString basis = s.Utility_MotorPowerRebatePer() == RebatePerPowerUnit
                               ? m_editor.GetPowerUnits()
                               : QString::fromLatin1(EditorCaptions::PerSystemUnit);
     set(98, PlainResultText(s.Utility_MotorPowerRebate(), currency,
@@ -174,7 +168,7 @@ void ResultPanelModel::showInputs(const TQlxEnergySystemAnalysis& s) {
 }
 
 void ResultPanelModel::showFlowPoints(const TQlxEnergySystemAnalysis& s) {
-    for (int row = 1; row <= FlowPoints; ++row) {
+    for (int row = 1; row <= FlowPercentCount; ++row) {
         const auto i = static_cast<std::size_t>(row - 1);
         m_rateType[i] =
             s.Peak_Select(row) ? QStringLiteral("Off-Peak/Alternate") : QStringLiteral("Normal");
@@ -186,7 +180,7 @@ void ResultPanelModel::showFlowPoints(const TQlxEnergySystemAnalysis& s) {
 
 void ResultPanelModel::showHours(const TQlxEnergySystemAnalysis& s) {
     const QString hoursUnit = Caption(EditorCaptions::HoursPerDayUnit);
-    if (s.HoursSelect() == 1) {
+    if (s.HoursSelect() == HoursSelectYearly) {
         set(50, Caption(EditorCaptions::HoursPerYearLabel));
         set(51, PlainResultText(s.Hours_PerYear(), {}, hoursUnit));
     } else {
@@ -209,14 +203,15 @@ void ResultPanelModel::showEnergy(const TQlxEnergySystemAnalysis& s, int fc) {
         EnergyResultUnit(s.GetFlowControl_OperatingPowerPerYear(fc), automatic);
     set(14, energy(s.GetFlowControl_OperatingPowerPerYear(fc), system));
     set(16, energy(s.GetFlowControl_OperatingPowerPerYearTotal(fc), system));
-    set(15, energy(s.GetFlowControl_OperatingPowerPerYear(Vfd), system));
-    set(18, energy(s.GetFlowControl_OperatingPowerPerYearTotal(Vfd), system));
+    set(15, energy(s.GetFlowControl_OperatingPowerPerYear(FlowControlDrive), system));
+    set(18, energy(s.GetFlowControl_OperatingPowerPerYearTotal(FlowControlDrive), system));
     set(30, energy(s.GetFlowControl_SavedOperatingPowerPerYear(fc), system));
     set(31, energy(s.GetFlowControl_SavedOperatingPowerPerYearTotal(fc), system));
     const ResultUnit project =
         EnergyResultUnit(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(fc), automatic);
     set(17, energy(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(fc), project));
-    set(19, energy(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(Vfd), project));
+    set(19,
+        energy(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(FlowControlDrive), project));
     set(32, energy(m_analysis.GetFlowControl_SavedOperatingPowerPerYearTotal(fc), project));
 }
 
@@ -230,14 +225,14 @@ void ResultPanelModel::showWeight(const TQlxEnergySystemAnalysis& s, int fc) {
         WeightResultUnit(s.GetFlowControl_Co2WeightPerYear(fc), metric, weightCaption(), tons);
     set(8, weight(s.GetFlowControl_Co2WeightPerYear(fc), system));
     set(10, weight(s.GetFlowControl_Co2WeightPerYearTotal(fc), system));
-    set(9, weight(s.GetFlowControl_Co2WeightPerYear(Vfd), system));
-    set(12, weight(s.GetFlowControl_Co2WeightPerYearTotal(Vfd), system));
+    set(9, weight(s.GetFlowControl_Co2WeightPerYear(FlowControlDrive), system));
+    set(12, weight(s.GetFlowControl_Co2WeightPerYearTotal(FlowControlDrive), system));
     set(22, weight(s.GetFlowControl_SavedCo2WeightPerYear(fc), system));
     set(23, weight(s.GetFlowControl_SavedCo2WeightPerYearTotal(fc), system));
     const ResultUnit project = WeightResultUnit(m_analysis.GetFlowControl_Co2WeightPerYearTotal(fc),
                                                 metric, weightCaption(), tons);
     set(11, weight(m_analysis.GetFlowControl_Co2WeightPerYearTotal(fc), project));
-    set(13, weight(m_analysis.GetFlowControl_Co2WeightPerYearTotal(Vfd), project));
+    set(13, weight(m_analysis.GetFlowControl_Co2WeightPerYearTotal(FlowControlDrive), project));
     set(24, weight(m_analysis.GetFlowControl_SavedCo2WeightPerYearTotal(fc), project));
 }
 
@@ -279,27 +274,27 @@ void ResultPanelModel::showPayback(const TQlxEnergySystemAnalysis& s, int fc) {
     for (const Row& row : rows) {
         for (int year = 0; year < 5; ++year)
             set(row.years[static_cast<std::size_t>(year)],
-                money((s.*row.getter)(fc, FirstYear + year)));
-        set(row.sum, money((s.*row.getter)(fc, FiveYearSum)));
+                money((s.*row.getter)(fc, PaybackYearFirst + year)));
+        set(row.sum, money((s.*row.getter)(fc, PaybackYearFiveYearTotal)));
     }
-    set(63, money(s.GetPaybackPerYear_InstallationCostTotal(fc, FirstYear)));
-    set(61, money(s.GetPaybackPerYear_InstallationCostTotal(fc, FiveYearSum)));
-    set(56, money(s.GetPaybackPerYear_EquipmentCostTotal(fc, FirstYear)));
-    set(54, money(s.GetPaybackPerYear_EquipmentCostTotal(fc, FiveYearSum)));
-    set(57, money(s.GetPaybackPerYear_Expenses(fc, FirstYear)));
-    set(58, money(s.GetPaybackPerYear_ExpensesTotal(fc, FiveYearSum)));
-    set(59, money(s.GetPaybackPerYear_ExpensesTotal(fc, FirstYear)));
+    set(63, money(s.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFirst)));
+    set(61, money(s.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(56, money(s.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFirst)));
+    set(54, money(s.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(57, money(s.GetPaybackPerYear_Expenses(fc, PaybackYearFirst)));
+    set(58, money(s.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFiveYearTotal)));
+    set(59, money(s.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFirst)));
 }
 
 void ResultPanelModel::showProject(int fc) {
     const TQlxEnergyProjectAnalysis& p = m_analysis;
-    set(55, money(p.GetPaybackPerYear_EquipmentCostTotal(fc, FiveYearSum)));
-    set(62, money(p.GetPaybackPerYear_InstallationCostTotal(fc, FiveYearSum)));
-    set(60, money(p.GetPaybackPerYear_ExpensesTotal(fc, FiveYearSum)));
-    set(86, money(p.GetPaybackPerYear_UtilityRebateTotal(fc, FiveYearSum)));
-    set(72, money(p.GetPaybackPerYear_SavedOperatingCostTotal(fc, FirstYear)));
-    set(78, money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, FiveYearSum)));
-    set(80, money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, FirstYear)));
+    set(55, money(p.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(62, money(p.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(60, money(p.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFiveYearTotal)));
+    set(86, money(p.GetPaybackPerYear_UtilityRebateTotal(fc, PaybackYearFiveYearTotal)));
+    set(72, money(p.GetPaybackPerYear_SavedOperatingCostTotal(fc, PaybackYearFirst)));
+    set(78, money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, PaybackYearFiveYearTotal)));
+    set(80, money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, PaybackYearFirst)));
     set(27, money(p.GetFlowControl_SavedCostPerYearTotal(fc)));
 }
 

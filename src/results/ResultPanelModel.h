@@ -19,9 +19,6 @@ class TQlxEnergyProjectAnalysis;
 class TQlxEnergySystemAnalysis;
 struct ProgramSettings;
 
-// The flow-control index of the system's present method, which the editor shows.
-inline constexpr int PresentMethodFlowControlIndex = 3;
-
 // The text of items never filled since the window was shown.
 inline constexpr const char* NotAvailableText = "N/A";
 

@@ -21,24 +21,10 @@ struct CarbonFactor {
 };
 
 constexpr CarbonFactor kCarbonFactors[] = {
-    {38, "CARBONFP/CBFPCONV", &Analysis::Cfp_Lbs, &Analysis::SetCfp_Lbs},
-    {39, "CARBONFP/CBFPCONV1", &Analysis::Cfp_Lbs1, &Analysis::SetCfp_Lbs1},
-    {40, "CARBONFP/CBFPCONV2", &Analysis::Cfp_Lbs2, &Analysis::SetCfp_Lbs2},
-    {41, "CARBONFP/CBFPCONV3", &Analysis::Cfp_Lbs3, &Analysis::SetCfp_Lbs3},
-};
-
-// The control names of the curve edits, by efficiency type; "%d" is the flow percent.
-struct CurveEdits {
-    TVarg5EfficiencyType type;
-    const char* pattern;
-};
-
-constexpr CurveEdits kCurveEdits[] = {
-    {TVarg5EfficiencyType::vetOutletDamper, "DE%1"},
-    {TVarg5EfficiencyType::vetInletVane, "IvE%1"},
-    {TVarg5EfficiencyType::vetThrottlingValve, "VaE%1"},
-    {TVarg5EfficiencyType::vetCustom1, "C1E%1"},
-    {TVarg5EfficiencyType::vetCustom2, "C2E%1"},
+    {PrmCarbonFactorUserDefined, "CARBONFP/CBFPCONV", &Analysis::Cfp_Lbs, &Analysis::SetCfp_Lbs},
+    {PrmCarbonFactorCoal, "CARBONFP/CBFPCONV1", &Analysis::Cfp_Lbs1, &Analysis::SetCfp_Lbs1},
+    {PrmCarbonFactorNaturalGas, "CARBONFP/CBFPCONV2", &Analysis::Cfp_Lbs2, &Analysis::SetCfp_Lbs2},
+    {PrmCarbonFactorOil, "CARBONFP/CBFPCONV3", &Analysis::Cfp_Lbs3, &Analysis::SetCfp_Lbs3},
 };
 
 // The selection flags of the five methods with a curve of their own.
@@ -65,6 +51,11 @@ QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The store value of a curve's point, "EFF/DE90" for the outlet damper at 90 %.
+QString EfficiencyStoreKey(const TMultEfficiencySettings& method, int point) {
+    return QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(CurvePointPercent(point));
+}
+
 double Unparsable() {
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -76,13 +67,11 @@ ProgramSetupModel::ProgramSetupModel(QlxProgramParameters& parameters,
                                      SettingsStore& store, QlxMessageService& messages)
     : m_parameters(parameters), m_analysis(analysis), m_settings(settings), m_store(store),
       m_messages(messages) {
-    m_parameterFields.add("VfdE100");
-    m_parameterFields.add("CfpLbs");
-    for (const char* name : {"CfpLbs1", "CfpLbs2", "CfpLbs3"})
-        m_parameterFields.add(name);
-    for (const CurveEdits& curve : kCurveEdits)
-        for (int percent = 100; percent >= 10; percent -= 10)
-            m_parameterFields.add(QString::fromLatin1(curve.pattern).arg(percent).toStdString());
+    for (const TQlxCarbonFactor& factor : CarbonFactors)
+        m_parameterFields.add(std::string(factor.ControlName));
+    for (const TQlxEfficiencyMethod& method : EfficiencyMethods)
+        for (int point = 1; point <= FlowPercentCount; ++point)
+            m_parameterFields.add(EfficiencyControlName(method, point));
 }
 
 QString ProgramSetupModel::parameterText(int n) const {
@@ -316,8 +305,7 @@ void ProgramSetupModel::loadEfficiencyCurves() {
         const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
         for (int point = 1; point <= FlowPercentCount; ++point) {
             const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
-            const QString key =
-                QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(110 - 10 * point);
+            const QString key = EfficiencyStoreKey(method, point);
             const QString defaultText = FromStd(FormatNumber(m_parameters.PrmDefaultValue(n), 0,
                                                              m_parameters.PrmDecimals(n), true));
             setEfficiency(method, point, m_store.readDecimal(key, defaultText));
@@ -351,9 +339,8 @@ void ProgramSetupModel::saveEfficiencyCurves() {
         const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
         for (int point = 1; point <= FlowPercentCount; ++point) {
             const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
-            writeProjectText(
-                QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(110 - 10 * point),
-                FromStd(PlainNumberText(m_parameters.PrmControlText(n, {}))));
+            writeProjectText(EfficiencyStoreKey(method, point),
+                             FromStd(PlainNumberText(m_parameters.PrmControlText(n, {}))));
         }
     }
     for (const SelectionFlag& flag : kSelectionFlags) {

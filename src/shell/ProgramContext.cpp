@@ -39,5 +39,5 @@ bool ProgramContext::showSystem(int systemIndex) {
     m_editor.Transfer_Record_To_System(systemIndex);
     m_editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
     return m_editor.Calculate_Single_System(systemIndex, 0) &&
-           m_results.ShowSystemResults(systemIndex, PresentMethodFlowControlIndex, 0);
+           m_results.ShowSystemResults(systemIndex, FlowControlPresentMethod, 0);
 }

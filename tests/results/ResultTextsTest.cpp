@@ -132,7 +132,7 @@ protected:
         c.editor().Transfer_Record_To_System(n);
         c.editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
         return c.editor().Calculate_Single_System(n, 0) &&
-               c.results().ShowSystemResults(n, PresentMethodFlowControlIndex, 0);
+               c.results().ShowSystemResults(n, FlowControlPresentMethod, 0);
     }
     QString item(int n) { return context().results().text(n); }
 };
