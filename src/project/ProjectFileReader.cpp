@@ -825,6 +825,37 @@ bool ReadProjectBytes(const QByteArray& bytes, TProjectFileReadMode mode,
     return reader.read(DecodeProjectFileText(bytes));
 }
 
+namespace {
+
+// Keeps the last message instead of showing it.
+class ReasonCollector final : public QlxMessageService {
+public:
+    explicit ReasonCollector(std::string& reason) : m_reason(reason) {}
+    TQlxMessageAnswer Show(TQlxMessageKind, const std::string& text,
+                           TQlxMessageButtons buttons) override {
+        m_reason = text;
+        return CautiousAnswer(buttons);
+    }
+    void Beep() override {}
+
+private:
+    std::string& m_reason;
+};
+
+} // namespace
+
+bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment& environment,
+                           std::string& reason) {
+    ReasonCollector collector(reason);
+    const ProjectFileEnvironment quiet{environment.document,   environment.analysis,
+                                       environment.parameters, environment.settings,
+                                       environment.setup,      collector};
+    const CustomerInfo_Rec kept = environment.document.customerInfo();
+    const bool opens = ReadProjectBytes(bytes, TProjectFileReadMode::Check, quiet);
+    environment.document.customerInfo() = kept;
+    return opens;
+}
+
 bool ReadProjectFile(const QString& fileName, TProjectFileReadMode mode,
                      const ProjectFileEnvironment& environment) {
     QFile file(fileName);

@@ -7,6 +7,7 @@
 // answer them.
 
 #include "ProjectFileEnvironment.h"
+#include "ProjectFileWriter.h"
 
 #include <QString>
 #include <array>
@@ -33,6 +34,10 @@ public:
 
     // Without a chooser, a save that needs a file name is cancelled.
     void setSaveFileNameChooser(SaveFileNameChooser* chooser) { m_chooser = chooser; }
+    // Saves write through this device wrapper (tests inject write failures).
+    void setSaveDeviceWrapper(ProjectSaveDeviceWrapper wrapper) {
+        m_saveDeviceWrapper = std::move(wrapper);
+    }
 
     // False when the file does not exist, the current project stays open, or
     // the file is rejected (the reader has said why); the program settings
@@ -64,6 +69,7 @@ private:
     EditorModel& m_editor;
     SettingsStore& m_store;
     SaveFileNameChooser* m_chooser = nullptr;
+    ProjectSaveDeviceWrapper m_saveDeviceWrapper;
     QString m_caption = QStringLiteral("Solvane for VFDs");
     QString m_projectDirectory;
     bool m_editorOpenedForExisting = false;

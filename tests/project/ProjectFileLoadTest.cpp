@@ -1,3 +1,4 @@
+#include "FailDevice.h"
 #include "ProjectFileTestSupport.h"
 #include "QlxEnergySystemDefaults.h"
 
@@ -308,6 +309,37 @@ TEST_F(ProjectFileLoadTest, TextsThatFitWindows1252AreWrittenInItOthersInUtf8) {
     EXPECT_TRUE(written.readAll().contains(QStringLiteral("Завод №5").toUtf8()));
     ASSERT_TRUE(ReadProjectFile(file, Mode::Load, c.fileEnvironment()));
     EXPECT_EQ(c.document().customerInfo().Project, QStringLiteral("Завод №5"));
+}
+
+TEST_F(ProjectFileLoadTest, AWriteThatFailsOnTheWayLeavesTheOldFileWhole) {
+    ProgramContext& c = context();
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    const QByteArray bytes = ProjectFileBytes(c.editor().utilityValues(), c.fileEnvironment());
+    for (const qint64 failAfter : {qint64{0}, qint64{1}, bytes.size() / 2, bytes.size() - 1}) {
+        FailDevice device(failAfter);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        EXPECT_FALSE(WriteProjectFile(device, c.editor().utilityValues(), c.fileEnvironment()))
+            << failAfter;
+    }
+    FailDevice roomy(bytes.size());
+    ASSERT_TRUE(roomy.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(WriteProjectFile(roomy, c.editor().utilityValues(), c.fileEnvironment()));
+    EXPECT_EQ(roomy.taken(), bytes);
+
+    // In front of a real file: the file keeps its old bytes.
+    const QString file = path(QStringLiteral("old.QORBEProj"));
+    ASSERT_TRUE(WriteProjectBytes(file, "old bytes", c.fileEnvironment()));
+    const auto failHalfway = [&](QIODevice& target) {
+        return std::make_unique<FailDevice>(bytes.size() / 2, &target);
+    };
+    EXPECT_FALSE(WriteProjectBytes(file, bytes, c.fileEnvironment(), failHalfway));
+    EXPECT_EQ(lastMessage(), "File Error.");
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old bytes"));
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(path({})).entryList({QStringLiteral("old*")}, QDir::Files),
+              QStringList{QStringLiteral("old.QORBEProj")});
 }
 
 TEST_F(ProjectFileLoadTest, AFailedSaveKeepsTheOldFileAndSaysFileError) {
