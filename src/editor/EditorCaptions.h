@@ -8,6 +8,7 @@
 
 #include "QlxEnergySystemDefaults.h"
 
+#include <cstddef>
 #include <cstdint>
 
 struct EditorCaption {
@@ -148,6 +149,10 @@ inline constexpr const char* UnknownFlowControl = "Bypass";
 
 // VoltageClass and cbMotorType: the stored value is the position.
 inline constexpr const char* Voltages[] = {"208", "240", "480"};
+// The text at `position` of such a list; empty outside it.
+template <std::size_t N> constexpr const char* TextAt(const char* const (&texts)[N], int position) {
+    return position >= 0 && position < static_cast<int>(N) ? texts[position] : "";
+}
 inline constexpr const char* VoltageUnit = "V";
 inline constexpr const char* MotorTypes[] = {"AC Induction Motor", "PM Motor"};
 

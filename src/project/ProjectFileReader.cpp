@@ -141,7 +141,7 @@ std::optional<double> DecimalNumber(QStringView text) {
 class Reader {
 public:
     Reader(const ProjectFileEnvironment& environment, TProjectFileReadMode mode)
-        : m_env(environment), m_mode(mode), m_info(environment.document.customerInfo()),
+        : m_env(environment), m_mode(mode), m_info(environment.document.customerInfoForReading()),
           m_working(environment.document.workingSystem()) {}
 
     bool read(const QString& text);
@@ -779,7 +779,7 @@ bool Reader::finish() {
 void Reader::install() {
     QlxProgramParameters& prm = m_env.parameters;
     ProgramSetupModel& setup = m_env.setup;
-    ProgramSetupFields& fields = setup.fields();
+    ProgramSetupFields fields = setup.fields();
     auto show = [&](int n, double value) {
         setup.setParameterText(n, QString::fromStdString(prm.PrmValueText(n, value)));
     };
@@ -814,6 +814,7 @@ void Reader::install() {
     for (const TQlxCarbonFactor& factor : CarbonFactors)
         if (const Pending<double>& pending = carbonFactor(factor.Parameter); pending.read)
             show(factor.Parameter, pending.value);
+    setup.setFields(fields);
     setup.save();
 }
 
@@ -852,7 +853,7 @@ bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment
                                        environment.setup,      collector};
     const CustomerInfo_Rec kept = environment.document.customerInfo();
     const bool opens = ReadProjectBytes(bytes, TProjectFileReadMode::Check, quiet);
-    environment.document.customerInfo() = kept;
+    environment.document.customerInfoForReading() = kept;
     return opens;
 }
 

@@ -228,7 +228,9 @@ void ProjectReportValueSource::addFields() {
                         [this, item = variable.item] { return itemText(item); });
     for (const ItemVariable& variable : YearlyRebateVariables)
         m_fields.insert(Key(variable.name), [this, item = variable.item] {
-            return m_context.editor().motorPowerRebateOneTime() ? QString() : itemText(item);
+            return m_context.editor().systemEditor().controls().motorPowerRebateOneTime
+                       ? QString()
+                       : itemText(item);
         });
     for (const FixedCaption& caption : FixedCaptions)
         m_fields.insert(Key(caption.name), [text = Caption(caption.caption)] { return text; });
@@ -236,7 +238,8 @@ void ProjectReportValueSource::addFields() {
         m_fields.insert(Key(caption.name), [this, n = caption.parameter] {
             return m_context.editor().parameterCaption(n);
         });
-    m_fields.insert(Key("System_Id04"), [this] { return m_context.editor().motorTypeText(); });
+    m_fields.insert(Key("System_Id04"),
+                    [this] { return m_context.editor().systemEditor().motorTypeText(); });
     // The minimum head is an input of pumps only.
     auto isPump = [this] {
         const TQlxEnergySystem* system = m_context.document().system(m_lastSystem);
@@ -257,7 +260,8 @@ void ProjectReportValueSource::addDutyCycleFields() {
         m_fields.insert(QStringLiteral("flowpercentlabel%1_value").arg(row),
                         [this, row] { return m_context.results().flowPointLabelText(row); });
         m_fields.insert(QStringLiteral("field_rate%1").arg(flow), [this, row] {
-            return m_context.editor().peak(row) ? QStringLiteral("A") : QStringLiteral("B");
+            return m_context.editor().dutyCycle().peak(row) ? QStringLiteral("A")
+                                                            : QStringLiteral("B");
         });
         m_fields.insert(QStringLiteral("field_flow%1").arg(flow), [this, row] {
             return editText(PrmFirstFlowPercent + row - 1) + QStringLiteral(" %");
@@ -275,7 +279,9 @@ void ProjectReportValueSource::addDutyCycleFields() {
 
 void ProjectReportValueSource::addHoursFields() {
     const QString hours = Caption(EditorCaptions::HoursPerDayUnit);
-    auto yearly = [this] { return m_context.editor().hoursSelection() == HoursSelectYearly; };
+    auto yearly = [this] {
+        return m_context.editor().schedule().hoursSelection() == HoursSelectYearly;
+    };
     // Texts for hours, days and weeks, or for total yearly hours.
     auto bySelection = [yearly](std::function<QString()> perDay, std::function<QString()> perYear) {
         return [yearly, perDay, perYear] { return yearly() ? perYear() : perDay(); };
@@ -330,11 +336,12 @@ void ProjectReportValueSource::addMemos() {
     m_memos.insert(Key("Summary_Page_Demand_Charge_Label"),
                    [this] { return currency() + u' ' + editText(PrmDemandCharge); });
     m_memos.insert(Key("Summary_Page_Utility_Label"),
-                   [this] { return m_context.editor().utilityName(); });
+                   [this] { return m_context.editor().utilityInformation().utilityName(); });
     m_memos.insert(Key("Summury_Page_Utility_Incentive_Label"), [this] {
         if (m_context.document().SystemCount() != 1)
             return QString();
-        return editText(PrmMotorPowerRebate) + u' ' + m_context.editor().motorPowerRebateUnitText();
+        return editText(PrmMotorPowerRebate) + u' ' +
+               m_context.editor().systemEditor().motorPowerRebateUnitText();
     });
 }
 

@@ -1,11 +1,12 @@
 #include "ResultPanelModel.h"
 
 #include "EditorCaptions.h"
-#include "EditorModel.h"
+#include "EditorUnitLabels.h"
 #include "ProgramSettings.h"
 #include "ProgramSetupModel.h"
 #include "ProjectDocument.h"
 #include "QlxEnergyProjectAnalysis.h"
+#include "StoredSystemTexts.h"
 
 namespace {
 
@@ -27,15 +28,17 @@ QString IntervalCaption(int interval) {
 
 ResultPanelModel::ResultPanelModel(TQlxEnergyProjectAnalysis& analysis,
                                    const ProjectDocument& document, const ProgramSettings& settings,
-                                   const ProgramSetupModel& setup, const EditorModel& editor)
+                                   const ProgramSetupModel& setup,
+                                   const StoredSystemTexts& systemTexts,
+                                   const EditorUnitLabels& labels)
     : m_analysis(analysis), m_document(document), m_settings(settings), m_setup(setup),
-      m_editor(editor) {
+      m_systemTexts(systemTexts), m_labels(labels) {
     Reset();
 }
 
 const ResultText& ResultPanelModel::item(int n) const {
     static const ResultText none;
-    return IsResultItem(n) ? m_items[static_cast<std::size_t>(n)] : none;
+    return IsResultItem(n) ? m_panels.items[static_cast<std::size_t>(n)] : none;
 }
 
 QString ResultPanelModel::labelText(std::string_view labelName) const {
@@ -43,28 +46,35 @@ QString ResultPanelModel::labelText(std::string_view labelName) const {
 }
 
 QString ResultPanelModel::flowPercentText(int row) const {
-    return IsRow(row) ? m_flowPercent[static_cast<std::size_t>(row - 1)] : QString();
+    return IsRow(row) ? m_panels.flowPercent[static_cast<std::size_t>(row - 1)] : QString();
 }
 
 QString ResultPanelModel::flowPointLabelText(int row) const {
-    return IsRow(row) ? m_flowPointLabel[static_cast<std::size_t>(row - 1)] : QString();
+    return IsRow(row) ? m_panels.flowPointLabel[static_cast<std::size_t>(row - 1)] : QString();
 }
 
 QString ResultPanelModel::flowTimeText(int row) const {
-    return IsRow(row) ? m_flowTime[static_cast<std::size_t>(row - 1)] : QString();
+    return IsRow(row) ? m_panels.flowTime[static_cast<std::size_t>(row - 1)] : QString();
 }
 
 QString ResultPanelModel::rateTypeText(int row) const {
-    return IsRow(row) ? m_rateType[static_cast<std::size_t>(row - 1)] : QString();
+    return IsRow(row) ? m_panels.rateType[static_cast<std::size_t>(row - 1)] : QString();
 }
 
 void ResultPanelModel::set(int n, const QString& text, ResultTextColor color) {
-    m_items[static_cast<std::size_t>(n)] = {text, color};
+    m_panels.items[static_cast<std::size_t>(n)] = {text, color};
+}
+
+void ResultPanelModel::announceChanges(const Panels& before) {
+    if (!(m_panels == before))
+        emit changed();
 }
 
 void ResultPanelModel::Reset() {
-    for (ResultText& item : m_items)
+    const Panels before = m_panels;
+    for (ResultText& item : m_panels.items)
         item = {QString::fromLatin1(NotAvailableText), ResultTextColor::Default};
+    announceChanges(before);
 }
 
 QString ResultPanelModel::money(double value, bool rate) const {
@@ -94,13 +104,15 @@ bool ResultPanelModel::ShowSystemResults(int systemIndex, int flowControlIndex, 
         return false;
     if (!m_analysis.Initialize({mode, systemIndex}))
         return false;
+    const Panels before = m_panels;
     const TQlxEnergySystemAnalysis& s = *m_analysis.GetItems(systemIndex);
     const int fc = flowControlIndex;
     if (m_debugLog) {
         s.DebugLog();
         m_analysis.DebugLog();
     }
-    m_yearlyRebateStripVisible = s.Utility_MotorPowerRebateInterval() == RebateIntervalYearly;
+    m_panels.yearlyRebateStripVisible =
+        s.Utility_MotorPowerRebateInterval() == RebateIntervalYearly;
     set(3, QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced "
                           "from %1 at %2 %3 of CO2 per kWh")
                .arg(carbonSourceName(),
@@ -123,23 +135,25 @@ bool ResultPanelModel::ShowSystemResults(int systemIndex, int flowControlIndex, 
     showMoney(s, fc);
     showPayback(s, fc);
     showProject(fc);
+    announceChanges(before);
     return true;
 }
 
 void ResultPanelModel::showIdentification(const TQlxEnergySystemAnalysis& s) {
     const int index = m_document.indexOfSystem(&s);
     set(92, QString::fromStdString(SystemTitle(s.Application_Description(), index)));
-    set(93, m_editor.GetSystemType(index));
-    const QString flowControl = m_editor.flowControlText();
+    set(93, m_systemTexts.GetSystemType(index));
+    const QString flowControl = m_systemTexts.flowControlCaptionText(index);
     set(36, flowControl);
     set(35, flowControl.isEmpty() ? QString() : Caption(EditorCaptions::FlowControlLabel));
 }
 
 void ResultPanelModel::showInputs(const TQlxEnergySystemAnalysis& s) {
+    const int index = m_document.indexOfSystem(&s);
     const QString percent = Caption(EditorCaptions::MotorEfficiencyUnit);
-    set(7, PlainResultText(s.Head(), {}, m_editor.GetPressureUnits()));
-    set(41, PlainResultText(s.Motor_Power(), {}, m_editor.GetPowerUnits()));
-    set(45, PlainResultText(m_editor.voltageText().toDouble(), {},
+    set(7, PlainResultText(s.Head(), {}, m_labels.GetPressureUnits()));
+    set(41, PlainResultText(s.Motor_Power(), {}, m_labels.GetPowerUnits()));
+    set(45, PlainResultText(m_systemTexts.GetSystemVoltageValue(index), {},
                             QString::fromLatin1(EditorCaptions::VoltageUnit)));
     set(39, PlainResultText(s.Fla(), {}, Caption(EditorCaptions::MotorFlaUnit)));
     set(37, PlainResultText(s.Mtr_Eff(), {}, percent));
@@ -160,7 +174,7 @@ void ResultPanelModel::showInputs(const TQlxEnergySystemAnalysis& s) {
     set(97, PlainResultText(m_analysis.Utility_Rebate(), currency,
                             IntervalCaption(m_analysis.Utility_IncentiveRebateInterval())));
     const QString basis = s.Utility_MotorPowerRebatePer() == RebatePerPowerUnit
-                              ? m_editor.GetPowerUnits()
+                              ? m_labels.GetPowerUnits()
                               : QString::fromLatin1(EditorCaptions::PerSystemUnit);
     set(98, PlainResultText(s.Utility_MotorPowerRebate(), currency,
                             QStringLiteral("per ") + basis + QStringLiteral("; ") +
@@ -170,11 +184,12 @@ void ResultPanelModel::showInputs(const TQlxEnergySystemAnalysis& s) {
 void ResultPanelModel::showFlowPoints(const TQlxEnergySystemAnalysis& s) {
     for (int row = 1; row <= FlowPercentCount; ++row) {
         const auto i = static_cast<std::size_t>(row - 1);
-        m_rateType[i] =
+        m_panels.rateType[i] =
             s.Peak_Select(row) ? QStringLiteral("Off-Peak/Alternate") : QStringLiteral("Normal");
-        m_flowPercent[i] = QString::fromStdString(FormatNumber(s.Flow_Percent(row), 0, 0, false));
-        m_flowTime[i] = QString::fromStdString(FormatNumber(s.Flow_Time(row), 0, 0, false));
-        m_flowPointLabel[i] = QString::fromStdString(s.Flow_PercentLabel(row));
+        m_panels.flowPercent[i] =
+            QString::fromStdString(FormatNumber(s.Flow_Percent(row), 0, 0, false));
+        m_panels.flowTime[i] = QString::fromStdString(FormatNumber(s.Flow_Time(row), 0, 0, false));
+        m_panels.flowPointLabel[i] = QString::fromStdString(s.Flow_PercentLabel(row));
     }
 }
 
@@ -299,6 +314,7 @@ void ResultPanelModel::showProject(int fc) {
 }
 
 void ResultPanelModel::ShowAggregates(int applicationType) {
+    const Panels before = m_panels;
     int systems = 0;
     double power = 0;
     for (int index = 1; index <= m_document.SystemCount(); ++index) {
@@ -309,7 +325,8 @@ void ResultPanelModel::ShowAggregates(int applicationType) {
         }
     }
     set(0, PlainResultText(systems));
-    set(1, PlainResultText(power, {}, m_editor.GetPowerUnits()));
+    set(1, PlainResultText(power, {}, m_labels.GetPowerUnits()));
+    announceChanges(before);
 }
 
 ResultChartTexts ResultPanelModel::chartTexts() const {

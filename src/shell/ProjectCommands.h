@@ -9,6 +9,7 @@
 #include "ProjectFileEnvironment.h"
 #include "ProjectFileWriter.h"
 
+#include <QObject>
 #include <QString>
 #include <array>
 #include <optional>
@@ -27,7 +28,8 @@ public:
 // `warn` tells whether the name had another extension.
 QString ProjectFileNameWithExtension(const QString& chosenName, bool& warn);
 
-class ProjectCommands {
+class ProjectCommands final : public QObject {
+    Q_OBJECT
 public:
     ProjectCommands(const ProjectFileEnvironment& environment, EditorModel& editor,
                     SettingsStore& store);
@@ -58,12 +60,17 @@ public:
     const std::array<QString, 4>& recentProjects() const { return m_recentProjects; }
     void loadRecentProjects();
 
+signals:
+    void captionChanged(const QString& caption);
+    void recentProjectsChanged();
+
 private:
     // Whether the operation that closes the project may go on.
     bool savePrompt();
     bool checkSavable();
     bool writeTo(const QString& fileName);
     void addRecentProject(const QString& fileName);
+    void setCaption(const QString& caption);
 
     ProjectFileEnvironment m_env;
     EditorModel& m_editor;

@@ -52,7 +52,7 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     ProgramContext& c = context();
     ASSERT_TRUE(c.commands().newProject(ProjectTypeMultiSystem));
     ProgramSetupModel& setup = c.setup();
-    ProgramSetupFields& f = setup.fields();
+    ProgramSetupFields f = setup.fields();
     f.Kw = true;
     f.Metric = true;
     f.currencyRadio = 3;
@@ -61,6 +61,7 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     f.carbonTitleEdit = QStringLiteral("Grid mix");
     f.custom1Check = true;
     f.custom2TitleEdit = QStringLiteral("Fluid coupling");
+    setup.setFields(f);
     setup.setParameterText(38, QStringLiteral("0.812"));
     setup.setParameterText(41, QStringLiteral("0.600"));
     setup.setParameterText(11, QStringLiteral("95.5"));
@@ -68,38 +69,39 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     setup.setParameterText(83, QStringLiteral("0.9100"));
     setup.save();
 
-    CustomerInfo_Rec& info = c.document().customerInfo();
-    info.Project = QStringLiteral("  Plant 7  ");
-    info.Contact = QStringLiteral("Dana Whitfield");
-    info.Company = QStringLiteral("Harbor View");
-    info.Address = QStringLiteral("12 Quay St.");
-    info.City = QStringLiteral("Portland");
-    info.State = QStringLiteral("OR");
-    info.Zip = QStringLiteral("97201");
-    info.Country = QStringLiteral("USA");
-    info.Tel_Area = QStringLiteral("503");
-    info.Tel_Num = QStringLiteral("555 0100");
-    info.Fax_Num = QStringLiteral("555 0101");
-    info.E_Mail = QStringLiteral("dana@example.org");
-    info.Title = QStringLiteral("Energy manager");
-    EditorModel& editor = c.editor();
-    editor.setUtilityName(QStringLiteral("Lakeshore Électric"));
-    editor.setKvaKwPosition(1);
-    editor.setIncentiveOneTime(false);
-    c.parameters().Control(4)->SetText("0.250");
-    c.parameters().Control(5)->SetText("0.125");
-    c.parameters().Control(7)->SetText("2,500.0");
+    const std::pair<QString CustomerInfo_Rec::*, const char*> customer[] = {
+        {&CustomerInfo_Rec::Project, "  Plant 7  "},
+        {&CustomerInfo_Rec::Contact, "Dana Whitfield"},
+        {&CustomerInfo_Rec::Company, "Harbor View"},
+        {&CustomerInfo_Rec::Address, "12 Quay St."},
+        {&CustomerInfo_Rec::City, "Portland"},
+        {&CustomerInfo_Rec::State, "OR"},
+        {&CustomerInfo_Rec::Zip, "97201"},
+        {&CustomerInfo_Rec::Country, "USA"},
+        {&CustomerInfo_Rec::Tel_Area, "503"},
+        {&CustomerInfo_Rec::Tel_Num, "555 0100"},
+        {&CustomerInfo_Rec::Fax_Num, "555 0101"},
+        {&CustomerInfo_Rec::E_Mail, "dana@example.org"},
+        {&CustomerInfo_Rec::Title, "Energy manager"},
+    };
+    for (const auto& [field, text] : customer)
+        c.document().setCustomerText(field, QString::fromLatin1(text));
+    UtilityInformationModel& utility = c.editor().utilityInformation();
+    utility.setUtilityName(QStringLiteral("Lakeshore Électric"));
+    utility.setKvaKwPosition(1);
+    utility.setIncentiveOneTime(false);
+    utility.setRateText(PrmUtilityRate, QStringLiteral("0.250"));
+    utility.setRateText(PrmAlternateRate, QStringLiteral("0.125"));
+    utility.setRateText(PrmUtilityRebate, QStringLiteral("2,500.0"));
 
-    c.document().setSystemCount(3);
     std::vector<std::unique_ptr<TQlxEnergySystem>> written;
     for (int i = 1; i <= 3; ++i) {
-        MakeSystem(*c.document().system(i), i);
         written.push_back(std::make_unique<TQlxEnergySystem>());
-        written.back()->Clone(c.document().system(i));
+        MakeSystem(*written.back(), i);
+        ASSERT_EQ(c.document().addSystem(*written.back()), i);
     }
-    c.document().setSystemOrder({2, 3, 1});
-    c.document().setFileName(path(QStringLiteral("plant.QORBEProj")));
-    ASSERT_TRUE(c.commands().save());
+    ASSERT_TRUE(c.document().reorderSystems({2, 3, 1}));
+    ASSERT_TRUE(saveAs(QStringLiteral("plant.QORBEProj"))) << lastMessage();
 
     startProgram();
     ASSERT_TRUE(context().commands().openProject(path(QStringLiteral("plant.QORBEProj")), false))
@@ -125,8 +127,8 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     EXPECT_EQ(read.Kw_Kva, 1);
     EXPECT_FLOAT_EQ(read.Utility_Rate, 0.25f);
     EXPECT_EQ(read.Project_Type, 1);
-    EXPECT_FALSE(r.editor().incentiveOneTime());
-    EXPECT_EQ(r.editor().kvaKwPosition(), 1);
+    EXPECT_FALSE(r.editor().utilityInformation().incentiveOneTime());
+    EXPECT_EQ(r.editor().utilityInformation().kvaKwPosition(), 1);
 
     EXPECT_TRUE(r.settings().SettingsFromProject);
     EXPECT_TRUE(r.analysis().Power_Kw_Selected());
@@ -248,8 +250,8 @@ TEST_F(ProjectFileLoadTest, TheOlderSingleSystemLayoutFillsSystemOne) {
 }
 
 TEST_F(ProjectFileLoadTest, TheOldestLayoutTakesDollarsEnglishUnitsAndHp) {
-    context().setup().fields().Kw = true;
-    context().setup().fields().currencyRadio = 0;
+    context().setup().setField(&ProgramSetupFields::Kw, true);
+    context().setup().setField(&ProgramSetupFields::currencyRadio, 0);
     context().setup().save();
     const QString text = QStringLiteral(
         "[INFO]\r\nLee Okafor\r\nBuyer\r\nRiverside\r\n1 Mill Rd\r\n54301\r\nUSA\r\n"
@@ -292,7 +294,7 @@ TEST_F(ProjectFileLoadTest, TextsThatFitWindows1252AreWrittenInItOthersInUtf8) {
     ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
     c.document().setSystemCount(1);
     MakeSystem(*c.document().system(1), 1);
-    c.document().customerInfo().Project = QStringLiteral("Café – “Nord”");
+    c.document().setCustomerText(&CustomerInfo_Rec::Project, QStringLiteral("Café – “Nord”"));
     const QString file = path(QStringLiteral("codec.QORBEProj"));
     ASSERT_TRUE(WriteProjectFile(file, c.editor().utilityValues(), c.fileEnvironment()));
     QFile written(file);
@@ -302,7 +304,7 @@ TEST_F(ProjectFileLoadTest, TextsThatFitWindows1252AreWrittenInItOthersInUtf8) {
     ASSERT_TRUE(ReadProjectFile(file, Mode::Load, c.fileEnvironment())) << lastMessage();
     EXPECT_EQ(c.document().customerInfo().Project, QStringLiteral("Café – “Nord”"));
 
-    c.document().customerInfo().Project = QStringLiteral("Завод №5");
+    c.document().setCustomerText(&CustomerInfo_Rec::Project, QStringLiteral("Завод №5"));
     ASSERT_TRUE(WriteProjectFile(file, c.editor().utilityValues(), c.fileEnvironment()));
     written.close();
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
