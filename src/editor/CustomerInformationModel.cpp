@@ -1,6 +1,5 @@
 #include "CustomerInformationModel.h"
 
-#include "CustomerBlock.h"
 #include "ProjectDocument.h"
 
 CustomerInformationModel::CustomerInformationModel(ProjectDocument& document)
@@ -22,8 +21,4 @@ void CustomerInformationModel::clear() {
     for (const CustomerTextField& field : CustomerTextFields)
         (info.*field.field).clear();
     m_document.setCustomerInfo(info, QStringLiteral("Clear Customer Information"));
-}
-
-QString CustomerInformationModel::customerBlock() const {
-    return CustomerBlock(m_document.customerInfo());
 }

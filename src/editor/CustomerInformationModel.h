@@ -24,8 +24,6 @@ public:
     void setText(QString CustomerInfo_Rec::*field, const QString& text);
     // "Clear": every field of the step empty, as one command.
     void clear();
-    // The customer block of the report (PrepForMemo).
-    QString customerBlock() const;
 
 signals:
     void changed();

@@ -1,4 +1,5 @@
 #include "FailDevice.h"
+#include "ProjectFileKeys.h"
 #include "ProjectFileTestSupport.h"
 #include "QlxEnergySystemDefaults.h"
 
@@ -152,6 +153,144 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     ASSERT_TRUE(r.editor().recalculateAllSystems());
     EXPECT_EQ(r.analysis().Utility_IncentiveRebateInterval(), 0);
     EXPECT_DOUBLE_EQ(r.analysis().GetPaybackPerYear_UtilityIncentiveTotal(3, 3), 2500);
+}
+
+// Every key of a block with a value of its own, none of them 0: a key written
+// from another field, with other decimals or read into another field shows.
+// The keys the program does not apply (the motor's FLA, rewinds, price and
+// rpm, head, voltage, DME, the demand values, bypass and the flow labels) are
+// written and accepted, and leave the defaults.
+TEST_F(ProjectFileLoadTest, EveryKeyOfABlockRoundTripsWithAValueOfItsOwn) {
+    ProgramContext& c = context();
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeMultiSystem));
+    UtilityInformationModel& utility = c.editor().utilityInformation();
+    utility.setUtilityName(QStringLiteral("Lakeshore"));
+    utility.setKvaKwPosition(1);
+    utility.setIncentiveOneTime(false);
+    utility.setRateText(PrmAlternateRate, QStringLiteral("0.125"));
+    utility.setRateText(PrmDemandCharge, QStringLiteral("7.25"));
+    utility.setRateText(PrmUtilityRebate, QStringLiteral("2,500.0"));
+    utility.setRateText(PrmUtilityRate, QStringLiteral("0.250"));
+
+    TQlxEnergySystem s;
+    ResetSystemToDefaults(s);
+    s.SetApplication_Description("Chiller pump");
+    s.SetApplication_Type(ApplicationTypePump);
+    s.SetAutoSearchChanged(true);
+    s.SetAutoSearchDrive(true);
+    s.SetBypass_Required(1);
+    s.SetCatalog_Number("LX70-0750");
+    s.SetInstallation_Cost(1500);
+    s.SetDrive_MotorEfficiency(0.9f);
+    s.SetDrive_Sell_Price(8200);
+    s.SetHead(33.5f);
+    s.SetFlow_Control(2);
+    s.SetKw_Kva(1);
+    s.SetMtr_Eff(94.5f);
+    s.SetMotor_EfficiencyLostPerRewind(3);
+    s.SetFla(12.5f);
+    s.SetMotor_NumberOfTimesRewound(2);
+    s.SetMtr_Hp(30);
+    s.SetMotor_Price(1750);
+    s.SetMotor_Rpm(1780);
+    s.SetVoltage(2);
+    s.SetSystems(3);
+    s.SetDays_PerWeek(5);
+    s.SetHours_PerDay(16);
+    s.SetHours_PerYear(4000);
+    s.SetHoursSelect(HoursSelectYearly);
+    s.SetWeeks_PerYear(50);
+    s.SetAlternate_Rate(0.125f);
+    s.SetDemand_Charge(7.25f);
+    s.SetDemand_Rebate(1.5f);
+    s.SetUtility_MotorPowerRebate(12.5f);
+    s.SetUtility_MotorPowerRebateInterval(0);
+    s.SetUtility_MotorPowerRebatePer(1);
+    s.SetUtility_Name("Lakeshore");
+    s.SetUtility_Rate(0.25f);
+    s.SetMotor_Type(1);
+    for (int p = 1; p <= 10; ++p) {
+        s.SetFlow_Percent(p, static_cast<std::uint16_t>(105 - 10 * p));
+        s.SetFlow_Time(p, 10);
+        s.SetPeak_Select(p, p % 3 == 1);
+        s.SetFlow_PercentLabel(p, std::string(1, static_cast<char>('a' + p - 1)));
+    }
+    ASSERT_EQ(c.document().addSystem(s), 1);
+
+    const QString text = writtenText();
+    const char* const lines[] = {"APP=Chiller pump",
+                                 "ATP=1",
+                                 "ASC=1",
+                                 "ASD=1",
+                                 "BYR=1",
+                                 "CAT=LX70-0750",
+                                 "INC=1500",
+                                 "DME=0.9",
+                                 "SPR=8200",
+                                 "PRS=1,0,0,1,0,0,1,0,0,1;",
+                                 "MHR=33.5",
+                                 "FTC=95,85,75,65,55,45,35,25,15,5;",
+                                 "FPL=a,b,c,d,e,f,g,h,i,j;",
+                                 "DTC=10,10,10,10,10,10,10,10,10,10;",
+                                 "FLW=2",
+                                 "CHU=1",
+                                 "MEF=94.5",
+                                 "MEL=3",
+                                 "MFL=12.5",
+                                 "MNR=2",
+                                 "MHP=30.0",
+                                 "MPR=1750",
+                                 "MRM=1780",
+                                 "MVL=2",
+                                 "NSY=3",
+                                 "DPW=5",
+                                 "HPD=16",
+                                 "HPY=4000",
+                                 "HSL=1",
+                                 "WPY=50",
+                                 "ART=0.125",
+                                 "DCH=7.25",
+                                 "DMR=1.50",
+                                 "URB=2500.0",
+                                 "URI=0",
+                                 "UMR=12.5",
+                                 "UMI=0",
+                                 "URP=1",
+                                 "UNM=Lakeshore",
+                                 "URT=0.250",
+                                 "MTO=1"};
+    EXPECT_EQ(std::size(lines), ProjectItemKeys.size());
+    for (const char* line : lines)
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + QString::fromLatin1(line) +
+                                  QStringLiteral("\r\n")))
+            << line;
+
+    ASSERT_TRUE(saveAs(QStringLiteral("keys.QORBEProj"))) << lastMessage();
+    startProgram();
+    ASSERT_TRUE(context().commands().openProject(path(QStringLiteral("keys.QORBEProj")), false))
+        << lastMessage();
+    TQlxEnergySystem expected;
+    expected.Clone(&s);
+    expected.SetBypass_Required(0);
+    expected.SetDrive_MotorEfficiency(0);
+    expected.SetHead(0);
+    expected.SetMotor_EfficiencyLostPerRewind(0);
+    expected.SetFla(0);
+    expected.SetMotor_NumberOfTimesRewound(0);
+    expected.SetMotor_Price(0);
+    expected.SetMotor_Rpm(0);
+    expected.SetVoltage(0);
+    expected.SetDemand_Charge(0);
+    expected.SetDemand_Rebate(0);
+    for (int p = 1; p <= 10; ++p)
+        expected.SetFlow_PercentLabel(p, "");
+    bool comparable = false;
+    EXPECT_TRUE(context().document().system(1)->IsEqual(&expected, comparable));
+    const CustomerInfo_Rec& info = context().document().customerInfo();
+    EXPECT_FLOAT_EQ(info.Utility_Rebate, 2500);
+    EXPECT_EQ(info.Utility_IncentiveRebateInterval, 0);
+    EXPECT_FLOAT_EQ(info.Utility_MotorPowerRebate, 12.5f);
+    EXPECT_EQ(info.Utility_MotorPowerRebatePer, 1);
 }
 
 TEST_F(ProjectFileLoadTest, TheWriterFollowsTheFileLayout) {
