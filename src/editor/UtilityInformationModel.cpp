@@ -23,26 +23,6 @@ std::size_t RateIndex(int n) {
 
 } // namespace
 
-class UtilityInformationModel::Edit final : public ProjectCommand {
-public:
-    Edit(UtilityInformationModel& model, const QString& text, int id, const State& after)
-        : ProjectCommand(text), m_model(model), m_id(id), m_before(model.state()), m_after(after) {}
-
-    void redo() override { m_model.apply(m_after); }
-    void undo() override { m_model.apply(m_before); }
-    int id() const override { return m_id; }
-    void mergeWith(const ProjectCommand& next) override {
-        m_after = static_cast<const Edit&>(next).m_after;
-    }
-    bool isObsolete() const override { return m_before == m_after; }
-
-private:
-    UtilityInformationModel& m_model;
-    int m_id;
-    State m_before;
-    State m_after;
-};
-
 UtilityInformationModel::UtilityInformationModel(QlxProgramParameters& parameters,
                                                  ProjectDocument& document)
     : m_parameters(parameters), m_document(document) {}
@@ -81,7 +61,8 @@ void UtilityInformationModel::show(const QString& utilityName, int kvaKwPosition
 void UtilityInformationModel::edit(const QString& text, int id, const State& after) {
     if (after == state())
         return;
-    m_document.push(std::make_unique<Edit>(*this, text, id, after));
+    m_document.push(std::make_unique<StateCommand<State>>(
+        text, id, state(), after, [this](const State& state) { apply(state); }));
 }
 
 void UtilityInformationModel::setUtilityName(const QString& name) {

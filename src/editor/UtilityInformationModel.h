@@ -56,7 +56,6 @@ signals:
     void changed();
 
 private:
-    class Edit;
     struct State {
         QString utilityName;
         int kvaKwPosition = 0;

@@ -124,7 +124,6 @@ signals:
     void customerInfoChanged();
 
 private:
-    class CustomerInfoEdit;
     class SystemAddition;
     class SystemRemoval;
     class SystemStore;
@@ -135,6 +134,8 @@ private:
     void setProjectType(int projectType);
     void setSystemOrder(std::vector<int> order);
     void applyCustomerInfo(const CustomerInfo_Rec& info);
+    // An edit of the project information as a command of id `id` (-1: none).
+    void pushCustomerInfo(const QString& text, int id, const CustomerInfo_Rec& after);
     // Forgets the undo stack and any unrecorded change.
     void forgetChanges();
     void updateModified();

@@ -28,28 +28,6 @@ int CustomerFieldId(QString CustomerInfo_Rec::*field) {
 
 // --- The project information ----------------------------------------------------------
 
-class ProjectDocument::CustomerInfoEdit final : public ProjectCommand {
-public:
-    CustomerInfoEdit(ProjectDocument& document, const QString& text, int id,
-                     const CustomerInfo_Rec& after)
-        : ProjectCommand(text), m_document(document), m_id(id), m_before(document.m_customerInfo),
-          m_after(after) {}
-
-    void redo() override { m_document.applyCustomerInfo(m_after); }
-    void undo() override { m_document.applyCustomerInfo(m_before); }
-    int id() const override { return m_id; }
-    void mergeWith(const ProjectCommand& next) override {
-        m_after = static_cast<const CustomerInfoEdit&>(next).m_after;
-    }
-    bool isObsolete() const override { return m_before == m_after; }
-
-private:
-    ProjectDocument& m_document;
-    int m_id;
-    CustomerInfo_Rec m_before;
-    CustomerInfo_Rec m_after;
-};
-
 void ProjectDocument::applyCustomerInfo(const CustomerInfo_Rec& info) {
     if (info == m_customerInfo)
         return;
@@ -66,13 +44,19 @@ void ProjectDocument::setCustomerText(QString CustomerInfo_Rec::*field, const QS
     const QString name =
         id >= 0 ? QString::fromLatin1(CustomerTextFields[static_cast<std::size_t>(id)].name)
                 : QStringLiteral("Customer Information");
-    push(std::make_unique<CustomerInfoEdit>(*this, QStringLiteral("Edit ") + name, id, after));
+    pushCustomerInfo(QStringLiteral("Edit ") + name, id, after);
 }
 
 void ProjectDocument::setCustomerInfo(const CustomerInfo_Rec& info, const QString& commandText) {
     if (info == m_customerInfo)
         return;
-    push(std::make_unique<CustomerInfoEdit>(*this, commandText, -1, info));
+    pushCustomerInfo(commandText, -1, info);
+}
+
+void ProjectDocument::pushCustomerInfo(const QString& text, int id, const CustomerInfo_Rec& after) {
+    push(std::make_unique<StateCommand<CustomerInfo_Rec>>(
+        text, id, m_customerInfo, after,
+        [this](const CustomerInfo_Rec& info) { applyCustomerInfo(info); }));
 }
 
 // --- Systems added, removed, stored and reordered ----------------------------------------

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,32 @@ public:
 
 private:
     QString m_text;
+};
+
+// A command that puts a whole state in place: the state before it and after
+// it are copies, `apply` installs one of them. Commands of one id merge by
+// keeping the first one's before and the last one's after, so that text typed
+// back to what it was leaves no command.
+template <typename State> class StateCommand final : public ProjectCommand {
+public:
+    using Apply = std::function<void(const State&)>;
+    StateCommand(QString text, int id, State before, State after, Apply apply)
+        : ProjectCommand(std::move(text)), m_id(id), m_before(std::move(before)),
+          m_after(std::move(after)), m_apply(std::move(apply)) {}
+
+    void redo() override { m_apply(m_after); }
+    void undo() override { m_apply(m_before); }
+    int id() const override { return m_id; }
+    void mergeWith(const ProjectCommand& next) override {
+        m_after = static_cast<const StateCommand&>(next).m_after;
+    }
+    bool isObsolete() const override { return m_before == m_after; }
+
+private:
+    int m_id;
+    State m_before;
+    State m_after;
+    Apply m_apply;
 };
 
 class ProjectUndoStack final : public QObject {

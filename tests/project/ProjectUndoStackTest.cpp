@@ -9,31 +9,16 @@
 namespace {
 
 // Sets an int; commands of one id merge.
-class SetValue final : public ProjectCommand {
-public:
-    SetValue(int& target, int value, int id = -1)
-        : ProjectCommand(QStringLiteral("Set %1").arg(value)), m_target(target), m_before(target),
-          m_after(value), m_id(id) {}
-    void redo() override { m_target = m_after; }
-    void undo() override { m_target = m_before; }
-    int id() const override { return m_id; }
-    void mergeWith(const ProjectCommand& next) override {
-        m_after = static_cast<const SetValue&>(next).m_after;
-    }
-    bool isObsolete() const override { return m_before == m_after; }
-
-private:
-    int& m_target;
-    int m_before;
-    int m_after;
-    int m_id;
-};
+std::unique_ptr<ProjectCommand> SetValue(int& target, int value, int id = -1) {
+    return std::make_unique<StateCommand<int>>(QStringLiteral("Set %1").arg(value), id, target,
+                                               value, [&target](int v) { target = v; });
+}
 
 TEST(ProjectUndoStackTest, UndoAndRedoWalkTheCommands) {
     ProjectUndoStack stack;
     int value = 0;
-    stack.push(std::make_unique<SetValue>(value, 1));
-    stack.push(std::make_unique<SetValue>(value, 2));
+    stack.push(SetValue(value, 1));
+    stack.push(SetValue(value, 2));
     EXPECT_EQ(value, 2);
     EXPECT_EQ(stack.undoText(), QStringLiteral("Set 2"));
     stack.undo();
@@ -46,7 +31,7 @@ TEST(ProjectUndoStackTest, UndoAndRedoWalkTheCommands) {
     stack.redo();
     EXPECT_EQ(value, 1);
     // A new command drops what was undone.
-    stack.push(std::make_unique<SetValue>(value, 5));
+    stack.push(SetValue(value, 5));
     EXPECT_FALSE(stack.canRedo());
     EXPECT_EQ(stack.count(), 2);
     stack.undo();
@@ -57,18 +42,18 @@ TEST(ProjectUndoStackTest, TypingIsOneCommandAndTypingBackIsNone) {
     ProjectUndoStack stack;
     int value = 0;
     for (int typed : {1, 12, 123})
-        stack.push(std::make_unique<SetValue>(value, typed, 7));
+        stack.push(SetValue(value, typed, 7));
     EXPECT_EQ(stack.count(), 1);
     EXPECT_EQ(value, 123);
     stack.undo();
     EXPECT_EQ(value, 0);
     stack.redo();
-    stack.push(std::make_unique<SetValue>(value, 0, 7)); // typed back
+    stack.push(SetValue(value, 0, 7)); // typed back
     EXPECT_EQ(stack.count(), 0);
     EXPECT_TRUE(stack.isClean());
     // Commands of other ids do not merge.
-    stack.push(std::make_unique<SetValue>(value, 1, 7));
-    stack.push(std::make_unique<SetValue>(value, 2, 8));
+    stack.push(SetValue(value, 1, 7));
+    stack.push(SetValue(value, 2, 8));
     EXPECT_EQ(stack.count(), 2);
 }
 
@@ -76,11 +61,11 @@ TEST(ProjectUndoStackTest, TheCleanStateIsWhereTheProjectWasSaved) {
     ProjectUndoStack stack;
     QSignalSpy clean(&stack, &ProjectUndoStack::cleanChanged);
     int value = 0;
-    stack.push(std::make_unique<SetValue>(value, 1, 7));
+    stack.push(SetValue(value, 1, 7));
     stack.setClean();
     EXPECT_EQ(clean.count(), 2); // left and reached again
     // Typing after a save is a new command, so that undo returns to the saved text.
-    stack.push(std::make_unique<SetValue>(value, 12, 7));
+    stack.push(SetValue(value, 12, 7));
     EXPECT_EQ(stack.count(), 2);
     EXPECT_FALSE(stack.isClean());
     stack.undo();
@@ -88,7 +73,7 @@ TEST(ProjectUndoStackTest, TheCleanStateIsWhereTheProjectWasSaved) {
     stack.undo();
     EXPECT_FALSE(stack.isClean());
     // A new command after undoing past the save: the saved state cannot come back.
-    stack.push(std::make_unique<SetValue>(value, 3));
+    stack.push(SetValue(value, 3));
     stack.undo();
     EXPECT_FALSE(stack.isClean());
     stack.clear();
@@ -104,7 +89,7 @@ TEST(ProjectUndoStackTest, EachChangeIsAnnouncedOnce) {
     QSignalSpy undoText(&stack, &ProjectUndoStack::undoTextChanged);
     QSignalSpy redoText(&stack, &ProjectUndoStack::redoTextChanged);
     int value = 0;
-    stack.push(std::make_unique<SetValue>(value, 1));
+    stack.push(SetValue(value, 1));
     EXPECT_EQ(index.count(), 1);
     EXPECT_EQ(canUndo.count(), 1);
     EXPECT_EQ(undoText.count(), 1);
