@@ -126,8 +126,7 @@ private:
     }
 
     Response responseTo(const Request& request) const {
-        if (!m_proxyLogIn.isEmpty() &&
-            request.headers.value("proxy-authorization") != m_proxyLogIn)
+        if (!m_proxyLogIn.isEmpty() && request.headers.value("proxy-authorization") != m_proxyLogIn)
             return {407, "log in", {{"Proxy-Authenticate", "Basic realm=\"proxy\""}}, {}};
         if (!m_logIn.isEmpty() && request.headers.value("authorization") != m_logIn)
             return {401, "log in", {{"WWW-Authenticate", "Basic realm=\"update\""}}, {}};
@@ -138,11 +137,10 @@ private:
     }
 
     void respond(QTcpSocket* socket, const Response& response) {
-        static const std::map<int, QByteArray> reasons = {{200, "OK"},
-                                                          {302, "Found"},
-                                                          {401, "Unauthorized"}, {407, "Proxy Authentication Required"},
-                                                          {404, "Not Found"},
-                                                          {500, "Internal Server Error"}};
+        static const std::map<int, QByteArray> reasons = {
+            {200, "OK"},           {302, "Found"},
+            {401, "Unauthorized"}, {407, "Proxy Authentication Required"},
+            {404, "Not Found"},    {500, "Internal Server Error"}};
         const auto reason = reasons.find(response.status);
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
                           (reason != reasons.end() ? reason->second : QByteArray("Status")) +
