@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ProxyPasswordPrompt.h"
+
+class QWidget;
+
+// The proxy password asked for in a password box over `parent`.
+class QtProxyPasswordPrompt final : public ProxyPasswordPrompt {
+public:
+    explicit QtProxyPasswordPrompt(QWidget* parent) : m_parent(parent) {}
+
+    std::optional<QString> askProxyPassword(const QString& address,
+                                            const QString& userName) override;
+
+private:
+    QWidget* m_parent;
+};
