@@ -2,8 +2,9 @@
 
 #include "TUpdateAvailableDialog.h"
 
-AutoUpdate::AutoUpdate(SettingsStore& store, QlxMessageService& messages, QWidget* mainWindow)
-    : m_store(store), m_passwordPrompt(mainWindow),
+AutoUpdate::AutoUpdate(SettingsStore& store, QlxMessageService& messages,
+                       const QString& programVersion, QWidget* mainWindow)
+    : m_store(store), m_programVersion(programVersion), m_passwordPrompt(mainWindow),
       m_model(store, messages, m_secrets, m_passwordPrompt, m_restart),
       m_dialog(std::make_unique<TUpdateAvailableDialog>(m_model, mainWindow)) {
     connect(&m_model, &AutoUpdateModel::updateAvailableChanged, this,
@@ -19,7 +20,7 @@ AutoUpdate::~AutoUpdate() = default;
 void AutoUpdate::initialize() {
     UpdateStartValues values;
     values.programName = kProgramName;
-    values.programVersion = QStringLiteral(SOLVANE_VERSION);
+    values.programVersion = m_programVersion;
     values.startKey = kStartKey;
     values.server = LoadUpdateServerSettings(m_store);
     values.location = InstallLocation::ofRunningProgram();

@@ -3,7 +3,7 @@
 // The update check as the desktop program uses it. The program creates one
 // after the settings are loaded and keeps it until it ends:
 //
-//   AutoUpdate update(store, messages, &mainWindow);
+//   AutoUpdate update(store, messages, "1.1.0.0", &mainWindow);
 //   update.initialize();           // again whenever the settings are reloaded
 //   connect(&update, &AutoUpdate::updateAvailableChanged, statusBarNotice, &QWidget::setVisible);
 //   connect(&update, &AutoUpdate::restartRequested, &mainWindow, &QWidget::close);
@@ -35,7 +35,9 @@ public:
     static inline const QString kProgramName = QStringLiteral("Solvane for VFDs");
     static inline const QString kStartKey = QStringLiteral("QORBSLV_32_1");
 
-    AutoUpdate(SettingsStore& store, QlxMessageService& messages, QWidget* mainWindow);
+    // `programVersion` is the running program's version, "1.1.0.0".
+    AutoUpdate(SettingsStore& store, QlxMessageService& messages, const QString& programVersion,
+               QWidget* mainWindow);
     ~AutoUpdate() override;
 
     // Reads the update settings: the server's address and log-in, the
@@ -67,6 +69,7 @@ signals:
 
 private:
     SettingsStore& m_store;
+    QString m_programVersion;
     KeychainSecretStore m_secrets{kProgramName};
     QtProxyPasswordPrompt m_passwordPrompt;
     PendingRestart m_restart;

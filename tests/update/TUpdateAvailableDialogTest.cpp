@@ -217,7 +217,7 @@ using AutoUpdateTest = AutoUpdateFixture;
 TEST_F(AutoUpdateTest, FirstStartR2ThenCloseWritesTheChoiceAndNoRequestIsMade) {
     store.writeText(UpdateKeys::kInfoFileUrl, server.url(kDescriptionPath).toString());
     server.serve(kDescriptionPath, DescriptionOf(QStringLiteral("9.0"), {}, {}));
-    AutoUpdate update(store, messages, nullptr);
+    AutoUpdate update(store, messages, QStringLiteral("1.1.0.0"), nullptr);
     update.initialize();
     QTimer::singleShot(0, [&] {
         QWidget* shown = QApplication::activeModalWidget();
@@ -242,7 +242,7 @@ TEST_F(AutoUpdateTest, TheProgramsObjectAnnouncesAnUpdateFoundAtStartUp) {
     store.writeText(UpdateKeys::kInfoFileUrl, server.url(kDescriptionPath).toString());
     server.serve(kDescriptionPath, DescriptionOf(QStringLiteral("9.0"), {},
                                                  {{QStringLiteral("bin/solvane"), "new"}}));
-    AutoUpdate update(store, messages, nullptr);
+    AutoUpdate update(store, messages, QStringLiteral("1.1.0.0"), nullptr);
     update.initialize();
     QSignalSpy available(&update, &AutoUpdate::updateAvailableChanged);
     update.startUpCheck();
