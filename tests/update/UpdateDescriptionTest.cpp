@@ -1,10 +1,13 @@
 #include "UpdateDescription.h"
 
+#include "UpdateTestSupport.h"
 #include "UpdateVersion.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +137,58 @@ TEST(UpdateVersionTest, ComparesPartByPartWithMissingPartsAsZero) {
             << c.a << " " << c.b;
     for (const char* bad : {"", "1.", ".1", "1.a", "-1", "+1", "1 .2", "1.2.3.4.\u0661"})
         EXPECT_FALSE(CompareUpdateVersions(QString::fromUtf8(bad), QStringLiteral("1"))) << bad;
+}
+
+// The script that makes the description of a build, read back by the program.
+TEST(UpdateDescriptionScriptTest, DescribesEveryFileOfTheBuildSoThatTheProgramReadsIt) {
+    QTemporaryDir folder;
+    const QString stage = folder.filePath(QStringLiteral("stage"));
+    WriteFile(stage + QStringLiteral("/bin/solvane"), QByteArray(3000, 'p'));
+    QFile::setPermissions(stage + QStringLiteral("/bin/solvane"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WriteFile(stage + QStringLiteral("/share/doc/readme.txt"), "read me");
+    WriteFile(stage + QStringLiteral("/empty"), QByteArray());
+    const QString whatsNew = QStringLiteral("Faster \"reports\".\n\tTabs, and \u00fc.\n");
+    WriteFile(folder.filePath(QStringLiteral("new.txt")), whatsNew.toUtf8());
+
+    const auto run = [&](const QStringList& arguments, QByteArray& output, QByteArray& errors) {
+        QProcess script;
+        script.start(QStringLiteral(SOLVANE_SOURCE_DIR "/scripts/make-update-description.sh"),
+                     arguments);
+        EXPECT_TRUE(script.waitForFinished(60000));
+        output = script.readAllStandardOutput();
+        errors = script.readAllStandardError();
+        return script.exitCode();
+    };
+    QByteArray output;
+    QByteArray errors;
+    ASSERT_EQ(run({QStringLiteral("1.2.0.0"), stage, folder.filePath(QStringLiteral("new.txt"))},
+                  output, errors),
+              0)
+        << errors.toStdString();
+
+    QString error;
+    const std::optional<UpdateDescription> description = ParseUpdateDescription(output, error);
+    ASSERT_TRUE(description) << error.toStdString();
+    EXPECT_EQ(description->version, "1.2.0.0");
+    EXPECT_EQ(description->whatsNew, whatsNew);
+    ASSERT_EQ(description->files.size(), 3);
+    const QStringList names = {"bin/solvane", "empty", "share/doc/readme.txt"};
+    for (int i = 0; i < 3; ++i) {
+        const UpdateFile& file = description->files[i];
+        EXPECT_EQ(file.name, names[i]);
+        const QByteArray content = ReadFile(stage + QLatin1Char('/') + file.name);
+        EXPECT_EQ(file.size, content.size()) << file.name.toStdString();
+        EXPECT_EQ(file.sha256, Sha256Hex(content)) << file.name.toStdString();
+        EXPECT_EQ(file.executable, i == 0) << file.name.toStdString();
+    }
+
+    // A file the program could not install, and a version that is none, are refused.
+    WriteFile(stage + QStringLiteral("/share/read me.txt"), "x");
+    EXPECT_NE(run({QStringLiteral("1.2.0.0"), stage}, output, errors), 0);
+    EXPECT_TRUE(errors.contains("\"share/read me.txt\" is not a name")) << errors.toStdString();
+    EXPECT_EQ(run({QStringLiteral("v1.2"), stage}, output, errors), 2);
+    EXPECT_TRUE(errors.contains("not a version")) << errors.toStdString();
 }
 
 } // namespace
