@@ -1,12 +1,10 @@
 #include "AutoUpdate.h"
 
-#include "TUpdateAvailableDialog.h"
-
 AutoUpdate::AutoUpdate(SettingsStore& store, QlxMessageService& messages,
                        const QString& programVersion, QWidget* mainWindow)
     : m_store(store), m_programVersion(programVersion), m_passwordPrompt(mainWindow),
       m_model(store, messages, m_secrets, m_passwordPrompt, m_restart),
-      m_dialog(std::make_unique<TUpdateAvailableDialog>(m_model, mainWindow)) {
+      m_dialog(new TUpdateAvailableDialog(m_model, mainWindow)) {
     connect(&m_model, &AutoUpdateModel::updateAvailableChanged, this,
             &AutoUpdate::updateAvailableChanged);
     connect(&m_model, &AutoUpdateModel::restartRequested, this, &AutoUpdate::restartRequested);
@@ -15,7 +13,9 @@ AutoUpdate::AutoUpdate(SettingsStore& store, QlxMessageService& messages,
             [this] { showUpdateDialog(); });
 }
 
-AutoUpdate::~AutoUpdate() = default;
+AutoUpdate::~AutoUpdate() {
+    delete m_dialog;
+}
 
 void AutoUpdate::initialize() {
     UpdateStartValues values;

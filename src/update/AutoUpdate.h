@@ -20,12 +20,12 @@
 #include "KeychainSecretStore.h"
 #include "PendingRestart.h"
 #include "QtProxyPasswordPrompt.h"
+#include "TUpdateAvailableDialog.h"
 
 #include <QObject>
-#include <memory>
+#include <QPointer>
 
 class QWidget;
-class TUpdateAvailableDialog;
 
 class AutoUpdate : public QObject {
     Q_OBJECT
@@ -74,5 +74,6 @@ private:
     QtProxyPasswordPrompt m_passwordPrompt;
     PendingRestart m_restart;
     AutoUpdateModel m_model;
-    std::unique_ptr<TUpdateAvailableDialog> m_dialog;
+    // A child of the main window, which may delete it first.
+    QPointer<TUpdateAvailableDialog> m_dialog;
 };

@@ -125,10 +125,8 @@ bool AutoUpdateModel::startCheck(Operation operation) {
 }
 
 void AutoUpdateModel::backgroundChecked(bool newer, const UpdateDescription& description) {
+    // The update itself reads the description again when the user starts it.
     const bool available = newer && !description.files.isEmpty();
-    // The dialog's own work keeps the description it is working on.
-    if (available && m_operation == Operation::None)
-        m_description = description;
     setUpdateAvailable(available || m_updateAvailable);
     emit checkFinished(available);
 }

@@ -10,10 +10,16 @@ void RunJob(QKeychain::Job& job) {
     job.setAutoDelete(false);
     // Never the plain-text file that QtKeychain can fall back to.
     job.setInsecureFallback(false);
+    // The job may finish within start(), before the loop would wait for it.
+    bool finished = false;
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
     job.start();
-    loop.exec();
+    if (!finished)
+        loop.exec();
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 #include "ProxyPasswordPrompt.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 // The proxy password asked for in a password box over `parent`.
 class QtProxyPasswordPrompt final : public ProxyPasswordPrompt {
@@ -13,5 +14,5 @@ public:
                                             const QString& userName) override;
 
 private:
-    QWidget* m_parent;
+    QPointer<QWidget> m_parent;
 };

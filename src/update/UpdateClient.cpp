@@ -133,6 +133,9 @@ void UpdateClient::answerAuthentication(QNetworkReply* reply, QAuthenticator* au
 
 void UpdateClient::receive() {
     const QByteArray data = m_reply->readAll();
+    // The page of an error answer is neither the description nor the file.
+    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300)
+        return;
     if (m_stage == Stage::Description) {
         m_description += data;
         if (m_description.size() > kMaximumUpdateDescriptionSize)

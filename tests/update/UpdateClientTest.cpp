@@ -210,4 +210,27 @@ TEST_F(UpdateClientTest, DownloadsTheFilesIntoANewFolderWithProgress) {
     EXPECT_FALSE(QFileInfo::exists(downloadFolder));
 }
 
+TEST_F(UpdateClientTest, AFileMissingOnTheServerIsNotFoundAndLeavesNothing) {
+    // Shorter than the server's "not found" page, which must not count as the file.
+    const QList<PublishedFile> files = {{QStringLiteral("bin/solvane"), "new"}};
+    server.serve(kDescriptionPath, DescriptionOf(QStringLiteral("1.2"), {}, files));
+    check(server.url(kDescriptionPath));
+    ASSERT_EQ(outcome, "newer");
+    QString error;
+    const UpdateDescription description =
+        *ParseUpdateDescription(DescriptionOf(QStringLiteral("1.2"), {}, files), error);
+    QTemporaryDir temp;
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+
+    outcome.clear();
+    client().download(description.files);
+    ASSERT_TRUE(WaitFor([&] { return !outcome.isEmpty(); }));
+    EXPECT_EQ(outcome, "failed");
+    EXPECT_EQ(code, UpdateStatusCode::UpdateNotFound) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("/update/bin/solvane"))) << detail.toStdString();
+    EXPECT_TRUE(QDir(temp.path()).isEmpty());
+    qputenv("TMPDIR", previousTemp);
+}
+
 } // namespace
