@@ -77,6 +77,28 @@ protected:
             model.perform(UpdateAction::Next);
         ASSERT_EQ(model.page(), UpdatePage::Files);
     }
+    // The server sends half of a new program, then holds the line.
+    static constexpr qint64 kStalledSize = 200000;
+    static constexpr qint64 kStalledAt = 100000;
+    void serveStalledProgram() {
+        LoopbackHttpServer::Response stalled;
+        stalled.body = QByteArray(kStalledSize, 'x');
+        stalled.stallAfter = kStalledAt;
+        server.serve(QStringLiteral("/update/bin/solvane"), stalled);
+        server.serve(QStringLiteral("/update/QSLV.json"),
+                     DescriptionOf(QStringLiteral("1.2.0.0"), {},
+                                   {{QStringLiteral("bin/solvane"), stalled.body, true}}));
+    }
+    // An update whose download has stopped half-way.
+    void stallDownload() {
+        noticeClosedBefore();
+        serveStalledProgram();
+        start(server.url(QStringLiteral("/update/QSLV.json")));
+        goToFiles();
+        model.perform(UpdateAction::Next);
+        ASSERT_TRUE(WaitFor([&] { return model.progressPosition() == kStalledAt; }));
+    }
+
     // On from the files to the end of the download, or to its error.
     void download() {
         model.perform(UpdateAction::Next);

@@ -335,25 +335,9 @@ TEST_F(AutoUpdateModelTest, ASystemInstallIsNeverTouched) {
     EXPECT_FALSE(restart.isScheduled());
 }
 
-// A file the server sends only half of, then holds the line.
-void ServeStalledProgram(LoopbackHttpServer& server) {
-    LoopbackHttpServer::Response stalled;
-    stalled.body = QByteArray(200000, 'x');
-    stalled.stallAfter = 100000;
-    server.serve(QStringLiteral("/update/bin/solvane"), stalled);
-    server.serve(kDescriptionPath,
-                 DescriptionOf(QStringLiteral("1.2.0.0"), {},
-                               {{QStringLiteral("bin/solvane"), stalled.body, true}}));
-}
-
 TEST_F(AutoUpdateModelTest, ClosingTheWindowMidDownloadCancelsItAndLeavesNoPartialFile) {
-    noticeClosedBefore();
-    ServeStalledProgram(server);
-    start(server.url(kDescriptionPath));
-    goToFiles();
-    model.perform(UpdateAction::Next);
-    ASSERT_TRUE(WaitFor([&] { return model.progressPosition() == 100000; }));
-    EXPECT_EQ(model.progressSize(), 200000);
+    stallDownload();
+    EXPECT_EQ(model.progressSize(), kStalledSize);
     EXPECT_EQ(model.activeFileText(), "Downloading solvane");
     ASSERT_EQ(FilesUnder(temp()).size(), 1); // the partial file
 
@@ -365,12 +349,7 @@ TEST_F(AutoUpdateModelTest, ClosingTheWindowMidDownloadCancelsItAndLeavesNoParti
 }
 
 TEST_F(AutoUpdateModelTest, AbortUpdateAsksFirstAndCancelsOnYes) {
-    noticeClosedBefore();
-    ServeStalledProgram(server);
-    start(server.url(kDescriptionPath));
-    goToFiles();
-    model.perform(UpdateAction::Next);
-    ASSERT_TRUE(WaitFor([&] { return model.progressPosition() == 100000; }));
+    stallDownload();
     QSignalSpy closed(&model, &AutoUpdateModel::closeRequested);
 
     messages.setNextAnswer(TQlxMessageAnswer::Cancel);

@@ -145,13 +145,7 @@ TEST_F(TUpdateAvailableDialogTest, UncheckingEveryFileDisablesNext) {
 
 TEST_F(TUpdateAvailableDialogTest, ClosingTheWindowMidDownloadCancelsItAndLeavesNoPartialFile) {
     noticeClosedBefore();
-    LoopbackHttpServer::Response stalled;
-    stalled.body = QByteArray(300000, 'x');
-    stalled.stallAfter = 100000;
-    server.serve(QStringLiteral("/update/bin/solvane"), stalled);
-    server.serve(kDescriptionPath,
-                 DescriptionOf(QStringLiteral("1.2.0.0"), {},
-                               {{QStringLiteral("bin/solvane"), stalled.body, true}}));
+    serveStalledProgram();
     start(server.url(kDescriptionPath));
     model.prepareUpdateDialog();
     open();
@@ -160,7 +154,7 @@ TEST_F(TUpdateAvailableDialogTest, ClosingTheWindowMidDownloadCancelsItAndLeaves
     click("updateNowButton");
     ASSERT_TRUE(WaitFor([&] { return currentPage() == "filesPage"; }));
     click("filesNextButton");
-    ASSERT_TRUE(WaitFor([&] { return control<QProgressBar>("progressBar")->value() == 33; }));
+    ASSERT_TRUE(WaitFor([&] { return control<QProgressBar>("progressBar")->value() == 50; }));
     EXPECT_EQ(control<QLabel>("activeFileLabel")->text(), "Active file: Downloading solvane");
     ASSERT_EQ(FilesUnder(temp()).size(), 1);
 
