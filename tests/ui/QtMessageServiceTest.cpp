@@ -78,10 +78,10 @@ TEST(QtMessageServiceTest, ClosingAQuestionWithoutAButtonIsTheCautiousAnswer) {
     EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNoCancel,
                            QMessageBox::NoButton, shown),
               TQlxMessageAnswer::Cancel);
-    EXPECT_EQ(shown.icon, QMessageBox::Question);
     EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesCancel,
                            QMessageBox::NoButton, shown),
               TQlxMessageAnswer::Cancel);
+    EXPECT_EQ(shown.icon, QMessageBox::Question);
     EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNoAbort,
                            QMessageBox::NoButton, shown),
               TQlxMessageAnswer::Abort);
