@@ -19,7 +19,7 @@ int Analyze(const CliProjectOptions& options, ProgramContext& context) {
     return kExitSuccess;
 }
 
-const ProjectCommand kAnalyze{
+const CliProjectCommand kAnalyze{
     .name = "analyze",
     .usage = "FILE [--json] [--settings SETTINGS]",
     .description = "Opens the project file FILE as the program's open command does, calculates\n"
@@ -44,5 +44,5 @@ const ProjectCommand kAnalyze{
 } // namespace
 
 int RunAnalyzeCommand(const CliArguments& arguments) {
-    return RunProjectCommand(kAnalyze, arguments);
+    return RunCliProjectCommand(kAnalyze, arguments);
 }

@@ -16,7 +16,7 @@ int Check(const CliProjectOptions&, ProgramContext& context) {
     return kExitSuccess;
 }
 
-const ProjectCommand kCheck{
+const CliProjectCommand kCheck{
     .name = "check",
     .usage = "FILE [--settings SETTINGS]",
     .description = "Opens the project file FILE as the program's open command does and tells\n"
@@ -36,5 +36,5 @@ const ProjectCommand kCheck{
 } // namespace
 
 int RunCheckCommand(const CliArguments& arguments) {
-    return RunProjectCommand(kCheck, arguments);
+    return RunCliProjectCommand(kCheck, arguments);
 }

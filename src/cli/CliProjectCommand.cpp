@@ -48,7 +48,7 @@ std::unique_ptr<QApplication> MakeDrawingApplication() {
 
 } // namespace
 
-std::string ProjectCommandHelp(const ProjectCommand& command) {
+std::string CliProjectCommandHelp(const CliProjectCommand& command) {
     std::string help = std::string("Usage: solvane-cli ") + command.name + " " + command.usage +
                        "\n\n" + command.description + "\nOptions:\n" + command.options +
                        kCommonOptionsHelp;
@@ -57,13 +57,13 @@ std::string ProjectCommandHelp(const ProjectCommand& command) {
     return help + "\n" + command.examples;
 }
 
-int RunProjectCommand(const ProjectCommand& command, const CliArguments& arguments) {
+int RunCliProjectCommand(const CliProjectCommand& command, const CliArguments& arguments) {
     const std::optional<CliProjectOptions> options =
         ParseProjectOptions(command.name, arguments, command.grammar);
     if (!options)
         return kExitUsage;
     if (options->help) {
-        std::cout << ProjectCommandHelp(command);
+        std::cout << CliProjectCommandHelp(command);
         return kExitSuccess;
     }
     if (command.optionsError != nullptr) {

@@ -3,7 +3,7 @@
 // The project commands of solvane-cli (check, analyze, convert, report,
 // mail) share one way in: their command line, their help and the opening of
 // the project as the program's open command does. Each command describes
-// itself in a ProjectCommand and gives the work to do on the opened project.
+// itself in a CliProjectCommand and gives the work to do on the opened project.
 
 #include "CliCommand.h"
 #include "CliProjectOptions.h"
@@ -19,7 +19,7 @@ enum class ProjectPreparation {
     CalculateAndDraw, // and an application object for the charts (off screen without a display)
 };
 
-struct ProjectCommand {
+struct CliProjectCommand {
     const char* name;
     // The help: "Usage: solvane-cli NAME " + usage, the description, the
     // command's own options and the options every project command takes,
@@ -39,7 +39,7 @@ struct ProjectCommand {
 
 // Parses the command line, prints the help or what is wrong with it, opens
 // the project and runs the command's work.
-int RunProjectCommand(const ProjectCommand& command, const CliArguments& arguments);
+int RunCliProjectCommand(const CliProjectCommand& command, const CliArguments& arguments);
 
 // The text `solvane-cli NAME --help` prints.
-std::string ProjectCommandHelp(const ProjectCommand& command);
+std::string CliProjectCommandHelp(const CliProjectCommand& command);

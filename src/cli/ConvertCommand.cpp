@@ -30,7 +30,7 @@ int Convert(const CliProjectOptions& options, ProgramContext& context) {
     return kExitSuccess;
 }
 
-const ProjectCommand kConvert{
+const CliProjectCommand kConvert{
     .name = "convert",
     .usage = "FILE -o OUT [--settings SETTINGS]",
     .description = "Opens the project file FILE as the program's open command does (any layout\n"
@@ -52,5 +52,5 @@ const ProjectCommand kConvert{
 } // namespace
 
 int RunConvertCommand(const CliArguments& arguments) {
-    return RunProjectCommand(kConvert, arguments);
+    return RunCliProjectCommand(kConvert, arguments);
 }

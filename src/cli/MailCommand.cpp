@@ -29,7 +29,7 @@ int Mail(const CliProjectOptions&, ProgramContext& context) {
                                                                          : kExitNoResult;
 }
 
-const ProjectCommand kMail{
+const CliProjectCommand kMail{
     .name = "mail",
     .usage = "FILE [--settings SETTINGS]",
     .description = "Opens the project file FILE as the program's open command does, calculates\n"
@@ -52,5 +52,5 @@ const ProjectCommand kMail{
 } // namespace
 
 int RunMailCommand(const CliArguments& arguments) {
-    return RunProjectCommand(kMail, arguments);
+    return RunCliProjectCommand(kMail, arguments);
 }

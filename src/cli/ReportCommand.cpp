@@ -109,7 +109,7 @@ int Report(const CliProjectOptions& options, ProgramContext& context) {
     return kExitSuccess;
 }
 
-const ProjectCommand kReport{
+const CliProjectCommand kReport{
     .name = "report",
     .usage = "FILE -o OUT [--format FORMAT] [--summary | --full]\n"
              "                          [--no-system-data] [--no-charts] [--charts LIST]\n"
@@ -148,5 +148,5 @@ const ProjectCommand kReport{
 } // namespace
 
 int RunReportCommand(const CliArguments& arguments) {
-    return RunProjectCommand(kReport, arguments);
+    return RunCliProjectCommand(kReport, arguments);
 }

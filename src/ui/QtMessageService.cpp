@@ -43,6 +43,10 @@ QMessageBox::StandardButtons ButtonsOf(TQlxMessageButtons buttons) {
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case TQlxMessageButtons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
+    case TQlxMessageButtons::YesCancel:
+        return QMessageBox::Yes | QMessageBox::Cancel;
+    case TQlxMessageButtons::YesNoAbort:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort;
     }
     return QMessageBox::Ok;
 }
@@ -57,6 +61,8 @@ TQlxMessageAnswer AnswerOf(int button, TQlxMessageButtons buttons) {
         return TQlxMessageAnswer::No;
     case QMessageBox::Cancel:
         return TQlxMessageAnswer::Cancel;
+    case QMessageBox::Abort:
+        return TQlxMessageAnswer::Abort;
     }
     return CautiousAnswer(buttons); // closed without a button
 }

@@ -124,21 +124,24 @@ protected:
         ProjectDocument& document = context().document();
         for (int slot = 1; slot <= document.SystemCount(); ++slot)
             document.system(slot)->SetApplication_Description(texts.systemName.toStdString());
-        CustomerInfo_Rec& info = document.customerInfo();
-        info.Project = texts.projectName;
-        for (QString* field : {&info.Contact, &info.Company, &info.Address, &info.City})
-            *field = texts.customerField;
-        info.Title = texts.title;
-        info.State = QStringLiteral("WW");
-        info.Zip = QStringLiteral("99999");
-        context().editor().setUtilityName(texts.utilityName);
-        ProgramSettings& settings = context().settings();
-        settings.Custom1Title = texts.customTitle;
-        settings.CurrencySelection = 3;
-        settings.CustomCurrencyText = QStringLiteral("WWW");
-        settings.updateCurrencyDerived();
-        context().setup().fields().companyInfo = texts.companyBlock;
-        context().setup().fields().preparedBy = texts.preparedBy;
+        for (QString CustomerInfo_Rec::*field :
+             {&CustomerInfo_Rec::Contact, &CustomerInfo_Rec::Company, &CustomerInfo_Rec::Address,
+              &CustomerInfo_Rec::City})
+            document.setCustomerText(field, texts.customerField);
+        document.setCustomerText(&CustomerInfo_Rec::Project, texts.projectName);
+        document.setCustomerText(&CustomerInfo_Rec::Title, texts.title);
+        document.setCustomerText(&CustomerInfo_Rec::State, QStringLiteral("WW"));
+        document.setCustomerText(&CustomerInfo_Rec::Zip, QStringLiteral("99999"));
+        context().editor().utilityInformation().setUtilityName(texts.utilityName);
+        // Program Setup, as the user fills it in and confirms it.
+        ProgramSetupFields fields = context().setup().fields();
+        fields.custom1TitleEdit = texts.customTitle;
+        fields.currencyRadio = 3;
+        fields.customCurrencyEdit = QStringLiteral("WWW");
+        fields.companyInfo = texts.companyBlock;
+        fields.preparedBy = texts.preparedBy;
+        context().setup().setFields(fields);
+        context().setup().save();
         ASSERT_TRUE(context().editor().recalculateAllSystems());
     }
 

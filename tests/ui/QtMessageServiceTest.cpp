@@ -57,6 +57,16 @@ TEST(QtMessageServiceTest, ShowsTheKindAndButtonsAndReturnsTheChoice) {
               TQlxMessageAnswer::Cancel);
     EXPECT_EQ(shown.icon, QMessageBox::Critical);
     EXPECT_EQ(shown.title, "Error");
+
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesCancel,
+                           QMessageBox::Yes, shown),
+              TQlxMessageAnswer::Yes);
+    EXPECT_EQ(shown.buttons, QMessageBox::Yes | QMessageBox::Cancel);
+
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNoAbort,
+                           QMessageBox::Abort, shown),
+              TQlxMessageAnswer::Abort);
+    EXPECT_EQ(shown.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort);
 }
 
 TEST(QtMessageServiceTest, ClosingAQuestionWithoutAButtonIsTheCautiousAnswer) {
@@ -68,7 +78,13 @@ TEST(QtMessageServiceTest, ClosingAQuestionWithoutAButtonIsTheCautiousAnswer) {
     EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNoCancel,
                            QMessageBox::NoButton, shown),
               TQlxMessageAnswer::Cancel);
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesCancel,
+                           QMessageBox::NoButton, shown),
+              TQlxMessageAnswer::Cancel);
     EXPECT_EQ(shown.icon, QMessageBox::Question);
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNoAbort,
+                           QMessageBox::NoButton, shown),
+              TQlxMessageAnswer::Abort);
 }
 
 } // namespace
