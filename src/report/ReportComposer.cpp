@@ -244,7 +244,11 @@ QImage ReportComposer::pictureImage(const ComposedReportObject& object, QSize si
     const ReportTemplateObject& definition = *object.definition;
     if (definition.picture == ReportPictureContent::Chart) {
         QCustomPlot* plot = object.chart ? m_source.chart(*object.chart) : nullptr;
-        return plot != nullptr ? ResultChartImage(*plot, size) : QImage();
+        if (plot == nullptr)
+            return {};
+        QImage& image = m_chartImages.take(size, QImage::Format_RGB32);
+        PaintResultChartImage(*plot, image);
+        return image;
     }
     if (definition.picture == ReportPictureContent::CompanyLogo)
         return object.image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -14,10 +14,13 @@ void PaintResultChart(QCustomPlot& plot, QCPPainter& painter, const QRectF& targ
 }
 
 QImage ResultChartImage(QCustomPlot& plot, QSize size) {
-    // Opaque: painting onto it is fastest, and the picture files need no alpha.
     QImage image(size, QImage::Format_RGB32);
+    PaintResultChartImage(plot, image);
+    return image;
+}
+
+void PaintResultChartImage(QCustomPlot& plot, QImage& image) {
     image.fill(Qt::white);
     QCPPainter painter(&image);
-    plot.toPainter(&painter, size.width(), size.height());
-    return image;
+    plot.toPainter(&painter, image.width(), image.height());
 }
