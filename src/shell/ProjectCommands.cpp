@@ -75,8 +75,9 @@ bool ProjectCommands::savePrompt() {
     case TQlxMessageAnswer::Cancel:
         return false;
     case TQlxMessageAnswer::Yes:
-        save();
-        return true;
+        // A save that did not happen (dialog cancelled, write failed) must not
+        // let the project be closed: its changes would be lost.
+        return save();
     default:
         return true;
     }
@@ -172,6 +173,21 @@ bool ProjectCommands::saveAs() {
     addRecentProject(fileName);
     document.setFileName(fileName);
     document.setModified(false);
+    return true;
+}
+
+bool ProjectCommands::openRecoveryCopy(const QString& recoveryFile,
+                                       const QString& originalFileName) {
+    const QString directory = m_projectDirectory;
+    if (!openProject(recoveryFile, false))
+        return false;
+    ProjectDocument& document = m_env.document;
+    document.setFileName(originalFileName);
+    document.setModified(true);
+    m_caption = originalFileName.isEmpty() ? kProgramCaption
+                                           : kProgramCaption + QStringLiteral(": ") +
+                                                 QFileInfo(originalFileName).fileName();
+    m_projectDirectory = directory;
     return true;
 }
 

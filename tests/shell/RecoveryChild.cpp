@@ -1,0 +1,42 @@
+// A program that edits a project and is then killed by the recovery test:
+// it opens the project of its argument, changes it, keeps its recovery copy
+// every 50 ms, says "kept" after the first copy and runs until it is killed.
+
+#include "ProgramContext.h"
+#include "ProjectRecovery.h"
+#include "QlxMessages.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+namespace {
+
+class SilentMessages final : public QlxMessageService {
+public:
+    TQlxMessageAnswer Show(TQlxMessageKind, const std::string& text,
+                           TQlxMessageButtons buttons) override {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return CautiousAnswer(buttons);
+    }
+    void Beep() override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    SilentMessages messages;
+    ProgramContext context(
+        messages, std::make_unique<SettingsStore>(SettingsStore::openUserSettings(), false));
+    if (!context.start() ||
+        !context.commands().openProject(application.arguments().value(1), false))
+        return 1;
+    context.document().customerInfo().Contact = QStringLiteral("Killed while editing");
+    context.document().setModified(true);
+    ProjectRecovery recovery(context, RecoveryFolder());
+    recovery.update();
+    std::puts(recovery.hasCopy() ? "kept" : "not kept");
+    std::fflush(stdout);
+    recovery.start(50);
+    return application.exec();
+}
