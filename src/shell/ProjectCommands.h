@@ -56,6 +56,7 @@ public:
     QString projectDirectory() const { return m_projectDirectory; }
     void setProjectDirectory(const QString& directory) { m_projectDirectory = directory; }
     bool editorOpenedForExisting() const { return m_editorOpenedForExisting; }
+    void setEditorOpenedForExisting(bool existing) { m_editorOpenedForExisting = existing; }
     const std::array<QString, 4>& recentProjects() const { return m_recentProjects; }
     void loadRecentProjects();
 
