@@ -15,6 +15,12 @@ QString ResourceOf(Artwork artwork) {
         return QStringLiteral(":/artwork/background.svg");
     case Artwork::Literature:
         return QStringLiteral(":/artwork/literature.svg");
+    case Artwork::NewProjectTool:
+        return QStringLiteral(":/artwork/new-project.svg");
+    case Artwork::OpenProjectTool:
+        return QStringLiteral(":/artwork/open-project.svg");
+    case Artwork::ActiveProjectTool:
+        return QStringLiteral(":/artwork/active-project.svg");
     }
     return {};
 }
@@ -48,5 +54,12 @@ QIcon ProgramIcon() {
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(ArtworkPixmap(Artwork::Icon, QSize(side, side)));
+    return icon;
+}
+
+QIcon ArtworkIcon(Artwork artwork, int side) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0})
+        icon.addPixmap(ArtworkPixmap(artwork, QSize(side, side), ratio));
     return icon;
 }

@@ -30,7 +30,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -175,14 +174,14 @@ void TForm1::createToolBar() {
     struct ButtonInfo {
         const char* name;
         const char* caption;
-        QStyle::StandardPixmap icon;
+        Artwork icon;
         void (TForm1::*command)();
     };
     static constexpr ButtonInfo kButtons[] = {
-        {"NewProjectButton", "New Project", QStyle::SP_FileIcon, &TForm1::newProject},
-        {"OpenProjectButton", "Open Project", QStyle::SP_DirOpenIcon,
+        {"NewProjectButton", "New Project", Artwork::NewProjectTool, &TForm1::newProject},
+        {"OpenProjectButton", "Open Project", Artwork::OpenProjectTool,
          &TForm1::openProjectWithDialog},
-        {"ActiveProjectButton", "Active Project", QStyle::SP_FileDialogDetailedView,
+        {"ActiveProjectButton", "Active Project", Artwork::ActiveProjectTool,
          &TForm1::showActiveProject},
     };
     QToolBar* bar = addToolBar(QStringLiteral("Energy Estimator"));
@@ -192,7 +191,7 @@ void TForm1::createToolBar() {
     bar->setMovable(false);
     for (const ButtonInfo& info : kButtons) {
         QAction* action =
-            bar->addAction(style()->standardIcon(info.icon), QString::fromUtf8(info.caption));
+            bar->addAction(ArtworkIcon(info.icon, 32), QString::fromUtf8(info.caption));
         action->setObjectName(QString::fromUtf8(info.name));
         connect(action, &QAction::triggered, this, info.command);
     }
@@ -304,10 +303,11 @@ void TForm1::showProjectState() {
 
     const RecentProjectList items = RecentProjectsMenuItems(m_commands.recentProjects());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        // A path is shown as it is: "&" is no mnemonic there.
-        m_recentItems[i]->setText(
-            QString(items[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
         m_recentItems[i]->setVisible(!items[i].isEmpty());
+        // A path is shown as it is: "&" is no mnemonic there.
+        if (!items[i].isEmpty())
+            m_recentItems[i]->setText(
+                QString(items[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
     m_recovery.update();
 }
