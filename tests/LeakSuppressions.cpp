@@ -2,4 +2,6 @@
 // LeakSanitizer reports in system libraries rather than in our code.
 
 // fontconfig keeps its configuration and font cache until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}

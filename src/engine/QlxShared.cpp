@@ -1,7 +1,7 @@
 #include "QlxShared.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -10,7 +10,9 @@ namespace {
 std::string g_decimalSeparator = ".";
 std::string g_thousandSeparator = ",";
 
-bool IsBlank(char c) { return c == ' '; }
+bool IsBlank(char c) {
+    return c == ' ';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front()))
@@ -126,8 +128,12 @@ void SetNumberSeparators(std::string_view decimalSeparator, std::string_view tho
     g_thousandSeparator = thousandSeparator;
 }
 
-const std::string& DecimalSeparator() { return g_decimalSeparator; }
-const std::string& ThousandSeparator() { return g_thousandSeparator; }
+const std::string& DecimalSeparator() {
+    return g_decimalSeparator;
+}
+const std::string& ThousandSeparator() {
+    return g_thousandSeparator;
+}
 
 std::string FormatNumber(double x, int width, int decimals, bool plain) {
     if (std::isnan(x))
@@ -138,8 +144,8 @@ std::string FormatNumber(double x, int width, int decimals, bool plain) {
 
     std::string integerDigits, fractionDigits;
     RoundedDigits(x, decimals, integerDigits, fractionDigits);
-    const bool isZero = integerDigits == "0" &&
-                        fractionDigits.find_first_not_of('0') == std::string::npos;
+    const bool isZero =
+        integerDigits == "0" && fractionDigits.find_first_not_of('0') == std::string::npos;
 
     std::string text = x < 0 && !isZero ? "-" : "";
     text += plain ? integerDigits : GroupThousands(integerDigits);
@@ -164,13 +170,12 @@ double ParseNumber(std::string_view text, bool plain, double fallback) {
     if (!number.empty() && number.front() == '+')
         number.remove_prefix(1);
     // Only digits, one sign, a point and an exponent; no "inf", "nan" or hex.
-    if (number.empty() ||
-        number.find_first_not_of("0123456789+-.eE") != std::string_view::npos ||
+    if (number.empty() || number.find_first_not_of("0123456789+-.eE") != std::string_view::npos ||
         number.front() == '+')
         return fallback;
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(),
-                                              value, std::chars_format::general);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value,
+                                              std::chars_format::general);
     if (error != std::errc() || end != number.data() + number.size())
         return fallback;
     return value;

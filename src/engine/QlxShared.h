@@ -72,8 +72,12 @@ std::string WithoutExtension(std::string_view fileName);
 
 // --- Small conversions ---------------------------------------------------------
 
-constexpr std::uint16_t BoolToWord(bool b) { return b ? 1 : 0; }
-constexpr bool WordToBool(std::uint16_t w) { return w != 0; }
+constexpr std::uint16_t BoolToWord(bool b) {
+    return b ? 1 : 0;
+}
+constexpr bool WordToBool(std::uint16_t w) {
+    return w != 0;
+}
 
 inline bool ByteSetContains(int n, const TQlxByteSet& set) {
     return n >= 0 && n <= 255 && set.test(static_cast<std::size_t>(n));

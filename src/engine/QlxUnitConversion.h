@@ -6,8 +6,12 @@ namespace QlxUnitConversion {
 
 inline constexpr double KwPerHp = 0.7457;
 
-constexpr double HpToKw(double hp) { return hp * KwPerHp; }
-constexpr double KwToHp(double kw) { return kw / KwPerHp; }
+constexpr double HpToKw(double hp) {
+    return hp * KwPerHp;
+}
+constexpr double KwToHp(double kw) {
+    return kw / KwPerHp;
+}
 
 // a / b, or not-a-number when b is zero (never a trap or an exception).
 double SafeDivide(double a, double b);

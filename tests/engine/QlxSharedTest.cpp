@@ -1,7 +1,6 @@
 #include "QlxShared.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace {
@@ -103,7 +102,8 @@ TEST_F(QlxSharedTest, SplitsText) {
     EXPECT_EQ(parts, (TQlxStringArray{"a", "b"}));
     EXPECT_TRUE(SplitText(",", "a,,b", SplitKeepRemainder, parts));
     EXPECT_EQ(parts, (TQlxStringArray{"a", "", "b"}));
-    EXPECT_TRUE(SplitText(",", " a ,, b\t", SplitKeepRemainder | SplitDropEmpty | SplitTrim, parts));
+    EXPECT_TRUE(
+        SplitText(",", " a ,, b\t", SplitKeepRemainder | SplitDropEmpty | SplitTrim, parts));
     EXPECT_EQ(parts, (TQlxStringArray{"a", "b"}));
     EXPECT_TRUE(SplitText("::", "x::y", SplitKeepRemainder, parts));
     EXPECT_EQ(parts, (TQlxStringArray{"x", "y"}));
