@@ -90,7 +90,6 @@ TForm1::TForm1(const MainWindowServices& services, const QString& startFileName,
       m_recovery(services.context, services.recoveryFolder) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(m_commands.caption());
-    setWindowIcon(ProgramIcon());
     m_commands.setSaveFileNameChooser(this);
 
     createMenus();
