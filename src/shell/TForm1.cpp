@@ -259,7 +259,7 @@ void TForm1::createCentralArea() {
 }
 
 void TForm1::createStatusBar() {
-    const auto panel = [this](const char* name) {
+    const auto panel = [](const char* name) {
         auto* label = new ClickableLabel;
         label->setObjectName(QString::fromUtf8(name));
         label->setContentsMargins(4, 0, 12, 0);
