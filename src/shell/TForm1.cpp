@@ -532,6 +532,8 @@ void TForm1::offerRecovery() {
     std::erase_if(copies, [this](const RecoveryCopy& copy) {
         return copy.projectFile == m_recovery.copy().projectFile;
     });
+    for (const RecoveryCopy& copy : copies)
+        qCInfo(lcShell).noquote() << "offering the recovery of" << copy.title();
     OfferRecoveryCopies(copies, m_services.recoveryPrompt, [this](const RecoveryCopy& copy) {
         if (!m_commands.openRecoveryCopy(copy.projectFile, copy.originalFileName)) {
             showProjectState();

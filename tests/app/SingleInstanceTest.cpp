@@ -111,4 +111,22 @@ TEST_F(SingleInstanceTest, TheLockOfAKilledCopyIsTakenOver) {
     EXPECT_EQ(first.state(), QProcess::Running);
 }
 
+// A program killed while its project has unsaved changes (the recovery
+// test's child process, which works as the program does) leaves a recovery
+// copy; the next start of the real program offers it.
+TEST_F(SingleInstanceTest, TheNextStartAfterAKillOffersTheUnsavedWork) {
+    const QString settings = path(QStringLiteral("settings.ini"));
+    QProcess killed;
+    killed.setProcessEnvironment(environment(settings));
+    killed.start(QStringLiteral(RECOVERY_CHILD_PATH),
+                 {QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj")});
+    ASSERT_TRUE(killed.waitForReadyRead(20000));
+    ASSERT_EQ(killed.readLine().trimmed(), QByteArray("kept"));
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished());
+
+    startFirst(settings);
+    EXPECT_TRUE(waitForLine("solvane.shell: offering the recovery of fan.QORBEProj"));
+}
+
 } // namespace
