@@ -9,7 +9,7 @@
 
 enum class TQlxMessageKind { Error, Warning, Information, Confirmation };
 
-enum class TQlxMessageButtons { Ok, YesNo, YesNoCancel, OkCancel };
+enum class TQlxMessageButtons { Ok, YesNo, YesNoCancel, OkCancel, YesCancel };
 
 enum class TQlxMessageAnswer { Ok, Yes, No, Cancel };
 
@@ -36,6 +36,7 @@ constexpr TQlxMessageAnswer CautiousAnswer(TQlxMessageButtons buttons) {
         return TQlxMessageAnswer::No;
     case TQlxMessageButtons::YesNoCancel:
     case TQlxMessageButtons::OkCancel:
+    case TQlxMessageButtons::YesCancel:
         return TQlxMessageAnswer::Cancel;
     }
     return TQlxMessageAnswer::Cancel;

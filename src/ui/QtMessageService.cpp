@@ -43,6 +43,8 @@ QMessageBox::StandardButtons ButtonsOf(TQlxMessageButtons buttons) {
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case TQlxMessageButtons::OkCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
+    case TQlxMessageButtons::YesCancel:
+        return QMessageBox::Yes | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }

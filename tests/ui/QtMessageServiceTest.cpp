@@ -57,6 +57,11 @@ TEST(QtMessageServiceTest, ShowsTheKindAndButtonsAndReturnsTheChoice) {
               TQlxMessageAnswer::Cancel);
     EXPECT_EQ(shown.icon, QMessageBox::Critical);
     EXPECT_EQ(shown.title, "Error");
+
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesCancel,
+                           QMessageBox::Yes, shown),
+              TQlxMessageAnswer::Yes);
+    EXPECT_EQ(shown.buttons, QMessageBox::Yes | QMessageBox::Cancel);
 }
 
 TEST(QtMessageServiceTest, ClosingAQuestionWithoutAButtonIsTheCautiousAnswer) {
@@ -66,6 +71,9 @@ TEST(QtMessageServiceTest, ClosingAQuestionWithoutAButtonIsTheCautiousAnswer) {
                            QMessageBox::NoButton, shown),
               TQlxMessageAnswer::No);
     EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNoCancel,
+                           QMessageBox::NoButton, shown),
+              TQlxMessageAnswer::Cancel);
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesCancel,
                            QMessageBox::NoButton, shown),
               TQlxMessageAnswer::Cancel);
     EXPECT_EQ(shown.icon, QMessageBox::Question);

@@ -1,0 +1,236 @@
+#include "UpdateClient.h"
+
+#include "TestApplication.h"
+#include "UpdateTestSupport.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <gtest/gtest.h>
+
+// The client against real servers on 127.0.0.1: which addresses it refuses,
+// the server's log-in, the transfer time-out, and downloads into a folder of
+// the user's own.
+
+namespace {
+
+const QString kDescriptionPath = QStringLiteral("/update/QSLV.json");
+
+class UpdateClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { useNewClient(); }
+
+    // A client of its own, with none of the log-ins an earlier one remembers.
+    void useNewClient() {
+        m_client = std::make_unique<UpdateClient>();
+        UpdateClient& client = *m_client;
+        QObject::connect(&client, &UpdateClient::checked, &client,
+                         [this](bool newer, const UpdateDescription& description) {
+                             outcome =
+                                 newer ? QStringLiteral("newer") : QStringLiteral("not newer");
+                             version = description.version;
+                         });
+        QObject::connect(&client, &UpdateClient::downloaded, &client,
+                         [this](const QString& folder) {
+                             outcome = QStringLiteral("downloaded");
+                             downloadFolder = folder;
+                         });
+        QObject::connect(&client, &UpdateClient::failed, &client,
+                         [this](UpdateStatusCode failedCode, const QString& failedDetail) {
+                             outcome = QStringLiteral("failed");
+                             code = failedCode;
+                             detail = failedDetail;
+                         });
+    }
+
+    void check(const QUrl& url, const QString& user = {}, const QString& password = {}) {
+        client().setServer({url, user, password});
+        client().check(QStringLiteral("1.1.0.0"));
+        // Every answer comes after the call.
+        EXPECT_TRUE(outcome.isEmpty());
+        EXPECT_TRUE(WaitFor([&] { return !outcome.isEmpty(); }));
+    }
+
+    QApplication& application = TestApplication();
+    UpdateClient& client() { return *m_client; }
+
+    LoopbackHttpServer server;
+    std::unique_ptr<UpdateClient> m_client;
+    QString outcome;
+    QString version;
+    QString downloadFolder;
+    UpdateStatusCode code = UpdateStatusCode::OtherError;
+    QString detail;
+};
+
+TEST_F(UpdateClientTest, RefusesEveryAddressButHttpsAndTheLoopbackAddress) {
+    server.serve(kDescriptionPath, DescriptionOf(QStringLiteral("1.2"), {}, {}));
+    const QString port = QString::number(server.port());
+    const QStringList refused = {
+        QStringLiteral("http://192.0.2.1/update/QSLV.json"),
+        QStringLiteral("http://localhost:%1/update/QSLV.json").arg(port),
+        QStringLiteral("ftp://127.0.0.1:%1/update/QSLV.json").arg(port),
+        QStringLiteral("file:///etc/passwd"),
+        QStringLiteral("https://user:secret@127.0.0.1:%1/update/QSLV.json").arg(port),
+        QString(),
+    };
+    for (const QString& address : refused) {
+        outcome.clear();
+        check(QUrl(address));
+        EXPECT_EQ(outcome, "failed") << address.toStdString();
+        EXPECT_EQ(code, UpdateStatusCode::IncorrectSource) << address.toStdString();
+        EXPECT_FALSE(detail.contains(QStringLiteral("secret"))) << detail.toStdString();
+    }
+    EXPECT_TRUE(server.requests().empty());
+
+    outcome.clear();
+    check(server.url(kDescriptionPath));
+    EXPECT_EQ(outcome, "newer");
+    EXPECT_EQ(version, "1.2");
+}
+
+TEST_F(UpdateClientTest, FollowsARedirectOnlyToAnAllowedAddress) {
+    server.serve(QStringLiteral("/moved.json"),
+                 {302, {}, {{"Location", server.url(kDescriptionPath).toEncoded()}}, {}});
+    server.serve(QStringLiteral("/away.json"),
+                 {302, {}, {{"Location", "http://192.0.2.1/update/QSLV.json"}}, {}});
+    server.serve(kDescriptionPath, DescriptionOf(QStringLiteral("1.1.0.0"), {}, {}));
+
+    check(server.url(QStringLiteral("/moved.json")));
+    EXPECT_EQ(outcome, "not newer");
+
+    outcome.clear();
+    check(server.url(QStringLiteral("/away.json")));
+    EXPECT_EQ(outcome, "failed");
+    EXPECT_EQ(code, UpdateStatusCode::IncorrectSource);
+    EXPECT_TRUE(detail.contains(QStringLiteral("http://192.0.2.1/update/QSLV.json")));
+}
+
+TEST_F(UpdateClientTest, RefusesAServerWhoseCertificateIsNotTrusted) {
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    QFile certificate(QStringLiteral(SOLVANE_UPDATE_TEST_DATA "/untrusted-server.pem"));
+    QFile key(QStringLiteral(SOLVANE_UPDATE_TEST_DATA "/untrusted-server.key"));
+    ASSERT_TRUE(certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
+    tls.setLocalCertificate(QSslCertificate(&certificate));
+    tls.setPrivateKey(QSslKey(&key, QSsl::Ec));
+    ASSERT_FALSE(tls.localCertificate().isNull());
+    ASSERT_FALSE(tls.privateKey().isNull());
+    LoopbackHttpServer https(tls);
+    https.serve(kDescriptionPath, DescriptionOf(QStringLiteral("1.2"), {}, {}));
+
+    check(https.url(kDescriptionPath));
+    EXPECT_EQ(outcome, "failed");
+    EXPECT_EQ(code, UpdateStatusCode::AccessError);
+    EXPECT_TRUE(https.requests().empty()); // nothing was asked over the untrusted connection
+
+    // The server itself works: a client that trusts its certificate is answered.
+    QNetworkAccessManager trusting;
+    QNetworkRequest request(https.url(kDescriptionPath));
+    QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
+    trust.addCaCertificate(tls.localCertificate());
+    request.setSslConfiguration(trust);
+    std::unique_ptr<QNetworkReply> reply(trusting.get(request));
+    ASSERT_TRUE(WaitFor([&] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->error(), QNetworkReply::NoError) << reply->errorString().toStdString();
+    EXPECT_EQ(https.requests().size(), 1u);
+}
+
+TEST_F(UpdateClientTest, LogsInWithTheServerUserNameAndPasswordOfTheSettings) {
+    server.requireLogIn("updater", "deploy-pw");
+    server.serve(kDescriptionPath, DescriptionOf(QStringLiteral("1.2"), {}, {}));
+
+    check(server.url(kDescriptionPath), QStringLiteral("updater"), QStringLiteral("deploy-pw"));
+    EXPECT_EQ(outcome, "newer");
+
+    outcome.clear();
+    useNewClient();
+    check(server.url(kDescriptionPath), QStringLiteral("updater"), QStringLiteral("wrong"));
+    EXPECT_EQ(outcome, "failed");
+    EXPECT_EQ(code, UpdateStatusCode::AccessError);
+
+    outcome.clear();
+    useNewClient();
+    check(server.url(kDescriptionPath));
+    EXPECT_EQ(outcome, "failed");
+    EXPECT_EQ(code, UpdateStatusCode::AccessError);
+}
+
+TEST_F(UpdateClientTest, GivesUpATransferThatReceivesNothingForTheTimeOut) {
+    LoopbackHttpServer::Response stalled;
+    stalled.body = DescriptionOf(QStringLiteral("1.2"), {}, {});
+    stalled.stallAfter = 10;
+    server.serve(kDescriptionPath, stalled);
+    client().setTransferTimeout(std::chrono::milliseconds(300));
+
+    check(server.url(kDescriptionPath));
+    EXPECT_EQ(outcome, "failed");
+    EXPECT_EQ(code, UpdateStatusCode::AccessError);
+    EXPECT_TRUE(detail.contains(QStringLiteral("nothing was received for 0.3 seconds")))
+        << detail.toStdString();
+}
+
+TEST_F(UpdateClientTest, RefusesADescriptionLargerThanOneMegabyte) {
+    server.serve(kDescriptionPath, QByteArray(2 * 1024 * 1024, ' '));
+    check(server.url(kDescriptionPath));
+    EXPECT_EQ(outcome, "failed");
+    EXPECT_EQ(code, UpdateStatusCode::IncorrectSource);
+    EXPECT_TRUE(detail.contains(QStringLiteral("larger than 1 MB")));
+}
+
+TEST_F(UpdateClientTest, DownloadsTheFilesIntoANewFolderWithProgress) {
+    const QList<PublishedFile> files = {
+        {QStringLiteral("bin/solvane"), QByteArray(70000, 'p'), true},
+        {QStringLiteral("empty.txt"), QByteArray()}};
+    check(Publish(server, QStringLiteral("1.2"), {}, files));
+    ASSERT_EQ(outcome, "newer");
+    QString error;
+    const UpdateDescription description =
+        *ParseUpdateDescription(DescriptionOf(QStringLiteral("1.2"), {}, files), error);
+    QSignalSpy progress(m_client.get(), &UpdateClient::progress);
+
+    outcome.clear();
+    client().download(description.files);
+    ASSERT_TRUE(WaitFor([&] { return !outcome.isEmpty(); }));
+    ASSERT_EQ(outcome, "downloaded");
+    ASSERT_GE(progress.count(), 1);
+    EXPECT_EQ(progress.first().at(0).toString(), "bin/solvane");
+    EXPECT_EQ(progress.last().at(2).toLongLong(), 70000);
+    EXPECT_EQ(FilesUnder(downloadFolder), QStringList({"bin/solvane", "empty.txt"}));
+    EXPECT_EQ(ReadFile(downloadFolder + QStringLiteral("/bin/solvane")), files[0].content);
+
+    // The folder belongs to whoever takes it; the client no longer removes it.
+    std::unique_ptr<QTemporaryDir> folder = client().takeDownloadFolder();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->path(), downloadFolder);
+    client().cancel();
+    EXPECT_TRUE(QFileInfo::exists(downloadFolder));
+    folder.reset();
+    EXPECT_FALSE(QFileInfo::exists(downloadFolder));
+}
+
+TEST_F(UpdateClientTest, AFileMissingOnTheServerIsNotFoundAndLeavesNothing) {
+    // Shorter than the server's "not found" page, which must not count as the file.
+    const QList<PublishedFile> files = {{QStringLiteral("bin/solvane"), "new"}};
+    server.serve(kDescriptionPath, DescriptionOf(QStringLiteral("1.2"), {}, files));
+    check(server.url(kDescriptionPath));
+    ASSERT_EQ(outcome, "newer");
+    QString error;
+    const UpdateDescription description =
+        *ParseUpdateDescription(DescriptionOf(QStringLiteral("1.2"), {}, files), error);
+    QTemporaryDir temp;
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+
+    outcome.clear();
+    client().download(description.files);
+    ASSERT_TRUE(WaitFor([&] { return !outcome.isEmpty(); }));
+    EXPECT_EQ(outcome, "failed");
+    EXPECT_EQ(code, UpdateStatusCode::UpdateNotFound) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QStringLiteral("/update/bin/solvane"))) << detail.toStdString();
+    EXPECT_TRUE(QDir(temp.path()).isEmpty());
+    qputenv("TMPDIR", previousTemp);
+}
+
+} // namespace
