@@ -214,41 +214,41 @@ bool Write(const ProjectData& data, const QDir& folder, const QString& settingsF
         messages, std::make_unique<SettingsStore>(SettingsStore::openFile(settingsFile), true));
     if (!context.start() || !context.commands().newProject(data.projectType))
         return false;
-    CustomerInfo_Rec& info = context.document().customerInfo();
-    info.Project = data.project;
-    info.Contact = data.contact;
-    info.Company = data.company;
-    info.City = data.city;
+    ProjectDocument& document = context.document();
+    document.setCustomerText(&CustomerInfo_Rec::Project, data.project);
+    document.setCustomerText(&CustomerInfo_Rec::Contact, data.contact);
+    document.setCustomerText(&CustomerInfo_Rec::Company, data.company);
+    document.setCustomerText(&CustomerInfo_Rec::City, data.city);
     if (data.custom1Title != nullptr) {
         // A curve set up in Program Setup travels with the project.
         ProgramSetupModel& setup = context.setup();
-        setup.fields().custom1TitleEdit = data.custom1Title;
-        setup.fields().custom1Check = true;
+        setup.setField(&ProgramSetupFields::custom1TitleEdit, QString::fromUtf8(data.custom1Title));
+        setup.setField(&ProgramSetupFields::custom1Check, true);
         for (int p = 0; p < 10; ++p)
             setup.setParameterText(PrmFirstCustom1 + p,
                                    data.custom1Curve[static_cast<std::size_t>(p)]);
         setup.save();
     }
     EditorModel& editor = context.editor();
-    editor.setUtilityName(data.utilityName);
-    editor.setIncentiveOneTime(!data.incentiveYearly);
-    QlxProgramParameters& prm = context.parameters();
-    prm.Control(4)->SetText(data.utilityRate);
-    prm.Control(5)->SetText(data.alternateRate);
-    prm.Control(7)->SetText(data.utilityRebate);
-    context.document().setSystemCount(static_cast<int>(data.systems.size()));
-    for (std::size_t i = 0; i < data.systems.size(); ++i) {
-        TQlxEnergySystem& system = *context.document().system(static_cast<int>(i + 1));
-        Fill(system, data.systems[i]);
+    UtilityInformationModel& utility = editor.utilityInformation();
+    utility.setUtilityName(data.utilityName);
+    utility.setIncentiveOneTime(!data.incentiveYearly);
+    utility.setRateText(PrmUtilityRate, data.utilityRate);
+    utility.setRateText(PrmAlternateRate, data.alternateRate);
+    utility.setRateText(PrmUtilityRebate, data.utilityRebate);
+    for (const SystemData& systemData : data.systems) {
+        TQlxEnergySystem system;
+        Fill(system, systemData);
         system.SetUtility_Name(data.utilityName);
+        document.addSystem(system);
     }
     const QString path = folder.filePath(data.fileName);
     if (!WriteProjectFile(path, editor.utilityValues(), context.fileEnvironment()))
         return false;
     // What was written must open as the program opens it.
-    context.document().setModified(false);
+    document.saved(path);
     return context.commands().openProject(path, false) &&
-           context.document().SystemCount() == static_cast<int>(data.systems.size());
+           document.SystemCount() == static_cast<int>(data.systems.size());
 }
 
 } // namespace

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const ProjectFileEnvironment environment = context.fileEnvironment();
     if (ReadProjectBytes(bytes, TProjectFileReadMode::Check, environment)) {
-        context.settings().SettingsFromProject = true;
+        context.setup().takeSettingsFromProject();
         if (ReadProjectBytes(bytes, TProjectFileReadMode::Load, environment)) {
             context.editor().showLoadedUtilityValues(context.document().customerInfo());
             context.editor().recalculateAllSystems();

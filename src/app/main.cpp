@@ -29,5 +29,11 @@ int main(int argc, char** argv) {
 
     SolvaneApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("solvane"));
-    return RunDesktopProgram(application, std::move(settings), startFileName);
+    DesktopProgram program(std::move(settings), startFileName);
+    const int status = program.run(application);
+    // An updated program starts as the first copy, with this one's windows
+    // closed and its settings written.
+    lock.release();
+    program.startPendingRestart();
+    return status;
 }

@@ -132,10 +132,10 @@ void Summary::project() {
         "Time 0:", "Year 1:", "Year 2:", "Year 3:", "Year 4:", "Year 5:", "Total:"};
     const QString currency = m_context.settings().CurrencySymbol;
     for (int year = 1; year <= PaybackYearCount; ++year)
-        line(std::string("  ") + kYears[year - 1],
-             MoneyResultText(
-                 analysis.GetPaybackPerYear_PaybackTotal(PresentMethodFlowControlIndex, year),
-                 currency, false));
+        line(
+            std::string("  ") + kYears[year - 1],
+            MoneyResultText(analysis.GetPaybackPerYear_PaybackTotal(FlowControlPresentMethod, year),
+                            currency, false));
 }
 
 std::string Summary::text() {

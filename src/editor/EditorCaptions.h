@@ -6,6 +6,9 @@
 // this table by objectName, and the result texts and the report take their
 // captions from the same entries, so that screen and report always agree.
 
+#include "QlxEnergySystemDefaults.h"
+
+#include <cstddef>
 #include <cstdint>
 
 struct EditorCaption {
@@ -124,25 +127,32 @@ struct ListItem {
 };
 
 // AppType: the application types the editor offers.
-inline constexpr ListItem ApplicationTypes[] = {{"Fan", 0}, {"Pump", 1}};
+inline constexpr ListItem ApplicationTypes[] = {{"Fan", ApplicationTypeFan},
+                                                {"Pump", ApplicationTypePump}};
 // The system type texts by application type 0, 1, 2 (GetSystemType).
 inline constexpr const char* SystemTypes[] = {"Fan System", "Pump System", "Cooling Tower System"};
 
 // FanFlowControl and PumpFlowControl; a null text stands for the name of
 // custom curve 1 (code 2) or 2 (code 3), which Program Setup configures.
-inline constexpr ListItem FanFlowControls[] = {{"None (Across-the-Line)", 4},
+inline constexpr ListItem FanFlowControls[] = {{"None (Across-the-Line)", FlowControlNone},
                                                {"Inlet Vane", 0},
                                                {"Outlet Damper", 1},
                                                {nullptr, 2},
                                                {nullptr, 3}};
-inline constexpr ListItem PumpFlowControls[] = {
-    {"None (Across-the-Line)", 4}, {"Throttling Valve", 0}, {nullptr, 2}, {nullptr, 3}};
+inline constexpr ListItem PumpFlowControls[] = {{"None (Across-the-Line)", FlowControlNone},
+                                                {"Throttling Valve", 0},
+                                                {nullptr, 2},
+                                                {nullptr, 3}};
 inline constexpr int CustomCurve1Code = 2;
 // What GetSystemFlowControl says when the system's flow control has no item.
 inline constexpr const char* UnknownFlowControl = "Bypass";
 
 // VoltageClass and cbMotorType: the stored value is the position.
 inline constexpr const char* Voltages[] = {"208", "240", "480"};
+// The text at `position` of such a list; empty outside it.
+template <std::size_t N> constexpr const char* TextAt(const char* const (&texts)[N], int position) {
+    return position >= 0 && position < static_cast<int>(N) ? texts[position] : "";
+}
 inline constexpr const char* VoltageUnit = "V";
 inline constexpr const char* MotorTypes[] = {"AC Induction Motor", "PM Motor"};
 

@@ -3,78 +3,115 @@
 #include "EditorCaptions.h"
 #include "ProjectDocument.h"
 #include "QlxEnergyProjectAnalysis.h"
+#include "QlxEnergySystemDefaults.h"
+#include "QlxMessages.h"
+#include "QlxMotorEfficiency.h"
 #include "QlxProgramParameters.h"
+#include "QlxUnitConversion.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
 
+using System = TQlxEnergySystem;
+
 // The parameters whose edits lie on the estimation window.
-constexpr std::pair<int, int> kEditorParameterRanges[] = {{1, 10}, {12, 37}, {92, 97}};
+constexpr std::pair<int, int> kEditorParameterRanges[] = {
+    {PrmHoursPerDay, PrmMotorEfficiency},
+    {PrmDrivePrice, PrmHoursPerYear},
+    {PrmMotorPowerRebate, PrmEfficiencyLostPerRewind}};
 
-// The Step 2 parameters: alternate rate, demand charge, demand rebate, utility rebate, rate.
-constexpr int kStep2Parameters[] = {5, 6, 13, 7, 4};
-constexpr int kUtilityRate = 4;
-constexpr int kAlternateRate = 5;
-constexpr int kDemandCharge = 6;
-constexpr int kUtilityRebate = 7;
-constexpr int kDemandRebate = 13;
-constexpr int kMotorPowerRebate = 92;
+// The edits that set the auto-search-changed flag when left with another value.
+constexpr int kAutoSearchEdits[] = {PrmMotorEfficiency, PrmDrivePrice, PrmMotorPowerRebate,
+                                    PrmRewindCost};
 
-// The parameters Transfer_Record_To_System fills, in its order.
-enum TransferParameter : int {
-    kHoursPerDay = 1,
-    kDaysPerWeek = 2,
-    kWeeksPerYear = 3,
-    kMotorPower = 8,
-    kMotorFla = 9,
-    kMotorEfficiency = 10,
-    kDrivePrice = 12,
-    kInstallationCost = 14,
-    kSystems = 15,
-    kFirstFlowTime = 16,    // 16 + row - 1
-    kFirstFlowPercent = 26, // 26 + row - 1
-    kMinimumHead = 36,
-    kHoursPerYear = 37,
-    kDriveMotorEfficiency = 93,
-    kTimesRewound = 94,
-    kRewindCost = 95,
-    kMotorRpm = 96,
-    kEfficiencyLostPerRewind = 97,
-};
+// The flow control a fan or pump gets when its list has no selection.
+constexpr int kFlowControlWithoutSelection = 3;
 
-constexpr int kDutyCycleRows = 10;
+// The incentive per unit of motor power goes up to this, not to 99999.
+constexpr float kMaximumIncentivePerPowerUnit = 250;
 
-bool IsRow(int row) {
-    return row >= 1 && row <= kDutyCycleRows;
+// To the nearest whole number, halves to even.
+template <typename T> T Rounded(double value) {
+    return static_cast<T>(std::nearbyint(value));
 }
 
-template <std::size_t N> QString PositionText(const char* const (&texts)[N], int position) {
-    return position >= 0 && position < static_cast<int>(N) ? QString::fromLatin1(texts[position])
-                                                           : QString();
+// A value of the system record that an edit shows: Transfer_Record_To_System
+// puts it into the parameter, Update_Record_System takes it back (`set` is
+// null for the motor FLA, which the window does not store).
+struct RecordValue {
+    int parameter;
+    double (*get)(const System&);
+    void (*set)(System&, double);
+};
+
+const RecordValue kRecordValues[] = {
+    {PrmInstallationCost, [](const System& s) -> double { return s.Installation_Cost(); },
+     [](System& s, double v) { s.SetInstallation_Cost(Rounded<float>(v)); }},
+    {PrmDrivePrice, [](const System& s) -> double { return s.Drive_Sell_Price(); },
+     [](System& s, double v) { s.SetDrive_Sell_Price(Rounded<float>(v)); }},
+    {PrmMinimumHead, [](const System& s) -> double { return s.Head(); },
+     [](System& s, double v) { s.SetHead(static_cast<float>(v)); }},
+    {PrmDriveMotorEfficiency, [](const System& s) -> double { return s.Drive_MotorEfficiency(); },
+     [](System& s, double v) { s.SetDrive_MotorEfficiency(static_cast<float>(v)); }},
+    {PrmMotorEfficiency, [](const System& s) -> double { return s.Mtr_Eff(); },
+     [](System& s, double v) { s.SetMtr_Eff(static_cast<float>(v)); }},
+    {PrmEfficiencyLostPerRewind,
+     [](const System& s) -> double { return s.Motor_EfficiencyLostPerRewind(); },
+     [](System& s, double v) { s.SetMotor_EfficiencyLostPerRewind(Rounded<float>(v)); }},
+    {PrmMotorFla, [](const System& s) -> double { return s.Fla(); }, nullptr},
+    {PrmTimesRewound, [](const System& s) -> double { return s.Motor_NumberOfTimesRewound(); },
+     [](System& s, double v) { s.SetMotor_NumberOfTimesRewound(Rounded<float>(v)); }},
+    {PrmMotorPower, [](const System& s) -> double { return s.Motor_Power(); },
+     [](System& s, double v) { s.SetMotor_Power(static_cast<float>(v)); }},
+    {PrmRewindCost, [](const System& s) -> double { return s.Motor_Price(); },
+     [](System& s, double v) { s.SetMotor_Price(Rounded<float>(v)); }},
+    {PrmMotorRpm, [](const System& s) -> double { return s.Motor_Rpm(); },
+     [](System& s, double v) { s.SetMotor_Rpm(Rounded<std::int32_t>(v)); }},
+    {PrmSystems, [](const System& s) -> double { return s.Systems(); },
+     [](System& s, double v) { s.SetSystems(Rounded<std::uint16_t>(v)); }},
+    {PrmDaysPerWeek, [](const System& s) -> double { return s.Days_PerWeek(); },
+     [](System& s, double v) { s.SetDays_PerWeek(Rounded<std::uint16_t>(v)); }},
+    {PrmHoursPerDay, [](const System& s) -> double { return s.Hours_PerDay(); },
+     [](System& s, double v) { s.SetHours_PerDay(Rounded<std::uint16_t>(v)); }},
+    {PrmHoursPerYear, [](const System& s) -> double { return s.Hours_PerYear(); },
+     [](System& s, double v) { s.SetHours_PerYear(Rounded<std::uint16_t>(v)); }},
+    {PrmWeeksPerYear, [](const System& s) -> double { return s.Weeks_PerYear(); },
+     [](System& s, double v) { s.SetWeeks_PerYear(Rounded<std::uint16_t>(v)); }},
+    {PrmAlternateRate, [](const System& s) -> double { return s.Alternate_Rate(); },
+     [](System& s, double v) { s.SetAlternate_Rate(static_cast<float>(v)); }},
+    {PrmDemandCharge, [](const System& s) -> double { return s.Demand_Charge(); },
+     [](System& s, double v) { s.SetDemand_Charge(static_cast<float>(v)); }},
+    {PrmDemandRebate, [](const System& s) -> double { return s.Demand_Rebate(); },
+     [](System& s, double v) { s.SetDemand_Rebate(static_cast<float>(v)); }},
+    {PrmMotorPowerRebate, [](const System& s) -> double { return s.Utility_MotorPowerRebate(); },
+     [](System& s, double v) { s.SetUtility_MotorPowerRebate(static_cast<float>(v)); }},
+    {PrmUtilityRate, [](const System& s) -> double { return s.Utility_Rate(); },
+     [](System& s, double v) { s.SetUtility_Rate(static_cast<float>(v)); }},
+};
+
+bool IsDutyCycleParameter(int n) {
+    return n >= PrmFirstFlowTime && n < PrmFirstFlowPercent + FlowPercentCount;
 }
 
 } // namespace
 
 EditorModel::EditorModel(QlxProgramParameters& parameters, TQlxEnergyProjectAnalysis& analysis,
-                         ProjectDocument& document)
-    : m_parameters(parameters), m_analysis(analysis), m_document(document) {
+                         ProjectDocument& document, const ProgramSettings& settings,
+                         QlxMessageService& messages)
+    : m_parameters(parameters), m_analysis(analysis), m_document(document), m_messages(messages),
+      m_labels(settings, analysis), m_customerInformation(document),
+      m_utilityInformation(parameters, document), m_systemEditor(m_labels),
+      m_dutyCycle(parameters, messages), m_systemTexts(document, m_systemEditor, m_labels) {
     for (const auto& [first, last] : kEditorParameterRanges)
-        for (int n = first; n <= last; ++n) {
-            char name[8];
-            std::snprintf(name, sizeof name, "A1%02d", n);
-            m_parameterFields.add(name);
-        }
+        for (int n = first; n <= last; ++n)
+            m_parameterFields.add(EditorControlName(n));
 }
 
 QString EditorModel::fieldText(int n) const {
     return QString::fromStdString(m_parameters.PrmControlText(n, {}));
-}
-
-void EditorModel::setUtilityName(const QString& name) {
-    m_utilityName = name;
-    m_document.markProjectModified();
 }
 
 QString EditorModel::parameterCaption(int n) const {
@@ -82,17 +119,84 @@ QString EditorModel::parameterCaption(int n) const {
     return record != nullptr ? QString::fromStdString(record->Title) + u':' : QString();
 }
 
-QString EditorModel::GetPowerUnits() const {
-    return m_analysis.Power_Kw_Selected() ? QStringLiteral("kW") : QStringLiteral("HP");
+// --- The number edits as the user works them --------------------------------------------
+
+void EditorModel::setFieldText(int n, const QString& text) {
+    if (UtilityInformationModel::isUtilityParameter(n))
+        m_utilityInformation.setRateText(n, text);
+    else if (QlxParameterControl* edit = m_parameters.Control(n))
+        edit->SetText(text.toStdString());
 }
 
-QString EditorModel::GetPressureUnits() const {
-    return m_metricUnits ? QStringLiteral("kPa") : QStringLiteral("ft wg");
+void EditorModel::enterField(int n) {
+    m_enteredValue = m_parameters.PrmControlSingle(n, 0);
+    if (n == PrmMotorPower)
+        m_rememberedMotorPower = m_enteredValue;
 }
+
+void EditorModel::CheckRange(int n) {
+    const PRM_REC* record = m_parameters.Record(n);
+    if (record == nullptr || m_parameters.Control(n) == nullptr)
+        return;
+    const float minimum = record->Range_Step[0];
+    float maximum = record->Range_Step[1];
+    if (n == PrmMotorPower && m_analysis.Power_Kw_Selected())
+        maximum = static_cast<float>(QlxUnitConversion::HpToKw(maximum));
+    if (n == PrmMotorPowerRebate &&
+        m_systemEditor.controls().motorPowerRebateUnit == RebatePerPowerUnit)
+        maximum = kMaximumIncentivePerPowerUnit;
+    float value = m_parameters.PrmControlSingle(n, 0);
+    if (value > maximum || value < minimum) {
+        value = value > maximum ? maximum : minimum;
+        m_messages.Beep();
+    }
+    setFieldText(n, QString::fromStdString(m_parameters.PrmValueText(n, value)));
+}
+
+void EditorModel::leaveField(int n) {
+    CheckRange(n);
+    if (n == PrmMotorPower)
+        motorPowerLeft();
+    else if (std::find(std::begin(kAutoSearchEdits), std::end(kAutoSearchEdits), n) !=
+             std::end(kAutoSearchEdits)) {
+        if (m_parameters.PrmControlSingle(n, 0) != m_enteredValue)
+            m_systemEditor.set(&SystemEditorModel::Controls::autoSearchChanged, true);
+    } else if (IsDutyCycleParameter(n))
+        m_dutyCycle.Check(false);
+}
+
+void EditorModel::motorPowerLeft() {
+    const float power = m_parameters.PrmControlSingle(PrmMotorPower, 0);
+    const int motorType = m_systemEditor.controls().motorTypePosition;
+    if (power == m_rememberedMotorPower && motorType == m_rememberedMotorType)
+        return;
+    m_rememberedMotorPower = power;
+    m_rememberedMotorType = motorType;
+    m_systemEditor.set(&SystemEditorModel::Controls::autoSearchChanged, false);
+    const double powerHp =
+        m_analysis.Power_Kw_Selected() ? QlxUnitConversion::KwToHp(power) : power;
+    setFieldText(PrmMotorEfficiency,
+                 QString::fromStdString(m_parameters.PrmValueText(
+                     PrmMotorEfficiency, DefaultMotorEfficiency(motorType, powerHp))));
+}
+
+void EditorModel::chooseApplicationType(int applicationType) {
+    m_systemEditor.Set_Application_Type(applicationType);
+    m_dutyCycle.restoreDefaults(applicationType);
+}
+
+void EditorModel::chooseMotorType(int position) {
+    // As entering the list remembers its position.
+    m_rememberedMotorType = m_systemEditor.controls().motorTypePosition;
+    m_systemEditor.set(&SystemEditorModel::Controls::motorTypePosition, position);
+    CheckRange(PrmMotorPower);
+    motorPowerLeft();
+}
+
+// --- Parameters and edits -------------------------------------------------------------------
 
 void EditorModel::Initialize_Edit_ByIndex(int n, TInitializeEditMode mode) {
-    QlxParameterControl* control = m_parameters.Control(n);
-    if (control == nullptr)
+    if (m_parameters.Control(n) == nullptr)
         return;
     switch (mode) {
     case TInitializeEditMode::iemDefaultToEdit:
@@ -116,45 +220,168 @@ void EditorModel::Set_Fields(TInitializeEditMode mode) {
     }
     if (mode == TInitializeEditMode::iemEditToPrm)
         for (int index = 1; index <= m_document.SystemCount(); ++index)
-            m_document.system(index)->SetUtility_Name(m_utilityName.toStdString());
+            m_document.system(index)->SetUtility_Name(
+                m_utilityInformation.utilityName().toStdString());
 }
 
+// --- Between the window and the project -------------------------------------------------------
+
 void EditorModel::showLoadedUtilityValues(const CustomerInfo_Rec& info) {
-    m_utilityName = info.Utility_Name;
-    m_kvaKwPosition = info.Kw_Kva != 0 ? 1 : 0;
-    m_incentiveOneTime = info.Utility_IncentiveRebateInterval != 0;
-    m_motorPowerRebateOneTime = info.Utility_MotorPowerRebateInterval != 0;
-    m_motorPowerRebateUnit = info.Utility_MotorPowerRebatePer;
-    m_parameters.PrmSetValue(kAlternateRate, info.Alternate_Rate, true);
-    m_parameters.PrmSetValue(kDemandCharge, info.Demand_Charge, true);
-    m_parameters.PrmSetValue(kDemandRebate, info.Demand_Rebate, true);
-    m_parameters.PrmSetValue(kUtilityRebate, info.Utility_Rebate, true);
-    m_parameters.PrmSetValue(kMotorPowerRebate, info.Utility_MotorPowerRebate, true);
-    m_parameters.PrmSetValue(kUtilityRate, info.Utility_Rate, true);
+    m_utilityInformation.show(info.Utility_Name, info.Kw_Kva != 0 ? 1 : 0,
+                              info.Utility_IncentiveRebateInterval != RebateIntervalYearly);
+    SystemEditorModel::Controls controls = m_systemEditor.controls();
+    controls.motorPowerRebateOneTime = info.Utility_MotorPowerRebateInterval != 0;
+    controls.motorPowerRebateUnit = info.Utility_MotorPowerRebatePer;
+    m_systemEditor.setControls(controls);
+    const std::pair<int, float> values[] = {
+        {PrmAlternateRate, info.Alternate_Rate},
+        {PrmDemandCharge, info.Demand_Charge},
+        {PrmDemandRebate, info.Demand_Rebate},
+        {PrmUtilityRebate, info.Utility_Rebate},
+        {PrmMotorPowerRebate, info.Utility_MotorPowerRebate},
+        {PrmUtilityRate, info.Utility_Rate},
+    };
+    for (const auto& [parameter, value] : values)
+        m_parameters.PrmSetValue(parameter, value, true);
     // The project analysis holds the project's incentive too: a system loaded
     // into the window before the first calculation would otherwise take the
     // previous project's incentive back into Step 2.
     takeProjectIncentive();
-    m_document.setModified(false);
-    m_document.setProjectType(info.Project_Type);
 }
 
-EditorUtilityValues EditorModel::utilityValues() const {
-    EditorUtilityValues values;
-    values.alternateRateText = fieldText(kAlternateRate);
-    values.demandChargeText = fieldText(kDemandCharge);
-    values.incentiveRebateText = fieldText(kUtilityRebate);
-    values.utilityRateText = fieldText(kUtilityRate);
-    values.kwKvaPosition = m_kvaKwPosition;
-    values.incentiveYearly = !m_incentiveOneTime;
-    values.utilityName = m_utilityName;
-    return values;
+void EditorModel::Transfer_Record_To_System(int n) {
+    TQlxEnergySystem* system = m_analysis.IsValidSystemIndex(n) ? m_document.system(n) : nullptr;
+    if (system == nullptr)
+        return;
+    Set_Fields(TInitializeEditMode::iemEditToPrm); // nothing typed is lost
+    const int type = system->Application_Type();
+    SystemEditorModel::Controls controls = m_systemEditor.controls();
+    controls.applicationType = SystemEditorModel::offeredApplicationType(type);
+    controls.autoSearch = system->AutoSearchDrive();
+    controls.motorTypePosition = system->Motor_Type();
+    controls.catalogNumber = QString::fromStdString(system->Catalog_Number());
+    if (type == ApplicationTypeFan || type == ApplicationTypePump)
+        controls.flowControlCode = m_systemEditor.hasFlowControlItem(type, system->Flow_Control())
+                                       ? system->Flow_Control()
+                                       : -1;
+    else
+        system->SetFlow_Control(FlowControlNone); // a cooling tower runs across the line
+    DutyCycleModel::Rows rows = m_dutyCycle.rows();
+    for (int row = 1; row <= FlowPercentCount; ++row) {
+        rows.flowPercentLabel[static_cast<std::size_t>(row - 1)] =
+            QString::fromStdString(system->Flow_PercentLabel(row));
+        rows.peak[static_cast<std::size_t>(row - 1)] = system->Peak_Select(row);
+    }
+    m_dutyCycle.setRows(rows);
+    controls.motorPowerRebateOneTime =
+        system->Utility_MotorPowerRebateInterval() != RebateIntervalYearly;
+    const int rebateUnit = system->Utility_MotorPowerRebatePer();
+    controls.motorPowerRebateUnit =
+        rebateUnit == RebatePerPowerUnit || rebateUnit == RebatePerSystem ? rebateUnit : -1;
+    controls.systemIdentification = QString::fromStdString(system->Application_Description());
+    controls.voltagePosition = system->Voltage();
+    controls.autoSearchChanged = system->AutoSearchChanged();
+    m_systemEditor.setControls(controls);
+    m_utilityInformation.show(QString::fromStdString(system->Utility_Name()), system->Kw_Kva(),
+                              m_analysis.Utility_IncentiveRebateInterval() != RebateIntervalYearly);
+    m_schedule.setHoursSelection(system->HoursSelect());
+
+    for (int row = 1; row <= FlowPercentCount; ++row) {
+        m_parameters.PrmSetValue(PrmFirstFlowPercent + row - 1, system->Flow_Percent(row), false);
+        m_parameters.PrmSetValue(PrmFirstFlowTime + row - 1, system->Flow_Time(row), false);
+    }
+    for (const RecordValue& value : kRecordValues)
+        m_parameters.PrmSetValue(value.parameter, static_cast<float>(value.get(*system)), false);
+    m_parameters.PrmSetValue(PrmUtilityRebate, static_cast<float>(m_analysis.Utility_Rebate()),
+                             false);
+    m_rememberedMotorPower = system->Motor_Power();
+    m_rememberedMotorType = system->Motor_Type();
 }
+
+void EditorModel::buildRecord(TQlxEnergySystem& record) {
+    // A value whose edit still shows the record's value keeps it: the edit
+    // shows fewer decimals than the record holds (a power of 40 hp is 29.8 kW
+    // in the edit of a kW project, which would come back as 39.96 hp).
+    auto edited = [this](int n, double stored) {
+        return fieldText(n) != QString::fromStdString(m_parameters.PrmValueText(n, stored));
+    };
+    const SystemEditorModel::Controls& controls = m_systemEditor.controls();
+    const int type =
+        controls.applicationType >= 0 ? controls.applicationType : record.Application_Type();
+    record.SetApplication_Description(controls.systemIdentification.toStdString());
+    record.SetApplication_Type(type);
+    record.SetAutoSearchChanged(controls.autoSearchChanged);
+    record.SetAutoSearchDrive(controls.autoSearch);
+    record.SetBypass_Required(controls.bypass ? 1 : 0);
+    record.SetMotor_Type(static_cast<std::uint16_t>(controls.motorTypePosition));
+    record.SetCatalog_Number(controls.catalogNumber.toStdString());
+    const int flowControl = type == ApplicationTypeFan || type == ApplicationTypePump
+                                ? (controls.flowControlCode >= 0 ? controls.flowControlCode
+                                                                 : kFlowControlWithoutSelection)
+                                : FlowControlNone;
+    record.SetFlow_Control(flowControl);
+    record.SetFlow_IsAcrossTheLine(flowControl == FlowControlNone);
+    for (int row = 1; row <= FlowPercentCount; ++row) {
+        const int flow = PrmFirstFlowPercent + row - 1;
+        const int time = PrmFirstFlowTime + row - 1;
+        if (edited(flow, record.Flow_Percent(row)))
+            record.SetFlow_Percent(row, Rounded<std::uint16_t>(m_parameters.PrmValue(flow)));
+        if (edited(time, record.Flow_Time(row)))
+            record.SetFlow_Time(row, Rounded<std::uint16_t>(m_parameters.PrmValue(time)));
+        record.SetFlow_PercentLabel(row, m_dutyCycle.flowPercentLabel(row).toStdString());
+        record.SetPeak_Select(row, m_dutyCycle.peak(row));
+    }
+    for (const RecordValue& value : kRecordValues)
+        if (value.set != nullptr && edited(value.parameter, value.get(record)))
+            value.set(record, m_parameters.PrmValue(value.parameter));
+    record.SetHoursSelect(static_cast<std::uint16_t>(m_schedule.hoursSelection()));
+    record.SetKw_Kva(m_utilityInformation.kvaKwPosition());
+    record.SetUtility_MotorPowerRebateInterval(
+        controls.motorPowerRebateOneTime ? RebateIntervalOneTime : RebateIntervalYearly);
+    record.SetUtility_MotorPowerRebatePer(std::max(controls.motorPowerRebateUnit, 0));
+    record.SetUtility_Name(m_utilityInformation.utilityName().toStdString());
+}
+
+bool EditorModel::Update_Record_System(int n) {
+    TQlxEnergySystem* stored = m_analysis.IsValidSystemIndex(n) ? m_document.system(n) : nullptr;
+    if (stored == nullptr)
+        return false;
+    Set_Fields(TInitializeEditMode::iemEditToPrm);
+    takeProjectIncentive();
+    TQlxEnergySystem record;
+    record.SetPowerUnitSource(&m_analysis);
+    record.Clone(stored);
+    buildRecord(record);
+    return m_document.storeSystem(n, record);
+}
+
+int EditorModel::addSystem() {
+    Set_Fields(TInitializeEditMode::iemEditToPrm);
+    takeProjectIncentive();
+    TQlxEnergySystem record;
+    record.SetPowerUnitSource(&m_analysis);
+    ResetSystemToDefaults(record);
+    buildRecord(record);
+    const int index = m_document.addSystem(record);
+    if (index == 0)
+        m_messages.Show(TQlxMessageKind::Information, "Maximum number of systems reached.");
+    return index;
+}
+
+void EditorModel::storeSingleSystem() {
+    if (m_document.SystemCount() == 0)
+        addSystem();
+    else
+        Update_Record_System(1);
+}
+
+// --- Calculation ------------------------------------------------------------------------------
 
 void EditorModel::takeProjectIncentive() {
-    Initialize_Edit_ByIndex(kUtilityRebate, TInitializeEditMode::iemEditToPrm);
-    m_analysis.SetUtility_IncentiveRebateInterval(m_incentiveOneTime ? 1 : 0);
-    m_analysis.SetUtility_Rebate(m_parameters.PrmValue(kUtilityRebate));
+    Initialize_Edit_ByIndex(PrmUtilityRebate, TInitializeEditMode::iemEditToPrm);
+    m_analysis.SetUtility_IncentiveRebateInterval(
+        m_utilityInformation.incentiveOneTime() ? RebateIntervalOneTime : RebateIntervalYearly);
+    m_analysis.SetUtility_Rebate(m_parameters.PrmValue(PrmUtilityRebate));
 }
 
 bool EditorModel::Calculate_Single_System(int n, int mode) {
@@ -162,14 +389,14 @@ bool EditorModel::Calculate_Single_System(int n, int mode) {
         TQlxEnergySystem* system = m_document.system(n);
         if (system == nullptr)
             return false;
-        for (int parameter : kStep2Parameters)
+        for (int parameter : UtilityParameters)
             Initialize_Edit_ByIndex(parameter, TInitializeEditMode::iemEditToPrm);
         takeProjectIncentive();
-        system->SetAlternate_Rate(m_parameters.PrmValue(kAlternateRate));
-        system->SetDemand_Charge(m_parameters.PrmValue(kDemandCharge));
-        system->SetDemand_Rebate(m_parameters.PrmValue(kDemandRebate));
-        system->SetKw_Kva(m_kvaKwPosition);
-        system->SetUtility_Rate(m_parameters.PrmValue(kUtilityRate));
+        system->SetAlternate_Rate(m_parameters.PrmValue(PrmAlternateRate));
+        system->SetDemand_Charge(m_parameters.PrmValue(PrmDemandCharge));
+        system->SetDemand_Rebate(m_parameters.PrmValue(PrmDemandRebate));
+        system->SetKw_Kva(m_utilityInformation.kvaKwPosition());
+        system->SetUtility_Rate(m_parameters.PrmValue(PrmUtilityRate));
     }
     return m_analysis.Initialize({mode, n});
 }
@@ -184,190 +411,4 @@ bool EditorModel::recalculateAllSystems() {
         if (!Calculate_Single_System(index, 0))
             return false;
     return true;
-}
-
-void EditorModel::currencyUpdate(const QString& currencySymbol) {
-    m_currencySymbol = currencySymbol;
-}
-
-void EditorModel::powerUpdate(const QString& currencySymbol) {
-    m_rebateUnitTexts = {currencySymbol + u'/' + GetPowerUnits(),
-                         currencySymbol + QStringLiteral("/system")};
-    m_powerUnitLabel = GetPowerUnits();
-}
-
-void EditorModel::unitsUpdate(bool metricUnits) {
-    m_metricUnits = metricUnits;
-    m_minimumHeadUnitLabel = GetPressureUnits();
-}
-
-void EditorModel::customCurveNamesUpdate(const QString& custom1Name, const QString& custom2Name) {
-    m_customCurveNames = {custom1Name, custom2Name};
-}
-
-// --- Step 3 control state ---------------------------------------------------------------
-
-std::vector<std::pair<int, QString>> EditorModel::flowControlItems(int applicationType) const {
-    std::vector<std::pair<int, QString>> items;
-    auto add = [&](const auto& list) {
-        for (const EditorCaptions::ListItem& item : list)
-            items.emplace_back(item.code, item.text != nullptr
-                                              ? QString::fromLatin1(item.text)
-                                              : m_customCurveNames[static_cast<std::size_t>(
-                                                    item.code - EditorCaptions::CustomCurve1Code)]);
-    };
-    if (applicationType == 0)
-        add(EditorCaptions::FanFlowControls);
-    else if (applicationType == 1)
-        add(EditorCaptions::PumpFlowControls);
-    return items;
-}
-
-std::optional<QString> EditorModel::flowControlItemText(int applicationType, int code) const {
-    for (const auto& [itemCode, text] : flowControlItems(applicationType))
-        if (itemCode == code)
-            return text;
-    return std::nullopt;
-}
-
-void EditorModel::Set_Application_Type(int applicationType) {
-    for (const EditorCaptions::ListItem& item : EditorCaptions::ApplicationTypes)
-        if (item.code == applicationType) {
-            m_applicationType = applicationType;
-            return;
-        }
-    // A type the list does not offer (the cooling tower) leaves no item selected.
-    m_applicationType = -1;
-}
-
-QString EditorModel::flowControlText() const {
-    return flowControlItemText(m_applicationType, m_flowControlCode).value_or(QString());
-}
-
-QString EditorModel::motorPowerRebateUnitText() const {
-    return m_motorPowerRebateUnit == 0 || m_motorPowerRebateUnit == 1
-               ? m_rebateUnitTexts[static_cast<std::size_t>(m_motorPowerRebateUnit)]
-               : QString();
-}
-
-QString EditorModel::motorTypeText() const {
-    return PositionText(EditorCaptions::MotorTypes, m_motorTypePosition);
-}
-
-QString EditorModel::voltageText() const {
-    return PositionText(EditorCaptions::Voltages, m_voltagePosition);
-}
-
-bool EditorModel::peak(int row) const {
-    return IsRow(row) && m_peak[static_cast<std::size_t>(row - 1)];
-}
-
-QString EditorModel::flowPercentLabel(int row) const {
-    return IsRow(row) ? m_flowPercentLabels[static_cast<std::size_t>(row - 1)] : QString();
-}
-
-void EditorModel::Transfer_Record_To_System(int n) {
-    TQlxEnergySystem* system = storedSystem(n);
-    if (system == nullptr)
-        return;
-    Set_Fields(TInitializeEditMode::iemEditToPrm); // nothing typed is lost
-    const int type = system->Application_Type();
-    Set_Application_Type(type);
-    m_autoSearch = system->AutoSearchDrive();
-    m_motorTypePosition = system->Motor_Type();
-    m_catalogNumber = QString::fromStdString(system->Catalog_Number());
-    if (type == 0 || type == 1)
-        m_flowControlCode =
-            flowControlItemText(type, system->Flow_Control()) ? system->Flow_Control() : -1;
-    else
-        system->SetFlow_Control(4); // a cooling tower runs across the line
-    for (int row = 1; row <= kDutyCycleRows; ++row) {
-        m_flowPercentLabels[static_cast<std::size_t>(row - 1)] =
-            QString::fromStdString(system->Flow_PercentLabel(row));
-        m_peak[static_cast<std::size_t>(row - 1)] = system->Peak_Select(row);
-    }
-    m_incentiveOneTime = m_analysis.Utility_IncentiveRebateInterval() != 0;
-    m_motorPowerRebateOneTime = system->Utility_MotorPowerRebateInterval() != 0;
-    const int rebateUnit = system->Utility_MotorPowerRebatePer();
-    m_motorPowerRebateUnit = rebateUnit == 0 || rebateUnit == 1 ? rebateUnit : -1;
-    m_kvaKwPosition = system->Kw_Kva();
-    m_systemIdentification = QString::fromStdString(system->Application_Description());
-    m_utilityName = QString::fromStdString(system->Utility_Name());
-    m_voltagePosition = system->Voltage();
-    m_hoursSelection = system->HoursSelect();
-
-    const std::pair<int, float> values[] = {
-        {kInstallationCost, system->Installation_Cost()},
-        {kDrivePrice, system->Drive_Sell_Price()},
-        {kMinimumHead, system->Head()},
-        {kDriveMotorEfficiency, system->Drive_MotorEfficiency()},
-        {kMotorEfficiency, system->Mtr_Eff()},
-        {kEfficiencyLostPerRewind, system->Motor_EfficiencyLostPerRewind()},
-        {kMotorFla, system->Fla()},
-        {kTimesRewound, system->Motor_NumberOfTimesRewound()},
-        {kMotorPower, system->Motor_Power()},
-        {kRewindCost, system->Motor_Price()},
-        {kMotorRpm, static_cast<float>(system->Motor_Rpm())},
-        {kSystems, system->Systems()},
-        {kDaysPerWeek, system->Days_PerWeek()},
-        {kHoursPerDay, system->Hours_PerDay()},
-        {kHoursPerYear, system->Hours_PerYear()},
-        {kWeeksPerYear, system->Weeks_PerYear()},
-        {kAlternateRate, system->Alternate_Rate()},
-        {kDemandCharge, system->Demand_Charge()},
-        {kDemandRebate, system->Demand_Rebate()},
-        {kUtilityRebate, m_analysis.Utility_Rebate()},
-        {kMotorPowerRebate, system->Utility_MotorPowerRebate()},
-        {kUtilityRate, system->Utility_Rate()},
-    };
-    for (int row = 1; row <= kDutyCycleRows; ++row) {
-        m_parameters.PrmSetValue(kFirstFlowPercent + row - 1, system->Flow_Percent(row), false);
-        m_parameters.PrmSetValue(kFirstFlowTime + row - 1, system->Flow_Time(row), false);
-    }
-    for (const auto& [parameter, value] : values)
-        m_parameters.PrmSetValue(parameter, value, false);
-    m_autoSearchChanged = system->AutoSearchChanged();
-}
-
-// --- Texts of a stored system -------------------------------------------------------------
-
-TQlxEnergySystemAnalysis* EditorModel::storedSystem(int n) const {
-    return m_analysis.IsValidSystemIndex(n) ? m_document.system(n) : nullptr;
-}
-
-QString EditorModel::GetSystemType(int n) const {
-    const TQlxEnergySystem* system = storedSystem(n);
-    return system != nullptr ? PositionText(EditorCaptions::SystemTypes, system->Application_Type())
-                             : QStringLiteral("N/A");
-}
-
-QString EditorModel::GetSystemFlowControl(int n) const {
-    const TQlxEnergySystem* system = storedSystem(n);
-    if (system == nullptr)
-        return QString::fromLatin1(EditorCaptions::UnknownFlowControl);
-    return flowControlItemText(system->Application_Type(), system->Flow_Control())
-        .value_or(QString::fromLatin1(EditorCaptions::UnknownFlowControl));
-}
-
-QString EditorModel::GetSystemCatalogNumber(int n) const {
-    const TQlxEnergySystem* system = storedSystem(n);
-    return system != nullptr && !system->Catalog_Number().empty()
-               ? QString::fromStdString(system->Catalog_Number())
-               : QStringLiteral("N/A");
-}
-
-QString EditorModel::GetSystemMotorPowerRebatePer(int n) const {
-    const TQlxEnergySystem* system = storedSystem(n);
-    const int code = system != nullptr ? system->Utility_MotorPowerRebatePer() : -1;
-    return code == 0 || code == 1 ? m_rebateUnitTexts[static_cast<std::size_t>(code)] : QString();
-}
-
-QString EditorModel::GetSystemVoltage(int n) const {
-    const TQlxEnergySystem* system = storedSystem(n);
-    return system != nullptr ? PositionText(EditorCaptions::Voltages, system->Voltage())
-                             : QString();
-}
-
-double EditorModel::GetSystemVoltageValue(int n) const {
-    return GetSystemVoltage(n).toDouble();
 }

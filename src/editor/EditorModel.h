@@ -1,119 +1,121 @@
 #pragma once
 
-// The estimation window's model as far as files and calculation need it: the
-// edits bound to the program parameters of the window (A101 ... A197), the
-// Step 2 utility inputs, the labels Program Setup keeps up to date, the
-// utility values of a loaded project and Calculate_Single_System. The window
-// only mirrors this model.
+// The estimation window's model, the one the window sees: the number edits
+// bound to the program parameters of the window (A101 ... A197) and the model
+// of each step, and what passes between them and the project: a system loaded
+// into the window (Transfer_Record_To_System) and stored from it
+// (Update_Record_System, addSystem), the utility values of an opened project,
+// the range check of an edit, and Calculate_Single_System.
+//
+// The steps: customer information (Step 1), utility information (Step 2), and
+// on Step 3 the system editor's controls, the duty cycle and the hours of
+// operation; beside them the labels that follow Program Setup and the texts of
+// a stored system. Each announces its own changes; the edits announce theirs
+// (ParameterField::textChanged).
 
+#include "CustomerInformationModel.h"
+#include "DutyCycleModel.h"
+#include "EditorUnitLabels.h"
+#include "OperatingScheduleModel.h"
 #include "ParameterFieldBinder.h"
-#include "ProgramSetupListener.h"
 #include "ProjectFileWriter.h"
+#include "StoredSystemTexts.h"
+#include "SystemEditorModel.h"
+#include "UtilityInformationModel.h"
 
+#include <QObject>
 #include <QString>
-#include <array>
-#include <optional>
-#include <utility>
-#include <vector>
 
 class ProjectDocument;
+class QlxMessageService;
 class QlxProgramParameters;
 class TQlxEnergyProjectAnalysis;
-class TQlxEnergySystemAnalysis;
+class TQlxEnergySystem;
 struct CustomerInfo_Rec;
+struct ProgramSettings;
 
 // The three directions between an edit and its parameter.
 enum class TInitializeEditMode { iemDefaultToEdit, iemEditToPrm, iemPrmToEdit };
 
-class EditorModel final : public ProgramSetupListener {
+class EditorModel final : public QObject {
+    Q_OBJECT
 public:
+    // The labels follow `settings`.
     EditorModel(QlxProgramParameters& parameters, TQlxEnergyProjectAnalysis& analysis,
-                ProjectDocument& document);
+                ProjectDocument& document, const ProgramSettings& settings,
+                QlxMessageService& messages);
 
+    // --- The steps ----------------------------------------------------------------------
+    CustomerInformationModel& customerInformation() { return m_customerInformation; }
+    UtilityInformationModel& utilityInformation() { return m_utilityInformation; }
+    const UtilityInformationModel& utilityInformation() const { return m_utilityInformation; }
+    SystemEditorModel& systemEditor() { return m_systemEditor; }
+    const SystemEditorModel& systemEditor() const { return m_systemEditor; }
+    DutyCycleModel& dutyCycle() { return m_dutyCycle; }
+    const DutyCycleModel& dutyCycle() const { return m_dutyCycle; }
+    OperatingScheduleModel& schedule() { return m_schedule; }
+    const OperatingScheduleModel& schedule() const { return m_schedule; }
+    EditorUnitLabels& labels() { return m_labels; }
+    const EditorUnitLabels& labels() const { return m_labels; }
+    const StoredSystemTexts& systemTexts() const { return m_systemTexts; }
     ParameterFieldSet& parameterFields() { return m_parameterFields; }
 
-    // --- Step 2, "Utility Information" --------------------------------------------
-    QString utilityName() const { return m_utilityName; } // UtilityName
-    void setUtilityName(const QString& name);             // marks the project modified
-    int kvaKwPosition() const { return m_kvaKwPosition; } // KvaKw: 0 "kW", 1 "kVA"
-    void setKvaKwPosition(int position) { m_kvaKwPosition = position; }
-    // Incentive01 "One-time" checked; Incentive02 "Yearly" is the opposite.
-    bool incentiveOneTime() const { return m_incentiveOneTime; }
-    void setIncentiveOneTime(bool oneTime) { m_incentiveOneTime = oneTime; }
-
-    // --- Step 3 controls a loaded project and a loaded system set ---------------------
-    // rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime (else _Yrly)
-    bool motorPowerRebateOneTime() const { return m_motorPowerRebateOneTime; }
-    // The code of the selected item of cboStp3_EditSyst_UtilMotrPowrRebt_Unit
-    // (-1 for none) and its text.
-    int motorPowerRebateUnit() const { return m_motorPowerRebateUnit; }
-    QString motorPowerRebateUnitText() const;
-    // The code of the selected AppType item (-1 for none); selecting a type
-    // shows its flow-control list.
-    int applicationType() const { return m_applicationType; }
-    void Set_Application_Type(int applicationType);
-    // The code of the selected item of the flow-control list of the type
-    // (-1 for none), and its text; empty for a cooling tower, which has no list.
-    int flowControlCode() const { return m_flowControlCode; }
-    QString flowControlText() const;
-    // The flow-control list of an application type: (code, text) in list order.
-    std::vector<std::pair<int, QString>> flowControlItems(int applicationType) const;
-    int motorTypePosition() const { return m_motorTypePosition; } // cbMotorType
-    QString motorTypeText() const;
-    int voltagePosition() const { return m_voltagePosition; } // VoltageClass
-    QString voltageText() const;
-    // 0 hours per day, days and weeks (YearSelect1); 1 total yearly hours (YearSelect2).
-    int hoursSelection() const { return m_hoursSelection; }
-    // Row 1..10: the alternate-rate box Peak100 ... Peak10 and the flow label list.
-    bool peak(int row) const;
-    QString flowPercentLabel(int row) const;
-    QString systemIdentification() const { return m_systemIdentification; }
-    QString catalogNumber() const { return m_catalogNumber; } // CatNumber
-    bool autoSearch() const { return m_autoSearch; }
-    bool autoSearchChanged() const { return m_autoSearchChanged; }
-
-    // System n of the project and the project's utility values into the
-    // parameters and the controls. The callers follow it with
-    // Set_Fields(iemPrmToEdit) so that the edits show the values.
-    void Transfer_Record_To_System(int n);
-
-    // --- Texts of a stored system ---------------------------------------------------------
-    QString GetSystemType(int n) const;                // "N/A" for an invalid number
-    QString GetSystemFlowControl(int n) const;         // "Bypass" when invalid or without an item
-    QString GetSystemCatalogNumber(int n) const;       // "N/A" when empty or invalid
-    QString GetSystemMotorPowerRebatePer(int n) const; // empty when invalid
-    QString GetSystemVoltage(int n) const;             // empty when invalid
-    double GetSystemVoltageValue(int n) const;         // 0 when invalid
-
-    // --- Labels kept up to date by Program Setup --------------------------------------------
-    QString currencyLabel() const { return m_currencySymbol; }  // Curr_01 ... Curr_07
-    QString powerUnitLabel() const { return m_powerUnitLabel; } // Power_Label_01
-    // The texts of the rebate unit list: per unit of power (code 0), per system (code 1).
-    const std::array<QString, 2>& motorPowerRebateUnitTexts() const { return m_rebateUnitTexts; }
-    QString minimumHeadUnitLabel() const { return m_minimumHeadUnitLabel; } // MinHeadExt
-    // The names of the custom curve entries of FanFlowControl and PumpFlowControl.
-    const std::array<QString, 2>& customCurveNames() const { return m_customCurveNames; }
-    QString GetPowerUnits() const;
-    QString GetPressureUnits() const;
-    // The caption set at start from the title of parameter n: the title and ":".
-    QString parameterCaption(int n) const;
+    // --- The number edits as the user works them ------------------------------------------
+    // The text of the edit bound to parameter n.
+    QString fieldText(int n) const;
+    // What the user typed into the edit of parameter n: in a Step 2 edit a
+    // command of the project, elsewhere the system being edited.
+    void setFieldText(int n, const QString& text);
+    // Entering an edit remembers what it showed, for what leaving it does.
+    void enterField(int n);
+    // Leaving an edit: CheckRange, then for the motor power the default motor
+    // efficiency (when power or motor type changed), for a price, efficiency
+    // or incentive the auto-search-changed flag (when the value changed), for
+    // a duty-cycle edit the silent duty-cycle check.
+    void leaveField(int n);
+    // The range check of the edit of parameter n: a value outside the
+    // parameter's range (the motor power's maximum in kW for a kW project,
+    // 250 for an incentive per unit of power) becomes the nearest limit with a
+    // beep, unreadable text reads as 0; the text is rewritten in the
+    // parameter's format. The parameter's value changes at the next
+    // Set_Fields(iemEditToPrm).
+    void CheckRange(int n);
+    // The user chose an application type: its controls, and its default duty cycle.
+    void chooseApplicationType(int applicationType);
+    // The user chose a motor type: as leaving the motor power.
+    void chooseMotorType(int position);
 
     // --- Parameters and edits ---------------------------------------------------------------
     void Initialize_Edit_ByIndex(int n, TInitializeEditMode mode);
     // Every parameter bound to this window; iemEditToPrm also gives every
     // system of the project the utility name.
     void Set_Fields(TInitializeEditMode mode);
+    // The caption set at start from the title of parameter n: the title and ":".
+    QString parameterCaption(int n) const;
 
+    // --- Between the window and the project ---------------------------------------------------
+    // System n of the project and the project's utility values into the
+    // parameters and the controls. The callers follow it with
+    // Set_Fields(iemPrmToEdit) so that the edits show the values.
+    void Transfer_Record_To_System(int n);
+    // "Update System": the window's values into system n, as the command
+    // "Update System". A value whose edit still shows the stored value's text
+    // keeps the stored value. False when nothing changed.
+    bool Update_Record_System(int n);
+    // "Add System": the window's values as a new last system, which becomes
+    // the current one. Its index, or 0 with the message "Maximum number of
+    // systems reached." when the project has 250 systems.
+    int addSystem();
+    // Leaving a page of a single-system project: the window's values into
+    // system 1, added when the project has none yet.
+    void storeSingleSystem();
     // Opening a project: the utility values of its project information into
-    // the Step 2 and rebate controls and their parameters; the project is then
-    // unmodified and takes its type from the project information.
+    // the Step 2 and rebate controls and their parameters.
     void showLoadedUtilityValues(const CustomerInfo_Rec& info);
     // What every block of a saved project carries from this window.
-    EditorUtilityValues utilityValues() const;
+    EditorUtilityValues utilityValues() const { return m_utilityInformation.values(); }
 
-    // The text of the edit bound to parameter n.
-    QString fieldText(int n) const;
-
+    // --- Calculation ------------------------------------------------------------------------
     // The project's incentive interval and utility rebate from Step 2.
     void takeProjectIncentive();
     // A multi-system project first takes the Step 2 values into system n; then
@@ -125,45 +127,29 @@ public:
     // every system in order. False when a system cannot be calculated.
     bool recalculateAllSystems();
 
-    // ProgramSetupListener
-    void currencyUpdate(const QString& currencySymbol) override;
-    void powerUpdate(const QString& currencySymbol) override;
-    void unitsUpdate(bool metricUnits) override;
-    void customCurveNamesUpdate(const QString& custom1Name, const QString& custom2Name) override;
-
 private:
-    // System n of the project, or null.
-    TQlxEnergySystemAnalysis* storedSystem(int n) const;
-    // The text of the list item carrying `code` in the flow-control list of the type.
-    std::optional<QString> flowControlItemText(int applicationType, int code) const;
+    // `record` (system n, or a new system's defaults) takes the window's values.
+    void buildRecord(TQlxEnergySystem& record);
+    // What leaving the motor power (or choosing a motor type) does after its range check.
+    void motorPowerLeft();
 
     QlxProgramParameters& m_parameters;
     TQlxEnergyProjectAnalysis& m_analysis;
     ProjectDocument& m_document;
+    QlxMessageService& m_messages;
     ParameterFieldSet m_parameterFields;
+    EditorUnitLabels m_labels;
+    CustomerInformationModel m_customerInformation;
+    UtilityInformationModel m_utilityInformation;
+    SystemEditorModel m_systemEditor;
+    DutyCycleModel m_dutyCycle;
+    OperatingScheduleModel m_schedule;
+    StoredSystemTexts m_systemTexts;
 
-    QString m_utilityName;
-    int m_kvaKwPosition = 0;
-    bool m_incentiveOneTime = true;
-    bool m_motorPowerRebateOneTime = true;
-    int m_motorPowerRebateUnit = 0;
-    int m_applicationType = 0;
-    int m_flowControlCode = 4; // every list starts on its first item
-    int m_motorTypePosition = 0;
-    int m_voltagePosition = 0;
-    int m_hoursSelection = 0;
-    std::array<bool, 10> m_peak{};
-    std::array<QString, 10> m_flowPercentLabels;
-    QString m_systemIdentification;
-    QString m_catalogNumber;
-    bool m_autoSearch = false;
-    bool m_autoSearchChanged = false;
-
-    QString m_currencySymbol = QStringLiteral("$");
-    QString m_powerUnitLabel = QStringLiteral("HP");
-    std::array<QString, 2> m_rebateUnitTexts{QStringLiteral("$/HP"), QStringLiteral("$/system")};
-    bool m_metricUnits = false;
-    QString m_minimumHeadUnitLabel = QStringLiteral("ft wg");
-    std::array<QString, 2> m_customCurveNames{QStringLiteral("Custom 1"),
-                                              QStringLiteral("Custom 2")};
+    // The value of the edit entered last; the motor power and motor type
+    // remembered on entering their controls and when a default motor
+    // efficiency was proposed.
+    float m_enteredValue = 0;
+    float m_rememberedMotorPower = 0;
+    int m_rememberedMotorType = 0;
 };

@@ -24,3 +24,15 @@ std::string EfficiencyTypeName(TVarg5EfficiencyType type, int applicationIndex,
     }
     return {};
 }
+
+std::string CurveControlName(std::string_view pattern, int percent) {
+    std::string name(pattern);
+    if (const std::size_t at = name.find("%d"); at != std::string::npos)
+        name.replace(at, 2, std::to_string(percent));
+    return name;
+}
+
+std::string EfficiencyControlName(const TQlxEfficiencyMethod& method, int point) {
+    return CurveControlName(method.ControlNamePattern,
+                            CurvePointPercent(method.OneParameterForAllPoints ? 1 : point));
+}

@@ -5,6 +5,8 @@
 // program parameters hold its ten points and under which key the settings
 // store keeps it.
 
+#include "QlxProgramParameterTable.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -28,6 +30,10 @@ struct TQlxEfficiencyMethod {
     // The drive's curve is one parameter for all ten points.
     bool OneParameterForAllPoints;
     std::string_view RegistryKeyBase;
+    // The names of the Program Setup edits bound to the points: "%d" stands
+    // for the point's flow percent (100 for point 1 down to 10 for point 10).
+    // The drive has the one edit of 100 %.
+    std::string_view ControlNamePattern;
 
     // The parameter of curve point 1 (100 % flow) .. 10 (10 % flow).
     constexpr int ParameterOfPoint(int point) const {
@@ -38,13 +44,41 @@ struct TQlxEfficiencyMethod {
 // In the order in which the settings store loads them. "None (Across-the-Line)"
 // has no curve: its column is 1.0 at every point from the start.
 inline constexpr std::array<TQlxEfficiencyMethod, 6> EfficiencyMethods = {{
-    {TVarg5EfficiencyType::vetCustom1, {1, 2, 0}, 5, 72, false, "C1E"},
-    {TVarg5EfficiencyType::vetCustom2, {1, 2, 0}, 6, 82, false, "C2E"},
-    {TVarg5EfficiencyType::vetInletVane, {1, 0, 0}, 3, 52, false, "IVE"},
-    {TVarg5EfficiencyType::vetOutletDamper, {1, 0, 0}, 4, 42, false, "DE"},
-    {TVarg5EfficiencyType::vetThrottlingValve, {2, 0, 0}, 3, 62, false, "VAE"},
-    {TVarg5EfficiencyType::vetVariableSpeedDrive, {1, 2, 3}, 1, 11, true, "VFDE"},
+    {TVarg5EfficiencyType::vetCustom1, {1, 2, 0}, 5, PrmFirstCustom1, false, "C1E", "C1E%d"},
+    {TVarg5EfficiencyType::vetCustom2, {1, 2, 0}, 6, PrmFirstCustom2, false, "C2E", "C2E%d"},
+    {TVarg5EfficiencyType::vetInletVane, {1, 0, 0}, 3, PrmFirstInletVane, false, "IVE", "IvE%d"},
+    {TVarg5EfficiencyType::vetOutletDamper,
+     {1, 0, 0},
+     4,
+     PrmFirstOutletDamper,
+     false,
+     "DE",
+     "DE%d"},
+    {TVarg5EfficiencyType::vetThrottlingValve,
+     {2, 0, 0},
+     3,
+     PrmFirstThrottlingValve,
+     false,
+     "VAE",
+     "VaE%d"},
+    {TVarg5EfficiencyType::vetVariableSpeedDrive,
+     {1, 2, 3},
+     1,
+     PrmDriveEfficiency,
+     true,
+     "VFDE",
+     "VfdE%d"},
 }};
+
+// The flow percent of curve point 1..10: 100 % down to 10 %.
+constexpr int CurvePointPercent(int point) {
+    return 110 - 10 * point;
+}
+
+// `pattern` with "%d" replaced by `percent`.
+std::string CurveControlName(std::string_view pattern, int percent);
+// The name of the Program Setup edit of `method` at point 1..10.
+std::string EfficiencyControlName(const TQlxEfficiencyMethod& method, int point);
 
 // The method of `type`, or nullptr for vetNone.
 constexpr const TQlxEfficiencyMethod* FindEfficiencyMethod(TVarg5EfficiencyType type) {

@@ -214,7 +214,7 @@ double TQlxEnergySystemAnalysis::OperatingTimePerYear() const {
 
 void TQlxEnergySystemAnalysis::CalculateOperatingTimePerYear() const {
     std::int32_t hours;
-    if (HoursSelect() == 1) {
+    if (HoursSelect() == HoursSelectYearly) {
         hours = Hours_PerYear();
     } else {
         hours = std::int32_t{Hours_PerDay()} * Days_PerWeek() * Weeks_PerYear();

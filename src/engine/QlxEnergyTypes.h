@@ -23,6 +23,23 @@ inline constexpr int FlowControlFullSpeed = 2;
 inline constexpr int FlowControlPresentMethod = 3;
 inline constexpr int FlowControlAcrossTheLine = 7; // column of "None (Across-the-Line)"
 
+// The system record's application type (ApplicationIndex - 1).
+inline constexpr int ApplicationTypeFan = 0;
+inline constexpr int ApplicationTypePump = 1;
+inline constexpr int ApplicationTypeCoolingTower = 2;
+
+// The system record's hours selection: hours per day, days per week and weeks
+// per year, or total yearly hours.
+inline constexpr int HoursSelectDaysAndWeeks = 0;
+inline constexpr int HoursSelectYearly = 1;
+
+// The interval of the project's drive incentive and of a system's motor power
+// rebate, and the basis of the motor power rebate.
+inline constexpr int RebateIntervalYearly = 0;
+inline constexpr int RebateIntervalOneTime = 1;
+inline constexpr int RebatePerPowerUnit = 0;
+inline constexpr int RebatePerSystem = 1;
+
 inline constexpr int PaybackYearTimeZero = 1;
 inline constexpr int PaybackYearFirst = 2;
 inline constexpr int PaybackYearFifth = 6;

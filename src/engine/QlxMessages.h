@@ -9,9 +9,9 @@
 
 enum class TQlxMessageKind { Error, Warning, Information, Confirmation };
 
-enum class TQlxMessageButtons { Ok, YesNo, YesNoCancel, OkCancel, YesCancel };
+enum class TQlxMessageButtons { Ok, YesNo, YesNoCancel, OkCancel, YesCancel, YesNoAbort };
 
-enum class TQlxMessageAnswer { Ok, Yes, No, Cancel };
+enum class TQlxMessageAnswer { Ok, Yes, No, Cancel, Abort };
 
 class QlxMessageService {
 public:
@@ -26,8 +26,8 @@ public:
 };
 
 // The answer when nobody chooses a button (a box closed with Escape, or no
-// person to ask): the one that changes nothing, Cancel, or No where there is
-// no Cancel.
+// person to ask): the one that changes nothing, Cancel or Abort, or No where
+// there is neither.
 constexpr TQlxMessageAnswer CautiousAnswer(TQlxMessageButtons buttons) {
     switch (buttons) {
     case TQlxMessageButtons::Ok:
@@ -38,6 +38,28 @@ constexpr TQlxMessageAnswer CautiousAnswer(TQlxMessageButtons buttons) {
     case TQlxMessageButtons::OkCancel:
     case TQlxMessageButtons::YesCancel:
         return TQlxMessageAnswer::Cancel;
+    case TQlxMessageButtons::YesNoAbort:
+        return TQlxMessageAnswer::Abort;
     }
     return TQlxMessageAnswer::Cancel;
+}
+
+// Whether `answer` is one of the buttons of `buttons`.
+constexpr bool IsAnswerOf(TQlxMessageButtons buttons, TQlxMessageAnswer answer) {
+    using enum TQlxMessageAnswer;
+    switch (buttons) {
+    case TQlxMessageButtons::Ok:
+        return answer == Ok;
+    case TQlxMessageButtons::YesNo:
+        return answer == Yes || answer == No;
+    case TQlxMessageButtons::YesNoCancel:
+        return answer == Yes || answer == No || answer == Cancel;
+    case TQlxMessageButtons::OkCancel:
+        return answer == Ok || answer == Cancel;
+    case TQlxMessageButtons::YesCancel:
+        return answer == Yes || answer == Cancel;
+    case TQlxMessageButtons::YesNoAbort:
+        return answer == Yes || answer == No || answer == Abort;
+    }
+    return false;
 }

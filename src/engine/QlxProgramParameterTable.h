@@ -21,15 +21,56 @@ constexpr bool IsValidParameterNumber(int n) {
     return n >= 1 && n <= ProgramParameterCount;
 }
 
-// Parameter numbers the program refers to by meaning.
-inline constexpr int PrmDriveEfficiency = 11;
-inline constexpr int PrmFirstFlowTime = 16;    // time percent of duty-cycle points 1..10: 16..25
-inline constexpr int PrmFirstFlowPercent = 26; // flow percent of duty-cycle points 1..10: 26..35
-inline constexpr int PrmFirstOutletDamper = 42;
-inline constexpr int PrmFirstInletVane = 52;
-inline constexpr int PrmFirstThrottlingValve = 62;
-inline constexpr int PrmFirstCustom1 = 72;
-inline constexpr int PrmFirstCustom2 = 82;
+// Parameter numbers the program refers to by meaning, each with its edit.
+inline constexpr int PrmHoursPerDay = 1;              // A101
+inline constexpr int PrmDaysPerWeek = 2;              // A102
+inline constexpr int PrmWeeksPerYear = 3;             // A103
+inline constexpr int PrmUtilityRate = 4;              // A104
+inline constexpr int PrmAlternateRate = 5;            // A105
+inline constexpr int PrmDemandCharge = 6;             // A106
+inline constexpr int PrmUtilityRebate = 7;            // A107, the project's incentive
+inline constexpr int PrmMotorPower = 8;               // A108
+inline constexpr int PrmMotorFla = 9;                 // A109
+inline constexpr int PrmMotorEfficiency = 10;         // A110
+inline constexpr int PrmDriveEfficiency = 11;         // VfdE100 of Program Setup
+inline constexpr int PrmDrivePrice = 12;              // A112
+inline constexpr int PrmDemandRebate = 13;            // A113
+inline constexpr int PrmInstallationCost = 14;        // A114
+inline constexpr int PrmSystems = 15;                 // A115
+inline constexpr int PrmFirstFlowTime = 16;           // A116 ... A125: time percent of points 1..10
+inline constexpr int PrmFirstFlowPercent = 26;        // A126 ... A135: flow percent of points 1..10
+inline constexpr int PrmMinimumHead = 36;             // A136
+inline constexpr int PrmHoursPerYear = 37;            // A137
+inline constexpr int PrmCarbonFactorUserDefined = 38; // CfpLbs of Program Setup
+inline constexpr int PrmCarbonFactorCoal = 39;        // CfpLbs1
+inline constexpr int PrmCarbonFactorNaturalGas = 40;  // CfpLbs2
+inline constexpr int PrmCarbonFactorOil = 41;         // CfpLbs3
+inline constexpr int PrmFirstOutletDamper = 42;       // 42..51
+inline constexpr int PrmFirstInletVane = 52;          // 52..61
+inline constexpr int PrmFirstThrottlingValve = 62;    // 62..71
+inline constexpr int PrmFirstCustom1 = 72;            // 72..81
+inline constexpr int PrmFirstCustom2 = 82;            // 82..91
+inline constexpr int PrmMotorPowerRebate = 92;        // A192
+inline constexpr int PrmDriveMotorEfficiency = 93;    // A193
+inline constexpr int PrmTimesRewound = 94;            // A194
+inline constexpr int PrmRewindCost = 95;              // A195
+inline constexpr int PrmMotorRpm = 96;                // A196
+inline constexpr int PrmEfficiencyLostPerRewind = 97; // A197
+
+// The carbon dioxide factors (0 to 2 per kWh), one per carbon-footprint
+// source: the source's number in the project analysis's selection, its
+// parameter and the Program Setup edit bound to it.
+struct TQlxCarbonFactor {
+    int Selection; // 0 coal, 1 natural gas, 2 oil, 3 user defined
+    int Parameter;
+    std::string_view ControlName;
+};
+inline constexpr TQlxCarbonFactor CarbonFactors[] = {
+    {3, PrmCarbonFactorUserDefined, "CfpLbs"},
+    {0, PrmCarbonFactorCoal, "CfpLbs1"},
+    {1, PrmCarbonFactorNaturalGas, "CfpLbs2"},
+    {2, PrmCarbonFactorOil, "CfpLbs3"},
+};
 
 // clang-format off
 inline constexpr QlxOneBasedArray<TVarg5PrmValue, ProgramParameterCount> Varg5PrmValues = {{{

@@ -22,22 +22,11 @@ float DutyCyclePreset(int applicationIndex, int n) {
     return 0;
 }
 
-namespace {
-
 std::string EditorControlName(int n) {
     char name[8];
     std::snprintf(name, sizeof name, "A1%02d", n);
     return name;
 }
-
-std::string CurveControlName(std::string_view pattern, int percent) {
-    std::string name(pattern);
-    if (const std::size_t at = name.find("%d"); at != std::string::npos)
-        name.replace(at, 2, std::to_string(percent));
-    return name;
-}
-
-} // namespace
 
 QlxProgramParameters::QlxProgramParameters() {
     for (int n = 1; n <= ProgramParameterCount; ++n) {
@@ -132,17 +121,31 @@ bool QlxProgramParameters::RegisterEditorParameters() {
         return true;
     };
     constexpr auto setup = TQlxParameterWindow::ProgramSetup;
+    auto carbonFactors = [&] {
+        for (const TQlxCarbonFactor& factor : CarbonFactors)
+            if (!prm(factor.Parameter, setup, factor.ControlName))
+                return false;
+        return true;
+    };
+    auto curve = [this](TVarg5EfficiencyType type) {
+        return New_Prm_Efficiency(type, FindEfficiencyMethod(type)->ControlNamePattern,
+                                  CurvePointPercent(1),
+                                  CurvePointPercent(2) - CurvePointPercent(1));
+    };
+    const TQlxEfficiencyMethod& drive =
+        *FindEfficiencyMethod(TVarg5EfficiencyType::vetVariableSpeedDrive);
     using enum TVarg5EfficiencyType;
-    return editor({1, 2, 3, 4, 5, 6}) && editor({13, 8, 9, 10}) &&
-           prm(PrmDriveEfficiency, setup, "VfdE100") && editor({12, 7, 14, 15}) &&
+    return editor({PrmHoursPerDay, PrmDaysPerWeek, PrmWeeksPerYear, PrmUtilityRate,
+                   PrmAlternateRate, PrmDemandCharge}) &&
+           editor({PrmDemandRebate, PrmMotorPower, PrmMotorFla, PrmMotorEfficiency}) &&
+           prm(PrmDriveEfficiency, setup, EfficiencyControlName(drive, 1)) &&
+           editor({PrmDrivePrice, PrmUtilityRebate, PrmInstallationCost, PrmSystems}) &&
            New_Prm_Flow(1, PrmFirstFlowTime) && New_Prm_Flow(1, PrmFirstFlowPercent) &&
-           editor({36, 37}) && prm(38, setup, "CfpLbs") && prm(39, setup, "CfpLbs1") &&
-           prm(40, setup, "CfpLbs2") && prm(41, setup, "CfpLbs3") &&
-           New_Prm_Efficiency(vetOutletDamper, "DE%d", 100, -10) &&
-           New_Prm_Efficiency(vetInletVane, "IvE%d", 100, -10) &&
-           New_Prm_Efficiency(vetThrottlingValve, "VaE%d", 100, -10) &&
-           New_Prm_Efficiency(vetCustom1, "C1E%d", 100, -10) &&
-           New_Prm_Efficiency(vetCustom2, "C2E%d", 100, -10) && editor({92, 93, 94, 95, 96, 97});
+           editor({PrmMinimumHead, PrmHoursPerYear}) && carbonFactors() && curve(vetOutletDamper) &&
+           curve(vetInletVane) && curve(vetThrottlingValve) && curve(vetCustom1) &&
+           curve(vetCustom2) &&
+           editor({PrmMotorPowerRebate, PrmDriveMotorEfficiency, PrmTimesRewound, PrmRewindCost,
+                   PrmMotorRpm, PrmEfficiencyLostPerRewind});
 }
 
 // --- Access ------------------------------------------------------------------------

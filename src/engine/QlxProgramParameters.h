@@ -95,6 +95,9 @@ private:
     QlxErrorReporter* m_reporter = nullptr;
 };
 
+// The name of the estimation window's edit of parameter n: "A1" and n in two digits.
+std::string EditorControlName(int n);
+
 // The duty-cycle preset of application 1..3 for parameter 16..35 (time
 // percent 16..25, flow percent 26..35); 0 for other numbers.
 float DutyCyclePreset(int applicationIndex, int n);

@@ -92,7 +92,7 @@ bool FormulaModel::CorrectInput(FormulaInput input) {
     SetValue(input, corrected);
     m_texts[Index(input)] = InputTextOf(input, corrected);
     m_messages.Beep();
-    NotifyChanged();
+    emit changed();
     return true;
 }
 
@@ -118,7 +118,7 @@ bool FormulaModel::Calculate(Formula formula) {
         m_results[static_cast<int>(formula)] = std::string(" ") + kErrorText;
 
     RewriteInputTexts();
-    NotifyChanged();
+    emit changed();
     return success;
 }
 
@@ -140,7 +140,7 @@ void FormulaModel::SetPressureUnit(Formula formula, int index) {
 
 void FormulaModel::SetSelac(AcCalculation calculation) {
     m_choices.acCalculation = calculation;
-    NotifyChanged();
+    emit changed();
 }
 
 void FormulaModel::SetValue(FormulaInput input, double value) {
@@ -159,9 +159,4 @@ std::string FormulaModel::ResultTextOf(Formula formula, double result) const {
     if (*unit != '\0')
         (text += ' ') += unit;
     return text;
-}
-
-void FormulaModel::NotifyChanged() {
-    if (m_changed)
-        m_changed();
 }

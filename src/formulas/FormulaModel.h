@@ -4,8 +4,8 @@
 #include "FormulaTables.h"
 #include "QlxMessages.h"
 
+#include <QObject>
 #include <array>
-#include <functional>
 #include <string>
 
 // The state and behaviour of one formula window, English or metric, without
@@ -17,17 +17,14 @@
 //
 // A model lives as long as the program: its inputs and choices survive
 // closing and reopening the window.
-class FormulaModel {
+class FormulaModel final : public QObject {
+    Q_OBJECT
 public:
     // Starts from the start values of `units`. The input texts are written with
     // the program's number separators: create the model once they are set.
     FormulaModel(FormulaUnits units, QlxMessageService& messages);
 
     FormulaUnits Units() const { return m_units; }
-
-    // Called after every change the window shows: input texts, results,
-    // selections and enabled inputs.
-    void SetChangedHandler(std::function<void()> handler) { m_changed = std::move(handler); }
 
     // Opening the window: rewrites every input from its stored value and runs
     // every formula.
@@ -66,12 +63,16 @@ public:
     AcCalculation Selac() const { return m_choices.acCalculation; }
     void SetSelac(AcCalculation calculation);
 
+signals:
+    // After every change the window shows: input texts, results, selections
+    // and enabled inputs.
+    void changed();
+
 private:
     static int Index(FormulaInput input) { return static_cast<int>(input); }
     void SetValue(FormulaInput input, double value);
     void RewriteInputTexts();
     std::string ResultTextOf(Formula formula, double result) const;
-    void NotifyChanged();
 
     FormulaUnits m_units;
     QlxMessageService& m_messages;
@@ -79,5 +80,4 @@ private:
     std::array<std::string, kFormulaInputCount> m_texts;
     FormulaChoices m_choices;
     std::array<std::string, kFormulaCount> m_results;
-    std::function<void()> m_changed;
 };

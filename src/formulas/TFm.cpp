@@ -76,7 +76,7 @@ TFm::TFm(FormulaUnits units, QlxMessageService& messages, QWidget* parent)
     layout->addLayout(createButtonBar());
     chainTabOrder();
 
-    m_model.SetChangedHandler([this] { showModel(); });
+    connect(&m_model, &FormulaModel::changed, this, &TFm::showModel);
     showModel();
 }
 

@@ -36,4 +36,21 @@ struct CustomerInfo_Rec {
 
     // Texts empty, numbers 0, no project type, both rebate intervals one-time.
     void clear() { *this = CustomerInfo_Rec{}; }
+    bool operator==(const CustomerInfo_Rec&) const = default;
+};
+
+// The texts of the project and customer information that the estimation
+// window's first step edits, each with the name of its edit in the Edit menu.
+struct CustomerTextField {
+    QString CustomerInfo_Rec::*field;
+    const char* name;
+};
+inline constexpr CustomerTextField CustomerTextFields[] = {
+    {&CustomerInfo_Rec::Project, "Project Name"}, {&CustomerInfo_Rec::Contact, "Contact"},
+    {&CustomerInfo_Rec::Title, "Title"},          {&CustomerInfo_Rec::Company, "Company"},
+    {&CustomerInfo_Rec::Address, "Address"},      {&CustomerInfo_Rec::City, "City"},
+    {&CustomerInfo_Rec::State, "State"},          {&CustomerInfo_Rec::Zip, "Zip"},
+    {&CustomerInfo_Rec::Country, "Country"},      {&CustomerInfo_Rec::Tel_Area, "Area Code"},
+    {&CustomerInfo_Rec::Tel_Num, "Telephone"},    {&CustomerInfo_Rec::Fax_Num, "Fax"},
+    {&CustomerInfo_Rec::E_Mail, "E-mail"},
 };

@@ -5,13 +5,20 @@
 // they are saved, the current and the working system, and the project
 // information. The settings a project carries live in the program settings
 // and the project analysis; while a project is open they belong to it.
+//
+// Every change of the project's content is a named command on the undo stack
+// (setCustomerText, addSystem, removeSystem, storeSystem, reorderSystems, and
+// the commands of the models above pushed with push); "modified" follows from
+// the stack. Every change of the document is announced by a signal.
 
 #include "CustomerInfo_Rec.h"
-#include "ProgramSetupListener.h"
+#include "ProjectUndoStack.h"
 #include "QlxEnergySystem.h"
 #include "QlxSystemCountSource.h"
 
+#include <QObject>
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,63 +32,124 @@ std::string SystemTitle(const std::string& description, int index);
 inline constexpr int ProjectTypeSingleSystem = 0;
 inline constexpr int ProjectTypeMultiSystem = 1;
 
-class ProjectDocument final : public QlxSystemCountSource, public ProjectModifiedSink {
+class ProjectDocument final : public QObject, public QlxSystemCountSource {
+    Q_OBJECT
 public:
     // Becomes the analysis's system count source.
     explicit ProjectDocument(TQlxEnergyProjectAnalysis& analysis);
     ~ProjectDocument() override;
-    ProjectDocument(const ProjectDocument&) = delete;
-    ProjectDocument& operator=(const ProjectDocument&) = delete;
 
     bool isActive() const { return m_active; }
-    void setActive(bool active) { m_active = active; }
     const QString& fileName() const { return m_fileName; }
-    void setFileName(const QString& fileName) { m_fileName = fileName; }
-    bool isModified() const { return m_modified; }
-    void setModified(bool modified) { m_modified = modified; }
-    void markProjectModified() override { m_modified = true; }
+    // Unsaved changes: the undo stack is not where the project was opened or
+    // saved, or a change the stack cannot undo (a Program Setup value the
+    // project carries) happened since.
+    bool isModified() const { return !m_undoStack.isClean() || m_unrecordedChange; }
 
     // 0 single-system, 1 multi-system, -1 when a file gave none.
     int projectType() const { return m_projectType; }
-    void setProjectType(int projectType) { m_projectType = projectType; }
     bool isMultiSystem() const { return m_projectType == ProjectTypeMultiSystem; }
 
     // Slots 1 to the count are the project's systems (0..250).
     int SystemCount() const override { return m_systemCount; }
-    void setSystemCount(int count);
     // The system selected in the systems tree; 0 or -1 for none.
     int currentSystem() const { return m_currentSystem; }
-    void setCurrentSystem(int index) { m_currentSystem = index; }
+    void setCurrentSystem(int index);
 
     // Slot 1..250 of the project analysis, or nullptr.
     TQlxEnergySystemAnalysis* system(int index) const;
     // The index 1..count of the project's system that is `system` itself, or -1.
     int indexOfSystem(const TQlxEnergySystem* system) const;
-    // Scratch record of the editor and the file reader.
+    // Scratch record of the file reader.
     TQlxEnergySystem& workingSystem() { return m_workingSystem; }
 
-    CustomerInfo_Rec& customerInfo() { return m_customerInfo; }
     const CustomerInfo_Rec& customerInfo() const { return m_customerInfo; }
 
     // The order of the systems tree (slot indexes); new systems are appended,
     // the tree may reorder them.
     const std::vector<int>& systemOrder() const { return m_systemOrder; }
-    void setSystemOrder(std::vector<int> order) { m_systemOrder = std::move(order); }
     // Multi-system: the systems in tree order; single-system: system 1.
     std::vector<int> systemsForSaving() const;
 
+    // --- Life cycle: each one forgets the undo stack; the project is then unmodified --
+    // A new project: empty project information, every slot at the defaults of
+    // a new system, no systems.
+    void startNew(int projectType);
+    // The file reader has loaded the project: its type comes from the project
+    // information, a single-system project keeps one system.
+    void opened(const QString& fileName);
+    void saved(const QString& fileName);
+    void closed();
+
+    // --- What the file reader fills (an open starts from nothing to undo) -----------
+    CustomerInfo_Rec& customerInfoForReading() { return m_customerInfo; }
+    void setSystemCount(int count);
     // Every one of the 250 slots back to the defaults of a new system.
     void resetAllSystems();
 
+    // --- Edits: each one a command on the undo stack; one that changes nothing
+    // pushes nothing ------------------------------------------------------------------
+    // A text of the project information (CustomerTextFields).
+    void setCustomerText(QString CustomerInfo_Rec::*field, const QString& text);
+    // The whole project information at once, as one command named `commandText`.
+    void setCustomerInfo(const CustomerInfo_Rec& info, const QString& commandText);
+    // Appends a system with `values`; it becomes the current system. Its index,
+    // or 0 when the project has 250 systems already.
+    int addSystem(const TQlxEnergySystem& values);
+    // Removes system `index`; the later systems move down one place and the
+    // freed last slot returns to the defaults. False for an index outside the project.
+    bool removeSystem(int index);
+    // System `index` takes `values`. False when nothing changed or the index
+    // is outside the project.
+    bool storeSystem(int index, const TQlxEnergySystem& values);
+    // The systems tree's new order of the project's systems (every index once).
+    bool reorderSystems(const std::vector<int>& order);
+    // A command of a model above the document (the utility values of the editor).
+    void push(std::unique_ptr<ProjectCommand> command);
+    ProjectUndoStack& undoStack() { return m_undoStack; }
+    // A change of the project's content that cannot be undone (a Program
+    // Setup value the project carries). Nothing while no project is open.
+    void markUnrecordedChange();
+
+signals:
+    void activeChanged(bool active);
+    void fileNameChanged(const QString& fileName);
+    void modifiedChanged(bool modified);
+    void projectTypeChanged(int projectType);
+    void systemCountChanged(int count);
+    void systemOrderChanged();
+    // The values of system `index` changed (stored, or a store undone).
+    void systemChanged(int index);
+    void currentSystemChanged(int index);
+    void customerInfoChanged();
+
 private:
+    class SystemAddition;
+    class SystemRemoval;
+    class SystemStore;
+    class SystemReorder;
+
+    void setActive(bool active);
+    void setFileName(const QString& fileName);
+    void setProjectType(int projectType);
+    void setSystemOrder(std::vector<int> order);
+    void applyCustomerInfo(const CustomerInfo_Rec& info);
+    // An edit of the project information as a command of id `id` (-1: none).
+    void pushCustomerInfo(const QString& text, int id, const CustomerInfo_Rec& after);
+    // Forgets the undo stack and any unrecorded change.
+    void forgetChanges();
+    void updateModified();
+
     TQlxEnergyProjectAnalysis& m_analysis;
     bool m_active = false;
     QString m_fileName;
-    bool m_modified = false;
+    bool m_unrecordedChange = false;
+    bool m_modified = false; // what modifiedChanged announced last
     int m_projectType = ProjectTypeSingleSystem;
     int m_systemCount = 0;
     int m_currentSystem = 0;
     std::vector<int> m_systemOrder;
     TQlxEnergySystem m_workingSystem;
     CustomerInfo_Rec m_customerInfo;
+    ProjectUndoStack m_undoStack;
 };

@@ -16,7 +16,7 @@ struct ProjectFileEnvironment {
     ProjectDocument& document;
     TQlxEnergyProjectAnalysis& analysis;
     QlxProgramParameters& parameters;
-    ProgramSettings& settings;
+    const ProgramSettings& settings;
     ProgramSetupModel& setup;
     QlxMessageService& messages;
 };

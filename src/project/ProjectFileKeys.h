@@ -3,6 +3,8 @@
 // The keys of the project file: the header sections and the 41 keys of a
 // system block, each with its check and the name its check message gives.
 
+#include "QlxProgramParameterTable.h"
+
 #include <array>
 #include <string_view>
 
@@ -109,6 +111,19 @@ constexpr std::string_view SectionName(ProjectSection section) {
     return {};
 }
 
+// The sections of the four carbon dioxide factors, in the order they are
+// written, with the parameter each one holds.
+struct CarbonFactorSection {
+    ProjectSection section;
+    int parameter;
+};
+inline constexpr CarbonFactorSection CarbonFactorSections[] = {
+    {ProjectSection::Cfp01, PrmCarbonFactorCoal},
+    {ProjectSection::Cfp02, PrmCarbonFactorNaturalGas},
+    {ProjectSection::Cfp03, PrmCarbonFactorOil},
+    {ProjectSection::Cfpc1, PrmCarbonFactorUserDefined},
+};
+
 // The keys of a system block, in the order they are written.
 enum class ProjectItemKey {
     APP,
@@ -183,23 +198,23 @@ inline constexpr std::array<ProjectItemKeyInfo, 41> ProjectItemKeys = {{
     {ProjectItemKey::ASD, "ASD", "Auto Search Drive", ProjectItemKind::Whole, 0, 1, true, 0},
     {ProjectItemKey::BYR, "BYR", "Bypass Required", ProjectItemKind::Whole, 0, 1, false, 0},
     {ProjectItemKey::CAT, "CAT", "", ProjectItemKind::Text, 0, 0, true, 0},
-    {ProjectItemKey::INC, "INC", "Drive Installation Cost", ProjectItemKind::Decimal, 0, 1000000, true, 14},
-    {ProjectItemKey::DME, "DME", "Drive: Motor Efficiency", ProjectItemKind::Decimal, 0, 1.0, false, 93},
-    {ProjectItemKey::SPR, "SPR", "Drive: Price", ProjectItemKind::Decimal, 0, 1000000, true, 12},
+    {ProjectItemKey::INC, "INC", "Drive Installation Cost", ProjectItemKind::Decimal, 0, 1000000, true, PrmInstallationCost},
+    {ProjectItemKey::DME, "DME", "Drive: Motor Efficiency", ProjectItemKind::Decimal, 0, 1.0, false, PrmDriveMotorEfficiency},
+    {ProjectItemKey::SPR, "SPR", "Drive: Price", ProjectItemKind::Decimal, 0, 1000000, true, PrmDrivePrice},
     {ProjectItemKey::PRS, "PRS", "Is Peak", ProjectItemKind::FlagList, 0, 1, true, 0},
-    {ProjectItemKey::MHR, "MHR", "Minimum Head", ProjectItemKind::Decimal, 0, 1000, false, 36},
+    {ProjectItemKey::MHR, "MHR", "Minimum Head", ProjectItemKind::Decimal, 0, 1000, false, PrmMinimumHead},
     {ProjectItemKey::FTC, "FTC", "Flow Percent", ProjectItemKind::PercentList, 0, 100, true, 0},
     {ProjectItemKey::FPL, "FPL", "Flow Percent Label", ProjectItemKind::TextList, 0, 0, false, 0},
     {ProjectItemKey::DTC, "DTC", "Flow Time", ProjectItemKind::TimeList, 0, 100, true, 0},
     {ProjectItemKey::FLW, "FLW", "Flow Type", ProjectItemKind::Whole, 0, 4, true, 0},
     {ProjectItemKey::CHU, "CHU", "kW/kVA", ProjectItemKind::Whole, 0, 1, true, 0},
-    {ProjectItemKey::MEF, "MEF", "Motor Efficiency", ProjectItemKind::Decimal, 0, 100, true, 10},
-    {ProjectItemKey::MEL, "MEL", "Motor Efficiency Lost Per Rewind", ProjectItemKind::Decimal, 0, 5, false, 97},
-    {ProjectItemKey::MFL, "MFL", "Motor: FLA", ProjectItemKind::Decimal, 0, 2000, false, 9},
-    {ProjectItemKey::MNR, "MNR", "Number of Times Rewound", ProjectItemKind::Decimal, 0, 10, false, 94},
-    {ProjectItemKey::MHP, "MHP", "Motor: Power", ProjectItemKind::Decimal, 0, 5000, true, 8},
-    {ProjectItemKey::MPR, "MPR", "Motor Price", ProjectItemKind::Decimal, 0, 1000000, false, 95},
-    {ProjectItemKey::MRM, "MRM", "Motor: RPM", ProjectItemKind::Whole, 0, 3600, false, 96},
+    {ProjectItemKey::MEF, "MEF", "Motor Efficiency", ProjectItemKind::Decimal, 0, 100, true, PrmMotorEfficiency},
+    {ProjectItemKey::MEL, "MEL", "Motor Efficiency Lost Per Rewind", ProjectItemKind::Decimal, 0, 5, false, PrmEfficiencyLostPerRewind},
+    {ProjectItemKey::MFL, "MFL", "Motor: FLA", ProjectItemKind::Decimal, 0, 2000, false, PrmMotorFla},
+    {ProjectItemKey::MNR, "MNR", "Number of Times Rewound", ProjectItemKind::Decimal, 0, 10, false, PrmTimesRewound},
+    {ProjectItemKey::MHP, "MHP", "Motor: Power", ProjectItemKind::Decimal, 0, 5000, true, PrmMotorPower},
+    {ProjectItemKey::MPR, "MPR", "Motor Price", ProjectItemKind::Decimal, 0, 1000000, false, PrmRewindCost},
+    {ProjectItemKey::MRM, "MRM", "Motor: RPM", ProjectItemKind::Whole, 0, 3600, false, PrmMotorRpm},
     {ProjectItemKey::MVL, "MVL", "Motor: Voltage", ProjectItemKind::Whole, 0, 2, false, 0},
     {ProjectItemKey::NSY, "NSY", "Number of Systems", ProjectItemKind::Whole, 0, 250, true, 0},
     {ProjectItemKey::DPW, "DPW", "Days per Week", ProjectItemKind::Whole, 1, 7, true, 0},
@@ -207,16 +222,16 @@ inline constexpr std::array<ProjectItemKeyInfo, 41> ProjectItemKeys = {{
     {ProjectItemKey::HPY, "HPY", "Hours per Year", ProjectItemKind::Whole, 0, 8760, true, 0},
     {ProjectItemKey::HSL, "HSL", "Hours Selection", ProjectItemKind::Whole, 0, 1, true, 0},
     {ProjectItemKey::WPY, "WPY", "Weeks per Year", ProjectItemKind::Whole, 1, 52, true, 0},
-    {ProjectItemKey::ART, "ART", "Utility Alternate Rate", ProjectItemKind::Decimal, 0, 10, true, 5},
-    {ProjectItemKey::DCH, "DCH", "Demand Charge", ProjectItemKind::Decimal, 0, 100, false, 6},
-    {ProjectItemKey::DMR, "DMR", "Demand Charge Rebate", ProjectItemKind::Decimal, 0, 100, false, 13},
-    {ProjectItemKey::URB, "URB", "Incentive Rebate", ProjectItemKind::Decimal, 0, 99999, true, 7},
+    {ProjectItemKey::ART, "ART", "Utility Alternate Rate", ProjectItemKind::Decimal, 0, 10, true, PrmAlternateRate},
+    {ProjectItemKey::DCH, "DCH", "Demand Charge", ProjectItemKind::Decimal, 0, 100, false, PrmDemandCharge},
+    {ProjectItemKey::DMR, "DMR", "Demand Charge Rebate", ProjectItemKind::Decimal, 0, 100, false, PrmDemandRebate},
+    {ProjectItemKey::URB, "URB", "Incentive Rebate", ProjectItemKind::Decimal, 0, 99999, true, PrmUtilityRebate},
     {ProjectItemKey::URI, "URI", "Incentive Rebate Interval", ProjectItemKind::Whole, 0, 1, true, 0},
-    {ProjectItemKey::UMR, "UMR", "Motor Power Rebate", ProjectItemKind::Decimal, 0, 99999, true, 92},
+    {ProjectItemKey::UMR, "UMR", "Motor Power Rebate", ProjectItemKind::Decimal, 0, 99999, true, PrmMotorPowerRebate},
     {ProjectItemKey::UMI, "UMI", "Motor Power Rebate Interval", ProjectItemKind::Whole, 0, 1, true, 0},
     {ProjectItemKey::URP, "URP", "Motor Power Rebate Per", ProjectItemKind::Whole, 0, 1, true, 0},
     {ProjectItemKey::UNM, "UNM", "", ProjectItemKind::Text, 0, 0, true, 0},
-    {ProjectItemKey::URT, "URT", "Utility Rate", ProjectItemKind::Decimal, 0, 10, true, 4},
+    {ProjectItemKey::URT, "URT", "Utility Rate", ProjectItemKind::Decimal, 0, 10, true, PrmUtilityRate},
     {ProjectItemKey::MTO, "MTO", "Motor Type", ProjectItemKind::Whole, 0, 1, true, 0},
 }};
 // clang-format on

@@ -53,19 +53,6 @@ constexpr CurveSection kCurveSections[] = {
 };
 constexpr std::size_t kCurveCount = std::size(kCurveSections);
 
-// The carbon dioxide factors: section and parameter.
-struct CarbonSection {
-    ProjectSection section;
-    int parameter;
-};
-
-constexpr CarbonSection kCarbonSections[] = {
-    {ProjectSection::Cfpc1, 38},
-    {ProjectSection::Cfp01, 39},
-    {ProjectSection::Cfp02, 40},
-    {ProjectSection::Cfp03, 41},
-};
-constexpr int kFirstCarbonParameter = 38;
 constexpr double kMaximumCarbonFactor = 3.0;
 
 // The project information fields taken whole from a header section.
@@ -154,7 +141,7 @@ std::optional<double> DecimalNumber(QStringView text) {
 class Reader {
 public:
     Reader(const ProjectFileEnvironment& environment, TProjectFileReadMode mode)
-        : m_env(environment), m_mode(mode), m_info(environment.document.customerInfo()),
+        : m_env(environment), m_mode(mode), m_info(environment.document.customerInfoForReading()),
           m_working(environment.document.workingSystem()) {}
 
     bool read(const QString& text);
@@ -198,7 +185,11 @@ private:
     Pending<bool> m_powerKw;
     Pending<int> m_carbonSource;
     Pending<QString> m_carbonTitle;
-    std::array<Pending<double>, 4> m_carbonFactors; // parameters 38..41
+    // The factors by parameter, PrmCarbonFactorUserDefined first.
+    std::array<Pending<double>, std::size(CarbonFactors)> m_carbonFactors;
+    Pending<double>& carbonFactor(int parameter) {
+        return m_carbonFactors[static_cast<std::size_t>(parameter - PrmCarbonFactorUserDefined)];
+    }
     Pending<double> m_driveEfficiency;
     std::array<Pending<Curve>, kCurveCount> m_curves;
     Pending<bool> m_custom1Selected;
@@ -294,16 +285,14 @@ bool Reader::valueLine(QStringView raw, QStringView trimmed, const QString& uppe
     for (const CurveSection& curve : kCurveSections)
         if (curve.section == m_section)
             return blank || curveLine(curve, upper);
-    for (std::size_t i = 0; i < std::size(kCarbonSections); ++i)
-        if (kCarbonSections[i].section == m_section) {
+    for (const CarbonFactorSection& carbon : CarbonFactorSections)
+        if (carbon.section == m_section) {
             if (blank)
                 return true;
             const std::optional<double> factor = DecimalNumber(upper);
             if (!factor || *factor > kMaximumCarbonFactor)
                 return checkFailed("CFP Ratio");
-            m_carbonFactors[static_cast<std::size_t>(kCarbonSections[i].parameter -
-                                                     kFirstCarbonParameter)]
-                .set(*factor);
+            carbonFactor(carbon.parameter).set(*factor);
             return true;
         }
 
@@ -311,9 +300,9 @@ bool Reader::valueLine(QStringView raw, QStringView trimmed, const QString& uppe
     case ProjectSection::Application:
         if (upper == u"FAN" || upper == u"PUMP" || upper == u"COOLING TOWER")
             return applyItem(ItemKeyInfo(ProjectItemKey::ATP),
-                             QString::number(upper == u"FAN"    ? 0
-                                             : upper == u"PUMP" ? 1
-                                                                : 2));
+                             QString::number(upper == u"FAN"    ? ApplicationTypeFan
+                                             : upper == u"PUMP" ? ApplicationTypePump
+                                                                : ApplicationTypeCoolingTower));
         return blank || checkFailed("Application Type");
     case ProjectSection::CarbonFootprintMode:
         if (upper == u"0" || upper == u"1" || upper == u"2" || upper == u"3")
@@ -723,14 +712,18 @@ bool Reader::brellixLine(const QString& upper) {
         m_info.Utility_MotorPowerRebateInterval = word;
         break;
     case 74:
-        m_carbonFactors[0].set(v);
+        carbonFactor(PrmCarbonFactorUserDefined).set(v);
         break;
     case 75:
         break;
     case 76:
+        carbonFactor(PrmCarbonFactorCoal).set(v);
+        break;
     case 77:
+        carbonFactor(PrmCarbonFactorNaturalGas).set(v);
+        break;
     case 78:
-        m_carbonFactors[static_cast<std::size_t>(n - 75)].set(v);
+        carbonFactor(PrmCarbonFactorOil).set(v);
         break;
     default:
         return checkFailed("Brellix");
@@ -786,7 +779,7 @@ bool Reader::finish() {
 void Reader::install() {
     QlxProgramParameters& prm = m_env.parameters;
     ProgramSetupModel& setup = m_env.setup;
-    ProgramSetupFields& fields = setup.fields();
+    ProgramSetupFields fields = setup.fields();
     auto show = [&](int n, double value) {
         setup.setParameterText(n, QString::fromStdString(prm.PrmValueText(n, value)));
     };
@@ -818,9 +811,10 @@ void Reader::install() {
     }
     if (m_carbonTitle.read)
         fields.carbonTitleEdit = m_carbonTitle.value;
-    for (std::size_t i = 0; i < m_carbonFactors.size(); ++i)
-        if (m_carbonFactors[i].read)
-            show(kFirstCarbonParameter + static_cast<int>(i), m_carbonFactors[i].value);
+    for (const TQlxCarbonFactor& factor : CarbonFactors)
+        if (const Pending<double>& pending = carbonFactor(factor.Parameter); pending.read)
+            show(factor.Parameter, pending.value);
+    setup.setFields(fields);
     setup.save();
 }
 
@@ -830,6 +824,37 @@ bool ReadProjectBytes(const QByteArray& bytes, TProjectFileReadMode mode,
                       const ProjectFileEnvironment& environment) {
     Reader reader(environment, mode);
     return reader.read(DecodeProjectFileText(bytes));
+}
+
+namespace {
+
+// Keeps the last message instead of showing it.
+class ReasonCollector final : public QlxMessageService {
+public:
+    explicit ReasonCollector(std::string& reason) : m_reason(reason) {}
+    TQlxMessageAnswer Show(TQlxMessageKind, const std::string& text,
+                           TQlxMessageButtons buttons) override {
+        m_reason = text;
+        return CautiousAnswer(buttons);
+    }
+    void Beep() override {}
+
+private:
+    std::string& m_reason;
+};
+
+} // namespace
+
+bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment& environment,
+                           std::string& reason) {
+    ReasonCollector collector(reason);
+    const ProjectFileEnvironment quiet{environment.document,   environment.analysis,
+                                       environment.parameters, environment.settings,
+                                       environment.setup,      collector};
+    const CustomerInfo_Rec kept = environment.document.customerInfo();
+    const bool opens = ReadProjectBytes(bytes, TProjectFileReadMode::Check, quiet);
+    environment.document.customerInfoForReading() = kept;
+    return opens;
 }
 
 bool ReadProjectFile(const QString& fileName, TProjectFileReadMode mode,

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 enum class TProjectFileReadMode { Check, Load };
 
@@ -18,3 +19,9 @@ bool ReadProjectFile(const QString& fileName, TProjectFileReadMode mode,
 // The same for the bytes of a file.
 bool ReadProjectBytes(const QByteArray& bytes, TProjectFileReadMode mode,
                       const ProjectFileEnvironment& environment);
+
+// Whether `bytes` would open again: the check read of the open command, which
+// here leaves the project information as it is and says nothing; `reason` is
+// what it would have said.
+bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment& environment,
+                           std::string& reason);

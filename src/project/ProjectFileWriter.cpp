@@ -90,10 +90,8 @@ void Writer::header() {
     section(DimensionMode, Flag(settings.MetricUnits));
     section(CarbonFootprintMode, Whole(m_env.analysis.Carbon_Foot_Print_Selection()));
     section(CarbonFootprintTitle, settings.CarbonDescription);
-    section(Cfp01, Decimal(prm.PrmValue(39), 39));
-    section(Cfp02, Decimal(prm.PrmValue(40), 40));
-    section(Cfp03, Decimal(prm.PrmValue(41), 41));
-    section(Cfpc1, Decimal(prm.PrmValue(38), 38));
+    for (const CarbonFactorSection& carbon : CarbonFactorSections)
+        section(carbon.section, Decimal(prm.PrmValue(carbon.parameter), carbon.parameter));
     section(DriveEfficiency, Decimal(prm.PrmValue(PrmDriveEfficiency), PrmDriveEfficiency));
     section(ProjectType,
             m_env.document.isMultiSystem() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -253,15 +251,34 @@ QByteArray ProjectFileBytes(const EditorUtilityValues& editor,
     return EncodeProjectFileText(ProjectFileText(editor, environment));
 }
 
-bool WriteProjectFile(const QString& fileName, const EditorUtilityValues& editor,
+bool WriteProjectBytes(QIODevice& device, const QByteArray& bytes) {
+    return device.write(bytes) == bytes.size();
+}
+
+bool WriteProjectFile(QIODevice& device, const EditorUtilityValues& editor,
                       const ProjectFileEnvironment& environment) {
-    return WriteProjectBytes(fileName, ProjectFileBytes(editor, environment), environment);
+    return WriteProjectBytes(device, ProjectFileBytes(editor, environment));
+}
+
+bool WriteProjectFile(const QString& fileName, const EditorUtilityValues& editor,
+                      const ProjectFileEnvironment& environment,
+                      const ProjectSaveDeviceWrapper& wrapper) {
+    return WriteProjectBytes(fileName, ProjectFileBytes(editor, environment), environment, wrapper);
 }
 
 bool WriteProjectBytes(const QString& fileName, const QByteArray& bytes,
-                       const ProjectFileEnvironment& environment) {
+                       const ProjectFileEnvironment& environment,
+                       const ProjectSaveDeviceWrapper& wrapper) {
+    // The save file replaces the old file only on commit; a save file that is
+    // not committed removes itself and leaves the old file whole.
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    auto writeThrough = [&] {
+        if (!wrapper)
+            return WriteProjectBytes(file, bytes);
+        const std::unique_ptr<QIODevice> inFront = wrapper(file);
+        return inFront->open(QIODevice::WriteOnly) && WriteProjectBytes(*inFront, bytes);
+    };
+    if (!file.open(QIODevice::WriteOnly) || !writeThrough() || !file.commit()) {
         environment.messages.Show(TQlxMessageKind::Warning, "File Error.", TQlxMessageButtons::Ok);
         return false;
     }

@@ -8,6 +8,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <memory>
+
+class QIODevice;
 
 // The values of the system editor that every system block carries, as the
 // editor holds them: the texts of its rate fields (in the user's number
@@ -28,9 +32,24 @@ QString ProjectFileText(const EditorUtilityValues& editor,
 // The file's bytes, in the file's text encoding.
 QByteArray ProjectFileBytes(const EditorUtilityValues& editor,
                             const ProjectFileEnvironment& environment);
-// Shows "File Error." and returns false when the file cannot be written.
-bool WriteProjectFile(const QString& fileName, const EditorUtilityValues& editor,
+// Writes `bytes` to `device`, which is open for writing; false when the
+// device takes fewer bytes.
+bool WriteProjectBytes(QIODevice& device, const QByteArray& bytes);
+// Writes the project file to `device`, which is open for writing.
+bool WriteProjectFile(QIODevice& device, const EditorUtilityValues& editor,
                       const ProjectFileEnvironment& environment);
+
+// A device put between the writer and the file being saved, writing through
+// to `file`: tests use one that fails after a number of bytes.
+using ProjectSaveDeviceWrapper = std::function<std::unique_ptr<QIODevice>(QIODevice& file)>;
+
+// Replaces the file with the project atomically: a failed save leaves the old
+// file whole. Shows "File Error." and returns false when the file cannot be
+// written.
+bool WriteProjectFile(const QString& fileName, const EditorUtilityValues& editor,
+                      const ProjectFileEnvironment& environment,
+                      const ProjectSaveDeviceWrapper& wrapper = {});
 // Replaces the file with `bytes` atomically; "File Error." as above.
 bool WriteProjectBytes(const QString& fileName, const QByteArray& bytes,
-                       const ProjectFileEnvironment& environment);
+                       const ProjectFileEnvironment& environment,
+                       const ProjectSaveDeviceWrapper& wrapper = {});

@@ -8,22 +8,6 @@
 
 namespace {
 
-constexpr int DutyCycleRows = 10;
-constexpr int HoursPerDayParameter = 1;       // A101
-constexpr int DaysPerWeekParameter = 2;       // A102
-constexpr int WeeksPerYearParameter = 3;      // A103
-constexpr int UtilityRebateParameter = 7;     // A107
-constexpr int DemandChargeParameter = 6;      // A106
-constexpr int FirstFlowTimeParameter = 16;    // A116 ... A125
-constexpr int FirstFlowPercentParameter = 26; // A126 ... A135
-constexpr int HoursPerYearParameter = 37;     // A137
-constexpr int MotorPowerRebateParameter = 92; // A192
-constexpr int PumpApplicationType = 1;
-constexpr int TotalYearlyHoursSelection = 1;
-// A week of 24 hours on 7 days for 52 weeks is a whole year.
-constexpr double FullSchedule = 24 * 7 * 52;
-constexpr double HoursPerYear = 8760;
-
 // Dataset variables that print a result item.
 struct ItemVariable {
     const char* name;
@@ -175,9 +159,13 @@ struct ParameterCaption {
     int parameter;
 };
 constexpr ParameterCaption ParameterCaptions[] = {
-    {"Label_DrivPric", 12},         {"Label_DrivMotrEffc", 93}, {"Label_MotrEffc", 10},
-    {"Label_MotrPric", 95},         {"Label_UtilRate", 4},      {"Label_UtilDmndChrgRebt", 13},
-    {"Label_UtilMotrPowrRebt", 92},
+    {"Label_DrivPric", PrmDrivePrice},
+    {"Label_DrivMotrEffc", PrmDriveMotorEfficiency},
+    {"Label_MotrEffc", PrmMotorEfficiency},
+    {"Label_MotrPric", PrmRewindCost},
+    {"Label_UtilRate", PrmUtilityRate},
+    {"Label_UtilDmndChrgRebt", PrmDemandRebate},
+    {"Label_UtilMotrPowrRebt", PrmMotorPowerRebate},
 };
 
 QString Key(const char* name) {
@@ -230,14 +218,8 @@ QString ProjectReportValueSource::currency() const {
 }
 
 double ProjectReportValueSource::yearlyHours() const {
-    const TQlxEnergySystem* system = m_context.document().system(m_lastSystem);
-    if (system == nullptr)
-        return 0;
-    if (system->HoursSelect() == TotalYearlyHoursSelection)
-        return system->Hours_PerYear();
-    const double product =
-        double(system->Hours_PerDay()) * system->Days_PerWeek() * system->Weeks_PerYear();
-    return product == FullSchedule ? HoursPerYear : product;
+    const TQlxEnergySystemAnalysis* system = m_context.document().system(m_lastSystem);
+    return system != nullptr ? system->OperatingTimePerYear() : 0;
 }
 
 void ProjectReportValueSource::addFields() {
@@ -246,7 +228,9 @@ void ProjectReportValueSource::addFields() {
                         [this, item = variable.item] { return itemText(item); });
     for (const ItemVariable& variable : YearlyRebateVariables)
         m_fields.insert(Key(variable.name), [this, item = variable.item] {
-            return m_context.editor().motorPowerRebateOneTime() ? QString() : itemText(item);
+            return m_context.editor().systemEditor().controls().motorPowerRebateOneTime
+                       ? QString()
+                       : itemText(item);
         });
     for (const FixedCaption& caption : FixedCaptions)
         m_fields.insert(Key(caption.name), [text = Caption(caption.caption)] { return text; });
@@ -254,11 +238,12 @@ void ProjectReportValueSource::addFields() {
         m_fields.insert(Key(caption.name), [this, n = caption.parameter] {
             return m_context.editor().parameterCaption(n);
         });
-    m_fields.insert(Key("System_Id04"), [this] { return m_context.editor().motorTypeText(); });
+    m_fields.insert(Key("System_Id04"),
+                    [this] { return m_context.editor().systemEditor().motorTypeText(); });
     // The minimum head is an input of pumps only.
     auto isPump = [this] {
         const TQlxEnergySystem* system = m_context.document().system(m_lastSystem);
-        return system != nullptr && system->Application_Type() == PumpApplicationType;
+        return system != nullptr && system->Application_Type() == ApplicationTypePump;
     };
     m_fields.insert(Key("Field_FlowMiniHead"),
                     [this, isPump] { return isPump() ? itemText(7) : QString(); });
@@ -269,19 +254,20 @@ void ProjectReportValueSource::addFields() {
 
 void ProjectReportValueSource::addDutyCycleFields() {
     m_fields.insert(Key("FlowPercentLabel"), [] { return QString(); });
-    for (int row = 1; row <= DutyCycleRows; ++row) {
+    for (int row = 1; row <= FlowPercentCount; ++row) {
         // Rows are named after the default flow of their position.
-        const int flow = 110 - 10 * row;
+        const int flow = static_cast<int>(DefaultFlowPercent(row));
         m_fields.insert(QStringLiteral("flowpercentlabel%1_value").arg(row),
                         [this, row] { return m_context.results().flowPointLabelText(row); });
         m_fields.insert(QStringLiteral("field_rate%1").arg(flow), [this, row] {
-            return m_context.editor().peak(row) ? QStringLiteral("A") : QStringLiteral("B");
+            return m_context.editor().dutyCycle().peak(row) ? QStringLiteral("A")
+                                                            : QStringLiteral("B");
         });
         m_fields.insert(QStringLiteral("field_flow%1").arg(flow), [this, row] {
-            return editText(FirstFlowPercentParameter + row - 1) + QStringLiteral(" %");
+            return editText(PrmFirstFlowPercent + row - 1) + QStringLiteral(" %");
         });
         m_fields.insert(QStringLiteral("field_timeflow%1").arg(flow), [this, row] {
-            return editText(FirstFlowTimeParameter + row - 1) + QStringLiteral(" %");
+            return editText(PrmFirstFlowTime + row - 1) + QStringLiteral(" %");
         });
         m_fields.insert(QStringLiteral("field_timehflow%1").arg(flow), [this, row] {
             const TQlxEnergySystem* system = m_context.document().system(m_lastSystem);
@@ -294,7 +280,7 @@ void ProjectReportValueSource::addDutyCycleFields() {
 void ProjectReportValueSource::addHoursFields() {
     const QString hours = Caption(EditorCaptions::HoursPerDayUnit);
     auto yearly = [this] {
-        return m_context.editor().hoursSelection() == TotalYearlyHoursSelection;
+        return m_context.editor().schedule().hoursSelection() == HoursSelectYearly;
     };
     // Texts for hours, days and weeks, or for total yearly hours.
     auto bySelection = [yearly](std::function<QString()> perDay, std::function<QString()> perYear) {
@@ -305,16 +291,14 @@ void ProjectReportValueSource::addHoursFields() {
         return [this, parameter, unit] { return editText(parameter) + u' ' + unit; };
     };
     auto fixed = [](QString text) { return [text] { return text; }; };
-    m_fields.insert(Key("Field_Operation01"), bySelection(withUnit(HoursPerDayParameter, hours),
-                                                          withUnit(HoursPerYearParameter, hours)));
+    m_fields.insert(Key("Field_Operation01"),
+                    bySelection(withUnit(PrmHoursPerDay, hours), withUnit(PrmHoursPerYear, hours)));
     m_fields.insert(
         Key("Field_Operation02"),
-        bySelection(withUnit(DaysPerWeekParameter, Caption(EditorCaptions::DaysPerWeekUnit)),
-                    blank));
+        bySelection(withUnit(PrmDaysPerWeek, Caption(EditorCaptions::DaysPerWeekUnit)), blank));
     m_fields.insert(
         Key("Field_Operation03"),
-        bySelection(withUnit(WeeksPerYearParameter, Caption(EditorCaptions::WeeksPerYearUnit)),
-                    blank));
+        bySelection(withUnit(PrmWeeksPerYear, Caption(EditorCaptions::WeeksPerYearUnit)), blank));
     m_fields.insert(Key("Field_Opr_Label1"), [this] { return itemText(50); });
     m_fields.insert(Key("Field_Opr_Label2"),
                     bySelection(fixed(Caption(EditorCaptions::DaysPerWeekLabel)), blank));
@@ -326,7 +310,7 @@ void ProjectReportValueSource::addHoursFields() {
                                                                 yearlyHours(), 0, 0, false)) +
                                                             QStringLiteral(" Hours/Year");
                                                  },
-                                                 withUnit(HoursPerYearParameter, hours)));
+                                                 withUnit(PrmHoursPerYear, hours)));
     m_fields.insert(Key("Field_TotHours_Label"), fixed(Caption(EditorCaptions::TotalHoursLabel)));
 }
 
@@ -345,19 +329,19 @@ void ProjectReportValueSource::addMemos() {
     m_memos.insert(Key("Project_No_Field"), projectName);
     m_memos.insert(Key("fmvPge1_UtilInctRebt_Value"), [this] {
         const bool oneTime = m_context.analysis().Utility_IncentiveRebateInterval() == 1;
-        return currency() + u' ' + editText(UtilityRebateParameter) + QStringLiteral("; ") +
+        return currency() + u' ' + editText(PrmUtilityRebate) + QStringLiteral("; ") +
                Caption(oneTime ? EditorCaptions::ProjectOneTimeChoice
                                : EditorCaptions::ProjectYearlyChoice);
     });
     m_memos.insert(Key("Summary_Page_Demand_Charge_Label"),
-                   [this] { return currency() + u' ' + editText(DemandChargeParameter); });
+                   [this] { return currency() + u' ' + editText(PrmDemandCharge); });
     m_memos.insert(Key("Summary_Page_Utility_Label"),
-                   [this] { return m_context.editor().utilityName(); });
+                   [this] { return m_context.editor().utilityInformation().utilityName(); });
     m_memos.insert(Key("Summury_Page_Utility_Incentive_Label"), [this] {
         if (m_context.document().SystemCount() != 1)
             return QString();
-        return editText(MotorPowerRebateParameter) + u' ' +
-               m_context.editor().motorPowerRebateUnitText();
+        return editText(PrmMotorPowerRebate) + u' ' +
+               m_context.editor().systemEditor().motorPowerRebateUnitText();
     });
 }
 
@@ -382,9 +366,9 @@ void ProjectReportValueSource::selectRecord(int record) {
 void ProjectReportValueSource::loadSystem(int systemIndex) {
     m_lastSystem = systemIndex;
     m_context.showSystem(systemIndex);
-    m_chartData = ResultChartDataFromAnalysis(*m_context.document().system(systemIndex),
-                                              m_context.analysis(), PresentMethodFlowControlIndex,
-                                              m_context.results().chartTexts());
+    m_chartData =
+        ResultChartDataFromAnalysis(*m_context.document().system(systemIndex), m_context.analysis(),
+                                    FlowControlPresentMethod, m_context.results().chartTexts());
     m_plotBuilt.reset();
     ++m_rowsServed;
 }

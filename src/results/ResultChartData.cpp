@@ -37,7 +37,7 @@ ResultChartData ResultChartDataFromAnalysis(const TQlxEnergySystemAnalysis& syst
     CopyValues(values, data.timePercent);
 
     const int present = flowControlIndex;
-    const int drive = DriveFlowControlIndex;
+    const int drive = FlowControlDrive; // every chart compares with the drive
     data.co2Present =
         FlowPointTotals(system, present, &Analysis::FlowPercent_Co2WeightPerYearTotal_AsArray);
     data.co2Drive =

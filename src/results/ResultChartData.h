@@ -33,9 +33,6 @@ struct ResultChartData {
     ChartPaybackValues projectPayback{};
 };
 
-// The flow-control index of the drive, which every chart compares with.
-inline constexpr int DriveFlowControlIndex = 1;
-
 // Reads the chart arrays of `system` and `project` for the present method
 // `flowControlIndex` (3 in the editor) and the drive. The project must already
 // be initialised for the system, as showing the system's results does.

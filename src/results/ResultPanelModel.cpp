@@ -1,22 +1,17 @@
 #include "ResultPanelModel.h"
 
 #include "EditorCaptions.h"
-#include "EditorModel.h"
+#include "EditorUnitLabels.h"
 #include "ProgramSettings.h"
 #include "ProgramSetupModel.h"
 #include "ProjectDocument.h"
 #include "QlxEnergyProjectAnalysis.h"
+#include "StoredSystemTexts.h"
 
 namespace {
 
-constexpr int Vfd = 1; // the drive's flow-control index
-constexpr int FirstYear = 2;
-constexpr int FiveYearSum = 7;
-constexpr int FlowPoints = 10;
-constexpr int OneTimeInterval = 1;
-
 bool IsRow(int row) {
-    return row >= 1 && row <= FlowPoints;
+    return IsValidFlowPercentIndex(row);
 }
 
 QString Caption(const EditorCaption& caption) {
@@ -25,23 +20,25 @@ QString Caption(const EditorCaption& caption) {
 
 // "Yearly" or "One-time", as the editor's interval choices say.
 QString IntervalCaption(int interval) {
-    return Caption(interval == OneTimeInterval ? EditorCaptions::OneTimeChoice
-                                               : EditorCaptions::YearlyChoice);
+    return Caption(interval == RebateIntervalOneTime ? EditorCaptions::OneTimeChoice
+                                                     : EditorCaptions::YearlyChoice);
 }
 
 } // namespace
 
 ResultPanelModel::ResultPanelModel(TQlxEnergyProjectAnalysis& analysis,
                                    const ProjectDocument& document, const ProgramSettings& settings,
-                                   const ProgramSetupModel& setup, const EditorModel& editor)
+                                   const ProgramSetupModel& setup,
+                                   const StoredSystemTexts& systemTexts,
+                                   const EditorUnitLabels& labels)
     : m_analysis(analysis), m_document(document), m_settings(settings), m_setup(setup),
-      m_editor(editor) {
+      m_systemTexts(systemTexts), m_labels(labels) {
     Reset();
 }
 
 const ResultText& ResultPanelModel::item(int n) const {
     static const ResultText none;
-    return IsResultItem(n) ? m_items[static_cast<std::size_t>(n)] : none;
+    return IsResultItem(n) ? m_panels.items[static_cast<std::size_t>(n)] : none;
 }
 
 QString ResultPanelModel::labelText(std::string_view labelName) const {
@@ -49,28 +46,35 @@ QString ResultPanelModel::labelText(std::string_view labelName) const {
 }
 
 QString ResultPanelModel::flowPercentText(int row) const {
-    return IsRow(row) ? m_flowPercent[static_cast<std::size_t>(row - 1)] : QString();
+    return IsRow(row) ? m_panels.flowPercent[static_cast<std::size_t>(row - 1)] : QString();
 }
 
 QString ResultPanelModel::flowPointLabelText(int row) const {
-    return IsRow(row) ? m_flowPointLabel[static_cast<std::size_t>(row - 1)] : QString();
+    return IsRow(row) ? m_panels.flowPointLabel[static_cast<std::size_t>(row - 1)] : QString();
 }
 
 QString ResultPanelModel::flowTimeText(int row) const {
-    return IsRow(row) ? m_flowTime[static_cast<std::size_t>(row - 1)] : QString();
+    return IsRow(row) ? m_panels.flowTime[static_cast<std::size_t>(row - 1)] : QString();
 }
 
 QString ResultPanelModel::rateTypeText(int row) const {
-    return IsRow(row) ? m_rateType[static_cast<std::size_t>(row - 1)] : QString();
+    return IsRow(row) ? m_panels.rateType[static_cast<std::size_t>(row - 1)] : QString();
 }
 
 void ResultPanelModel::set(int n, const QString& text, ResultTextColor color) {
-    m_items[static_cast<std::size_t>(n)] = {text, color};
+    m_panels.items[static_cast<std::size_t>(n)] = {text, color};
+}
+
+void ResultPanelModel::announceChanges(const Panels& before) {
+    if (!(m_panels == before))
+        emit changed();
 }
 
 void ResultPanelModel::Reset() {
-    for (ResultText& item : m_items)
+    const Panels before = m_panels;
+    for (ResultText& item : m_panels.items)
         item = {QString::fromLatin1(NotAvailableText), ResultTextColor::Default};
+    announceChanges(before);
 }
 
 QString ResultPanelModel::money(double value, bool rate) const {
@@ -100,13 +104,15 @@ bool ResultPanelModel::ShowSystemResults(int systemIndex, int flowControlIndex, 
         return false;
     if (!m_analysis.Initialize({mode, systemIndex}))
         return false;
+    const Panels before = m_panels;
     const TQlxEnergySystemAnalysis& s = *m_analysis.GetItems(systemIndex);
     const int fc = flowControlIndex;
     if (m_debugLog) {
         s.DebugLog();
         m_analysis.DebugLog();
     }
-    m_yearlyRebateStripVisible = s.Utility_MotorPowerRebateInterval() == 0;
+    m_panels.yearlyRebateStripVisible =
+        s.Utility_MotorPowerRebateInterval() == RebateIntervalYearly;
     set(3, QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced "
                           "from %1 at %2 %3 of CO2 per kWh")
                .arg(carbonSourceName(),
@@ -129,23 +135,25 @@ bool ResultPanelModel::ShowSystemResults(int systemIndex, int flowControlIndex, 
     showMoney(s, fc);
     showPayback(s, fc);
     showProject(fc);
+    announceChanges(before);
     return true;
 }
 
 void ResultPanelModel::showIdentification(const TQlxEnergySystemAnalysis& s) {
     const int index = m_document.indexOfSystem(&s);
     set(92, QString::fromStdString(SystemTitle(s.Application_Description(), index)));
-    set(93, m_editor.GetSystemType(index));
-    const QString flowControl = m_editor.flowControlText();
+    set(93, m_systemTexts.GetSystemType(index));
+    const QString flowControl = m_systemTexts.flowControlCaptionText(index);
     set(36, flowControl);
     set(35, flowControl.isEmpty() ? QString() : Caption(EditorCaptions::FlowControlLabel));
 }
 
 void ResultPanelModel::showInputs(const TQlxEnergySystemAnalysis& s) {
+    const int index = m_document.indexOfSystem(&s);
     const QString percent = Caption(EditorCaptions::MotorEfficiencyUnit);
-    set(7, PlainResultText(s.Head(), {}, m_editor.GetPressureUnits()));
-    set(41, PlainResultText(s.Motor_Power(), {}, m_editor.GetPowerUnits()));
-    set(45, PlainResultText(m_editor.voltageText().toDouble(), {},
+    set(7, PlainResultText(s.Head(), {}, m_labels.GetPressureUnits()));
+    set(41, PlainResultText(s.Motor_Power(), {}, m_labels.GetPowerUnits()));
+    set(45, PlainResultText(m_systemTexts.GetSystemVoltageValue(index), {},
                             QString::fromLatin1(EditorCaptions::VoltageUnit)));
     set(39, PlainResultText(s.Fla(), {}, Caption(EditorCaptions::MotorFlaUnit)));
     set(37, PlainResultText(s.Mtr_Eff(), {}, percent));
@@ -165,8 +173,8 @@ void ResultPanelModel::showInputs(const TQlxEnergySystemAnalysis& s) {
     const QString currency = m_settings.CurrencySymbol;
     set(97, PlainResultText(m_analysis.Utility_Rebate(), currency,
                             IntervalCaption(m_analysis.Utility_IncentiveRebateInterval())));
-    const QString basis = s.Utility_MotorPowerRebatePer() == 0
-                              ? m_editor.GetPowerUnits()
+    const QString basis = s.Utility_MotorPowerRebatePer() == RebatePerPowerUnit
+                              ? m_labels.GetPowerUnits()
                               : QString::fromLatin1(EditorCaptions::PerSystemUnit);
     set(98, PlainResultText(s.Utility_MotorPowerRebate(), currency,
                             QStringLiteral("per ") + basis + QStringLiteral("; ") +
@@ -174,19 +182,20 @@ void ResultPanelModel::showInputs(const TQlxEnergySystemAnalysis& s) {
 }
 
 void ResultPanelModel::showFlowPoints(const TQlxEnergySystemAnalysis& s) {
-    for (int row = 1; row <= FlowPoints; ++row) {
+    for (int row = 1; row <= FlowPercentCount; ++row) {
         const auto i = static_cast<std::size_t>(row - 1);
-        m_rateType[i] =
+        m_panels.rateType[i] =
             s.Peak_Select(row) ? QStringLiteral("Off-Peak/Alternate") : QStringLiteral("Normal");
-        m_flowPercent[i] = QString::fromStdString(FormatNumber(s.Flow_Percent(row), 0, 0, false));
-        m_flowTime[i] = QString::fromStdString(FormatNumber(s.Flow_Time(row), 0, 0, false));
-        m_flowPointLabel[i] = QString::fromStdString(s.Flow_PercentLabel(row));
+        m_panels.flowPercent[i] =
+            QString::fromStdString(FormatNumber(s.Flow_Percent(row), 0, 0, false));
+        m_panels.flowTime[i] = QString::fromStdString(FormatNumber(s.Flow_Time(row), 0, 0, false));
+        m_panels.flowPointLabel[i] = QString::fromStdString(s.Flow_PercentLabel(row));
     }
 }
 
 void ResultPanelModel::showHours(const TQlxEnergySystemAnalysis& s) {
     const QString hoursUnit = Caption(EditorCaptions::HoursPerDayUnit);
-    if (s.HoursSelect() == 1) {
+    if (s.HoursSelect() == HoursSelectYearly) {
         set(50, Caption(EditorCaptions::HoursPerYearLabel));
         set(51, PlainResultText(s.Hours_PerYear(), {}, hoursUnit));
     } else {
@@ -209,14 +218,15 @@ void ResultPanelModel::showEnergy(const TQlxEnergySystemAnalysis& s, int fc) {
         EnergyResultUnit(s.GetFlowControl_OperatingPowerPerYear(fc), automatic);
     set(14, energy(s.GetFlowControl_OperatingPowerPerYear(fc), system));
     set(16, energy(s.GetFlowControl_OperatingPowerPerYearTotal(fc), system));
-    set(15, energy(s.GetFlowControl_OperatingPowerPerYear(Vfd), system));
-    set(18, energy(s.GetFlowControl_OperatingPowerPerYearTotal(Vfd), system));
+    set(15, energy(s.GetFlowControl_OperatingPowerPerYear(FlowControlDrive), system));
+    set(18, energy(s.GetFlowControl_OperatingPowerPerYearTotal(FlowControlDrive), system));
     set(30, energy(s.GetFlowControl_SavedOperatingPowerPerYear(fc), system));
     set(31, energy(s.GetFlowControl_SavedOperatingPowerPerYearTotal(fc), system));
     const ResultUnit project =
         EnergyResultUnit(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(fc), automatic);
     set(17, energy(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(fc), project));
-    set(19, energy(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(Vfd), project));
+    set(19,
+        energy(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(FlowControlDrive), project));
     set(32, energy(m_analysis.GetFlowControl_SavedOperatingPowerPerYearTotal(fc), project));
 }
 
@@ -230,14 +240,14 @@ void ResultPanelModel::showWeight(const TQlxEnergySystemAnalysis& s, int fc) {
         WeightResultUnit(s.GetFlowControl_Co2WeightPerYear(fc), metric, weightCaption(), tons);
     set(8, weight(s.GetFlowControl_Co2WeightPerYear(fc), system));
     set(10, weight(s.GetFlowControl_Co2WeightPerYearTotal(fc), system));
-    set(9, weight(s.GetFlowControl_Co2WeightPerYear(Vfd), system));
-    set(12, weight(s.GetFlowControl_Co2WeightPerYearTotal(Vfd), system));
+    set(9, weight(s.GetFlowControl_Co2WeightPerYear(FlowControlDrive), system));
+    set(12, weight(s.GetFlowControl_Co2WeightPerYearTotal(FlowControlDrive), system));
     set(22, weight(s.GetFlowControl_SavedCo2WeightPerYear(fc), system));
     set(23, weight(s.GetFlowControl_SavedCo2WeightPerYearTotal(fc), system));
     const ResultUnit project = WeightResultUnit(m_analysis.GetFlowControl_Co2WeightPerYearTotal(fc),
                                                 metric, weightCaption(), tons);
     set(11, weight(m_analysis.GetFlowControl_Co2WeightPerYearTotal(fc), project));
-    set(13, weight(m_analysis.GetFlowControl_Co2WeightPerYearTotal(Vfd), project));
+    set(13, weight(m_analysis.GetFlowControl_Co2WeightPerYearTotal(FlowControlDrive), project));
     set(24, weight(m_analysis.GetFlowControl_SavedCo2WeightPerYearTotal(fc), project));
 }
 
@@ -279,31 +289,32 @@ void ResultPanelModel::showPayback(const TQlxEnergySystemAnalysis& s, int fc) {
     for (const Row& row : rows) {
         for (int year = 0; year < 5; ++year)
             set(row.years[static_cast<std::size_t>(year)],
-                money((s.*row.getter)(fc, FirstYear + year)));
-        set(row.sum, money((s.*row.getter)(fc, FiveYearSum)));
+                money((s.*row.getter)(fc, PaybackYearFirst + year)));
+        set(row.sum, money((s.*row.getter)(fc, PaybackYearFiveYearTotal)));
     }
-    set(63, money(s.GetPaybackPerYear_InstallationCostTotal(fc, FirstYear)));
-    set(61, money(s.GetPaybackPerYear_InstallationCostTotal(fc, FiveYearSum)));
-    set(56, money(s.GetPaybackPerYear_EquipmentCostTotal(fc, FirstYear)));
-    set(54, money(s.GetPaybackPerYear_EquipmentCostTotal(fc, FiveYearSum)));
-    set(57, money(s.GetPaybackPerYear_Expenses(fc, FirstYear)));
-    set(58, money(s.GetPaybackPerYear_ExpensesTotal(fc, FiveYearSum)));
-    set(59, money(s.GetPaybackPerYear_ExpensesTotal(fc, FirstYear)));
+    set(63, money(s.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFirst)));
+    set(61, money(s.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(56, money(s.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFirst)));
+    set(54, money(s.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(57, money(s.GetPaybackPerYear_Expenses(fc, PaybackYearFirst)));
+    set(58, money(s.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFiveYearTotal)));
+    set(59, money(s.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFirst)));
 }
 
 void ResultPanelModel::showProject(int fc) {
     const TQlxEnergyProjectAnalysis& p = m_analysis;
-    set(55, money(p.GetPaybackPerYear_EquipmentCostTotal(fc, FiveYearSum)));
-    set(62, money(p.GetPaybackPerYear_InstallationCostTotal(fc, FiveYearSum)));
-    set(60, money(p.GetPaybackPerYear_ExpensesTotal(fc, FiveYearSum)));
-    set(86, money(p.GetPaybackPerYear_UtilityRebateTotal(fc, FiveYearSum)));
-    set(72, money(p.GetPaybackPerYear_SavedOperatingCostTotal(fc, FirstYear)));
-    set(78, money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, FiveYearSum)));
-    set(80, money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, FirstYear)));
+    set(55, money(p.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(62, money(p.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(60, money(p.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFiveYearTotal)));
+    set(86, money(p.GetPaybackPerYear_UtilityRebateTotal(fc, PaybackYearFiveYearTotal)));
+    set(72, money(p.GetPaybackPerYear_SavedOperatingCostTotal(fc, PaybackYearFirst)));
+    set(78, money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, PaybackYearFiveYearTotal)));
+    set(80, money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, PaybackYearFirst)));
     set(27, money(p.GetFlowControl_SavedCostPerYearTotal(fc)));
 }
 
 void ResultPanelModel::ShowAggregates(int applicationType) {
+    const Panels before = m_panels;
     int systems = 0;
     double power = 0;
     for (int index = 1; index <= m_document.SystemCount(); ++index) {
@@ -314,7 +325,8 @@ void ResultPanelModel::ShowAggregates(int applicationType) {
         }
     }
     set(0, PlainResultText(systems));
-    set(1, PlainResultText(power, {}, m_editor.GetPowerUnits()));
+    set(1, PlainResultText(power, {}, m_labels.GetPowerUnits()));
+    announceChanges(before);
 }
 
 ResultChartTexts ResultPanelModel::chartTexts() const {

@@ -4,23 +4,22 @@
 // items 0 to 100 with their texts and colours, the yearly rebate strip and
 // the summary rows of the ten flow points, filled from a calculated system
 // and the project. The window shows these texts in its labels; the report
-// prints them.
+// prints them. Each operation that changes them announces `changed` once.
 
 #include "ResultChartTexts.h"
 #include "ResultItems.h"
 #include "ResultNumberFormat.h"
 
+#include <QObject>
 #include <array>
 
-class EditorModel;
+class EditorUnitLabels;
 class ProgramSetupModel;
+class StoredSystemTexts;
 class ProjectDocument;
 class TQlxEnergyProjectAnalysis;
 class TQlxEnergySystemAnalysis;
 struct ProgramSettings;
-
-// The flow-control index of the system's present method, which the editor shows.
-inline constexpr int PresentMethodFlowControlIndex = 3;
 
 // The text of items never filled since the window was shown.
 inline constexpr const char* NotAvailableText = "N/A";
@@ -28,11 +27,14 @@ inline constexpr const char* NotAvailableText = "N/A";
 // The captions the result texts take from Program Setup besides its settings.
 inline constexpr const char* TonsCaption = "Tons";
 
-class ResultPanelModel {
+class ResultPanelModel final : public QObject {
+    Q_OBJECT
 public:
+    // A system's texts come from the stored system, whether or not it is
+    // loaded into the editor.
     ResultPanelModel(TQlxEnergyProjectAnalysis& analysis, const ProjectDocument& document,
                      const ProgramSettings& settings, const ProgramSetupModel& setup,
-                     const EditorModel& editor);
+                     const StoredSystemTexts& systemTexts, const EditorUnitLabels& labels);
 
     // Item 0..100 (an empty text for another number).
     const ResultText& item(int n) const;
@@ -41,7 +43,7 @@ public:
     QString labelText(std::string_view labelName) const;
 
     // pnlStp4_SystCalc_UtilRebt, the strip of the yearly rebates (items 88 to 91).
-    bool yearlyRebateStripVisible() const { return m_yearlyRebateStripVisible; }
+    bool yearlyRebateStripVisible() const { return m_panels.yearlyRebateStripVisible; }
 
     // The summary rows of flow point 1..10 (empty for another row):
     // m_lblStp3_ProjMgmt_FlowPerc_Valu, _FlowPercLabl_Valu, _FlowTime_Valu, _UtilRateType_Valu.
@@ -69,7 +71,21 @@ public:
     // The texts around the charts of the system shown last.
     ResultChartTexts chartTexts() const;
 
+signals:
+    void changed();
+
 private:
+    struct Panels {
+        std::array<ResultText, ResultItemCount> items;
+        bool yearlyRebateStripVisible = false;
+        std::array<QString, 10> flowPercent;
+        std::array<QString, 10> flowPointLabel;
+        std::array<QString, 10> flowTime;
+        std::array<QString, 10> rateType;
+        bool operator==(const Panels&) const = default;
+    };
+    void announceChanges(const Panels& before);
+
     void set(int n, const QString& text, ResultTextColor color = ResultTextColor::Default);
     void set(int n, const ResultText& text) { set(n, text.text, text.color); }
     void showIdentification(const TQlxEnergySystemAnalysis& s);
@@ -89,13 +105,9 @@ private:
     const ProjectDocument& m_document;
     const ProgramSettings& m_settings;
     const ProgramSetupModel& m_setup;
-    const EditorModel& m_editor;
+    const StoredSystemTexts& m_systemTexts;
+    const EditorUnitLabels& m_labels;
 
-    std::array<ResultText, ResultItemCount> m_items;
-    bool m_yearlyRebateStripVisible = false;
-    std::array<QString, 10> m_flowPercent;
-    std::array<QString, 10> m_flowPointLabel;
-    std::array<QString, 10> m_flowTime;
-    std::array<QString, 10> m_rateType;
+    Panels m_panels;
     bool m_debugLog = false;
 };

@@ -2,7 +2,9 @@
 
 // The program settings held in memory for the whole process, loaded from the
 // settings store. The power unit, the payback display, the carbon factors and
-// the efficiency table live in the project analysis instead.
+// the efficiency table live in the project analysis instead. Program Setup
+// (ProgramSetupModel) is their only writer and announces their changes;
+// everybody else reads them.
 
 #include <QString>
 
@@ -31,4 +33,6 @@ struct ProgramSettings {
 
     // Derives CurrencySymbol and CurrencySubunitName from the selection.
     void updateCurrencyDerived();
+
+    bool operator==(const ProgramSettings&) const = default;
 };

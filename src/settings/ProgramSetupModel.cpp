@@ -21,24 +21,10 @@ struct CarbonFactor {
 };
 
 constexpr CarbonFactor kCarbonFactors[] = {
-    {38, "CARBONFP/CBFPCONV", &Analysis::Cfp_Lbs, &Analysis::SetCfp_Lbs},
-    {39, "CARBONFP/CBFPCONV1", &Analysis::Cfp_Lbs1, &Analysis::SetCfp_Lbs1},
-    {40, "CARBONFP/CBFPCONV2", &Analysis::Cfp_Lbs2, &Analysis::SetCfp_Lbs2},
-    {41, "CARBONFP/CBFPCONV3", &Analysis::Cfp_Lbs3, &Analysis::SetCfp_Lbs3},
-};
-
-// The control names of the curve edits, by efficiency type; "%d" is the flow percent.
-struct CurveEdits {
-    TVarg5EfficiencyType type;
-    const char* pattern;
-};
-
-constexpr CurveEdits kCurveEdits[] = {
-    {TVarg5EfficiencyType::vetOutletDamper, "DE%1"},
-    {TVarg5EfficiencyType::vetInletVane, "IvE%1"},
-    {TVarg5EfficiencyType::vetThrottlingValve, "VaE%1"},
-    {TVarg5EfficiencyType::vetCustom1, "C1E%1"},
-    {TVarg5EfficiencyType::vetCustom2, "C2E%1"},
+    {PrmCarbonFactorUserDefined, "CARBONFP/CBFPCONV", &Analysis::Cfp_Lbs, &Analysis::SetCfp_Lbs},
+    {PrmCarbonFactorCoal, "CARBONFP/CBFPCONV1", &Analysis::Cfp_Lbs1, &Analysis::SetCfp_Lbs1},
+    {PrmCarbonFactorNaturalGas, "CARBONFP/CBFPCONV2", &Analysis::Cfp_Lbs2, &Analysis::SetCfp_Lbs2},
+    {PrmCarbonFactorOil, "CARBONFP/CBFPCONV3", &Analysis::Cfp_Lbs3, &Analysis::SetCfp_Lbs3},
 };
 
 // The selection flags of the five methods with a curve of their own.
@@ -65,6 +51,11 @@ QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The store value of a curve's point, "EFF/DE90" for the outlet damper at 90 %.
+QString EfficiencyStoreKey(const TMultEfficiencySettings& method, int point) {
+    return QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(CurvePointPercent(point));
+}
+
 double Unparsable() {
     return std::numeric_limits<double>::quiet_NaN();
 }
@@ -76,13 +67,11 @@ ProgramSetupModel::ProgramSetupModel(QlxProgramParameters& parameters,
                                      SettingsStore& store, QlxMessageService& messages)
     : m_parameters(parameters), m_analysis(analysis), m_settings(settings), m_store(store),
       m_messages(messages) {
-    m_parameterFields.add("VfdE100");
-    m_parameterFields.add("CfpLbs");
-    for (const char* name : {"CfpLbs1", "CfpLbs2", "CfpLbs3"})
-        m_parameterFields.add(name);
-    for (const CurveEdits& curve : kCurveEdits)
-        for (int percent = 100; percent >= 10; percent -= 10)
-            m_parameterFields.add(QString::fromLatin1(curve.pattern).arg(percent).toStdString());
+    for (const TQlxCarbonFactor& factor : CarbonFactors)
+        m_parameterFields.add(std::string(factor.ControlName));
+    for (const TQlxEfficiencyMethod& method : EfficiencyMethods)
+        for (int point = 1; point <= FlowPercentCount; ++point)
+            m_parameterFields.add(EfficiencyControlName(method, point));
 }
 
 QString ProgramSetupModel::parameterText(int n) const {
@@ -94,9 +83,56 @@ void ProgramSetupModel::setParameterText(int n, const QString& text) {
         control->SetText(text.toStdString());
 }
 
+// --- What an operation announces ------------------------------------------------------
+
+ProgramSetupModel::Snapshot ProgramSetupModel::snapshot() const {
+    QStringList carried = {
+        QString::number(m_analysis.Power_Kw_Selected()),
+        QString::number(m_settings.MetricUnits),
+        QString::number(m_settings.CurrencySelection),
+        m_settings.CustomCurrencyText,
+        QString::number(m_analysis.Carbon_Foot_Print_Selection()),
+        m_settings.CarbonDescription,
+        QString::number(m_settings.Custom1Selected),
+        QString::number(m_settings.Custom2Selected),
+        m_settings.Custom1Title,
+        m_settings.Custom2Title,
+    };
+    for (const TQlxCarbonFactor& factor : CarbonFactors)
+        carried.append(QString::number(m_parameters.PrmValue(factor.Parameter)));
+    for (const TQlxEfficiencyMethod& method : EfficiencyMethods)
+        for (int point = 1; point <= FlowPercentCount; ++point)
+            carried.append(QString::number(m_parameters.PrmValue(method.ParameterOfPoint(point))));
+    return {m_fields, m_settings, m_analysis.L3s(), carried};
+}
+
+void ProgramSetupModel::announceChanges(const Snapshot& before, bool edit) {
+    const Snapshot after = snapshot();
+    if (!(after.fields == before.fields))
+        emit fieldsChanged();
+    if (!(after.settings == before.settings) ||
+        after.paybackCumulative != before.paybackCumulative || after.carried != before.carried)
+        emit settingsChanged();
+    if (edit && after.carried != before.carried)
+        emit projectSettingsChanged();
+}
+
+void ProgramSetupModel::setFields(const ProgramSetupFields& fields) {
+    const Snapshot before = snapshot();
+    m_fields = fields;
+    announceChanges(before, true);
+}
+
+void ProgramSetupModel::takeSettingsFromProject() {
+    const Snapshot before = snapshot();
+    m_settings.SettingsFromProject = true;
+    announceChanges(before, false);
+}
+
 // --- Store operations ---------------------------------------------------------------
 
 void ProgramSetupModel::loadAll() {
+    const Snapshot before = snapshot();
     m_settings.SettingsFromProject = false;
     loadCarbonFootprint();
     loadCurrency();
@@ -105,39 +141,27 @@ void ProgramSetupModel::loadAll() {
     loadPowerUnit();
     loadReportTexts();
     loadMeasurementUnits();
+    announceChanges(before, false);
+    emit loaded();
 }
 
 void ProgramSetupModel::loadForDialog() {
+    const Snapshot before = snapshot();
     loadPreferences();
     loadReportTexts();
-    if (m_settings.SettingsFromProject)
-        return;
-    loadCarbonFootprint();
-    loadCurrency();
-    loadEfficiencyCurves();
-    loadPowerUnit();
-    loadMeasurementUnits();
+    if (!m_settings.SettingsFromProject) {
+        loadCarbonFootprint();
+        loadCurrency();
+        loadEfficiencyCurves();
+        loadPowerUnit();
+        loadMeasurementUnits();
+    }
+    announceChanges(before, false);
+    emit loaded();
 }
 
 void ProgramSetupModel::save() {
-    struct Carried {
-        int carbonSelection;
-        std::array<double, 4> factors;
-        QString currencySymbol, carbonDescription, customCurrencyText;
-        bool metricUnits, powerInKw;
-        bool operator==(const Carried&) const = default;
-    };
-    auto carried = [this] {
-        return Carried{m_analysis.Carbon_Foot_Print_Selection(),
-                       {m_analysis.Cfp_Lbs(), m_analysis.Cfp_Lbs1(), m_analysis.Cfp_Lbs2(),
-                        m_analysis.Cfp_Lbs3()},
-                       m_settings.CurrencySymbol,
-                       m_settings.CarbonDescription,
-                       m_settings.CustomCurrencyText,
-                       m_settings.MetricUnits,
-                       m_analysis.Power_Kw_Selected()};
-    };
-    const Carried before = carried();
+    const Snapshot before = snapshot();
     saveCarbonFootprint();
     saveCurrency();
     saveEfficiencyCurves();
@@ -146,8 +170,15 @@ void ProgramSetupModel::save() {
     saveReportTexts();
     saveMeasurementUnits();
     m_store.sync();
-    if (!(carried() == before) && m_modifiedSink != nullptr)
-        m_modifiedSink->markProjectModified();
+    announceChanges(before, true);
+}
+
+void ProgramSetupModel::cancel() {
+    const Snapshot before = snapshot();
+    for (const CarbonFactor& factor : kCarbonFactors)
+        m_parameters.PrmSetValue(factor.parameter, static_cast<float>((m_analysis.*factor.get)()),
+                                 false);
+    announceChanges(before, false);
 }
 
 void ProgramSetupModel::writeProjectText(const QString& key, const QString& text) {
@@ -197,7 +228,6 @@ void ProgramSetupModel::savePowerUnit() {
     m_analysis.SetPower_Kw_Selected(m_fields.Kw);
     writeProjectText(QStringLiteral("PROGRAM/PS"),
                      m_fields.Kw ? QStringLiteral("1") : QStringLiteral("0"));
-    powerUpdate();
 }
 
 void ProgramSetupModel::loadMeasurementUnits() {
@@ -228,8 +258,10 @@ void ProgramSetupModel::saveReportTexts() {
 }
 
 void ProgramSetupModel::clearLogo() {
+    const Snapshot before = snapshot();
     m_settings.LogoFileName.clear();
     m_fields.logoFileEdit.clear();
+    announceChanges(before, true);
 }
 
 // --- Carbon footprint and currency ---------------------------------------------------------
@@ -316,8 +348,7 @@ void ProgramSetupModel::loadEfficiencyCurves() {
         const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
         for (int point = 1; point <= FlowPercentCount; ++point) {
             const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
-            const QString key =
-                QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(110 - 10 * point);
+            const QString key = EfficiencyStoreKey(method, point);
             const QString defaultText = FromStd(FormatNumber(m_parameters.PrmDefaultValue(n), 0,
                                                              m_parameters.PrmDecimals(n), true));
             setEfficiency(method, point, m_store.readDecimal(key, defaultText));
@@ -351,9 +382,8 @@ void ProgramSetupModel::saveEfficiencyCurves() {
         const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
         for (int point = 1; point <= FlowPercentCount; ++point) {
             const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
-            writeProjectText(
-                QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(110 - 10 * point),
-                FromStd(PlainNumberText(m_parameters.PrmControlText(n, {}))));
+            writeProjectText(EfficiencyStoreKey(method, point),
+                             FromStd(PlainNumberText(m_parameters.PrmControlText(n, {}))));
         }
     }
     for (const SelectionFlag& flag : kSelectionFlags) {
@@ -365,9 +395,6 @@ void ProgramSetupModel::saveEfficiencyCurves() {
     m_settings.Custom2Title = m_fields.custom2TitleEdit;
     writeProjectText(QStringLiteral("EFF/CUSTOM1TITLE"), m_settings.Custom1Title);
     writeProjectText(QStringLiteral("EFF/CUSTOM2TITLE"), m_settings.Custom2Title);
-    if (m_listener != nullptr)
-        m_listener->customCurveNamesUpdate(efficiencyTypeName(TVarg5EfficiencyType::vetCustom1, 1),
-                                           efficiencyTypeName(TVarg5EfficiencyType::vetCustom2, 1));
 }
 
 // --- Buttons and edits
@@ -387,19 +414,23 @@ void ProgramSetupModel::resetEfficiency(TVarg5EfficiencyType type) {
 }
 
 void ProgramSetupModel::resetEfficiencySetup() {
+    const Snapshot before = snapshot();
     using enum TVarg5EfficiencyType;
     for (TVarg5EfficiencyType type :
          {vetVariableSpeedDrive, vetOutletDamper, vetInletVane, vetThrottlingValve})
         resetEfficiency(type);
+    announceChanges(before, true);
 }
 
 void ProgramSetupModel::resetCustomEfficiency() {
+    const Snapshot before = snapshot();
     resetEfficiency(TVarg5EfficiencyType::vetCustom1);
     resetEfficiency(TVarg5EfficiencyType::vetCustom2);
     m_fields.custom1Check = m_fields.custom2Check = false;
     m_settings.Custom1Selected = m_settings.Custom2Selected = false;
     m_fields.custom1TitleEdit = m_settings.Custom1Title = QStringLiteral("Custom 1");
     m_fields.custom2TitleEdit = m_settings.Custom2Title = QStringLiteral("Custom 2");
+    announceChanges(before, true);
 }
 
 void ProgramSetupModel::resetCarbonFootprint() {
@@ -424,8 +455,6 @@ void ProgramSetupModel::leaveParameterEdit(int n) {
         value = minimum;
     }
     setParameterText(n, FromStd(m_parameters.PrmValueText(n, value)));
-    if (m_modifiedSink != nullptr)
-        m_modifiedSink->markProjectModified();
 }
 
 void ProgramSetupModel::deactivate() {
@@ -448,18 +477,9 @@ QString ProgramSetupModel::efficiencyTypeName(TVarg5EfficiencyType type,
 
 void ProgramSetupModel::currencyUpdate() {
     m_settings.updateCurrencyDerived();
-    if (m_listener != nullptr)
-        m_listener->currencyUpdate(m_settings.CurrencySymbol);
-}
-
-void ProgramSetupModel::powerUpdate() {
-    if (m_listener != nullptr)
-        m_listener->powerUpdate(m_settings.CurrencySymbol);
 }
 
 void ProgramSetupModel::unitsUpdate() {
     m_fields.carbonUnitLabel =
         m_settings.MetricUnits ? QStringLiteral("kg") : QStringLiteral("lbs");
-    if (m_listener != nullptr)
-        m_listener->unitsUpdate(m_settings.MetricUnits);
 }

@@ -5,12 +5,18 @@
 // in-memory program settings, the program parameters and the project
 // analysis, the reset buttons and the correction made when an efficiency or
 // carbon factor edit is left. The dialog only displays this model.
+//
+// It is the only writer of the program settings, and announces what each of
+// its operations changed, once: the dialog's fields (fieldsChanged), the
+// program settings, those the project analysis holds included
+// (settingsChanged), and a change of a value the open project carries
+// (projectSettingsChanged).
 
 #include "ParameterFieldBinder.h"
 #include "ProgramSettings.h"
-#include "ProgramSetupListener.h"
 #include "TMultEfficiencySettings.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -51,9 +57,12 @@ struct ProgramSetupFields {
     QStringList preparedBy;
     QStringList companyInfo;
     QString logoFileEdit;
+
+    bool operator==(const ProgramSetupFields&) const = default;
 };
 
-class ProgramSetupModel {
+class ProgramSetupModel final : public QObject {
+    Q_OBJECT
 public:
     ProgramSetupModel(QlxProgramParameters& parameters, TQlxEnergyProjectAnalysis& analysis,
                       ProgramSettings& settings, SettingsStore& store, QlxMessageService& messages);
@@ -61,15 +70,23 @@ public:
     // The edits bound to program parameters: VfdE100, CfpLbs ... CfpLbs3 and
     // the ten edits of each curve (DE100 ... C2E10).
     ParameterFieldSet& parameterFields() { return m_parameterFields; }
-    ProgramSetupFields& fields() { return m_fields; }
     const ProgramSetupFields& fields() const { return m_fields; }
+    // What the user sets in the dialog: one field, or all of them.
+    template <typename T> void setField(T ProgramSetupFields::*field, T value) {
+        ProgramSetupFields fields = m_fields;
+        fields.*field = std::move(value);
+        setFields(fields);
+    }
+    void setFields(const ProgramSetupFields& fields);
+    const ProgramSettings& settings() const { return m_settings; }
 
     // "Active Project Settings" shows, and the panels of the project-owned
     // settings have red titles, while a project owns them.
     bool activeProjectSettingsVisible() const { return m_settings.SettingsFromProject; }
 
-    void setListener(ProgramSetupListener* listener) { m_listener = listener; }
-    void setModifiedSink(ProjectModifiedSink* sink) { m_modifiedSink = sink; }
+    // A project was created or opened: from now on the settings a project
+    // carries belong to it, until loadAll.
+    void takeSettingsFromProject();
 
     // The text of the edit bound to parameter n (empty without one).
     QString parameterText(int n) const;
@@ -82,16 +99,19 @@ public:
     // project owns them.
     void loadForDialog();
     // OK: every group into the settings (the project-owned ones into the store
-    // only while no project owns them); marks the project modified when a
-    // setting it carries changed.
+    // only while no project owns them).
     void save();
+    // Cancel: what leaving the dialog took into the parameters goes back, so
+    // that the project keeps the values it had.
+    void cancel();
 
     // --- Buttons and edits --------------------------------------------------------
     void resetEfficiencySetup();  // "Efficiency Setup" page
     void resetCustomEfficiency(); // "Custom Efficiency" page
     void resetCarbonFootprint();  // "Carbon Footprint" page
     // Leaving the edit of parameter n: unreadable text gives the default, a
-    // value out of range is clamped with a beep; the project is marked modified.
+    // value out of range is clamped with a beep. The value reaches the
+    // project only on OK.
     void leaveParameterEdit(int n);
     // Leaving the dialog for another window: the carbon factor edits become the
     // current values of their parameters.
@@ -101,7 +121,31 @@ public:
     // The name of an efficiency type in application 1..3 (empty otherwise).
     QString efficiencyTypeName(TVarg5EfficiencyType type, int applicationIndex) const;
 
+signals:
+    void fieldsChanged();
+    // The program settings, or those the project analysis holds (power unit,
+    // payback display, carbon factors, efficiency curves), changed.
+    void settingsChanged();
+    // A value that the open project carries in its file changed.
+    void projectSettingsChanged();
+    // The settings were read from the store again (load all, load for the
+    // dialog): what keeps settings of its own there (the update check) reads
+    // them again too.
+    void loaded();
+
 private:
+    // The state whose changes an operation announces when it ends.
+    struct Snapshot {
+        ProgramSetupFields fields;
+        ProgramSettings settings;
+        bool paybackCumulative;
+        QStringList carried; // what a project file carries, as text
+    };
+    Snapshot snapshot() const;
+    // `edit`: the operation is the user's, so a change of a carried value is
+    // the project's.
+    void announceChanges(const Snapshot& before, bool edit);
+
     void loadPreferences();
     void loadReportTexts();
     void loadCarbonFootprint();
@@ -118,7 +162,6 @@ private:
     void saveMeasurementUnits();
 
     void currencyUpdate();
-    void powerUpdate();
     void unitsUpdate();
 
     // Writes a value the project owns, unless a project owns it now.
@@ -135,8 +178,6 @@ private:
     ProgramSettings& m_settings;
     SettingsStore& m_store;
     QlxMessageService& m_messages;
-    ProgramSetupListener* m_listener = nullptr;
-    ProjectModifiedSink* m_modifiedSink = nullptr;
     ParameterFieldSet m_parameterFields;
     ProgramSetupFields m_fields;
 };

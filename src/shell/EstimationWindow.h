@@ -1,7 +1,9 @@
 #pragma once
 
 // What the main window asks of the estimation window, in which a project is
-// worked on. Every project command ends by showing it for the project.
+// worked on. The window follows the project itself through the models
+// (ProjectDocument, EditorModel and its steps): the main window only starts
+// a new project in it, shows it, and closes it.
 
 #include "ApplicationChoice.h"
 
@@ -14,16 +16,13 @@ public:
 
     virtual ~EstimationWindow() = default;
 
-    virtual void clearAllData() = 0;
-    // The choice of the application selection, for the next show of a new project.
-    virtual void takeApplicationChoice(const ApplicationChoice& choice) = 0;
-    // Stored system 1 into the editing fields (a single-system project).
-    virtual void transferFirstSystem() = 0;
-    virtual void updateSystemCounter() = 0;
+    // A new project has started: the window forgets what it showed ("clear
+    // all data") and takes the choice of the application selection.
+    virtual void startNewProject(const ApplicationChoice& choice) = 0;
     // Modal: returns when the user closes the window.
     virtual void showForProject(Entry entry) = 0;
+    // Closes the window if it is open (a handed-over file replaces the project).
     virtual void close() = 0;
-    virtual bool isShown() const = 0;
     // The window itself, so that the hand-off can tell it from other dialogs.
     virtual const QWidget* widget() const = 0;
 };

@@ -1,26 +1,24 @@
 #pragma once
 
-// What the main window works with besides the program context: the other
-// windows behind their interfaces, and the seams to the desktop (file
-// dialogs, the user's browser and mail program, the recovery question).
+// What the main window works with besides the program context: the seams to
+// the desktop (file dialogs, the user's browser and mail program, the
+// recovery question), and the windows it opens, which are made after it as
+// its children.
 
 #include "HelpPages.h"
 
 #include <QString>
 
+class AutoUpdate;
 class EstimationWindow;
 class ProgramContext;
 class ProgramSetupWindow;
 class ProjectFileDialogs;
 class RecoveryPrompt;
-class UpdateCheck;
 class UrlOpener;
 
 struct MainWindowServices {
     ProgramContext& context;
-    EstimationWindow& estimation;
-    ProgramSetupWindow& programSetup;
-    UpdateCheck& update;
     ProjectFileDialogs& fileDialogs;
     UrlOpener& urls;
     RecoveryPrompt& recoveryPrompt;
@@ -29,4 +27,10 @@ struct MainWindowServices {
     QString recoveryFolder;
     QString programFolder; // the folder of the executable
     QString defaultProjectFolder;
+};
+
+struct MainWindowWindows {
+    EstimationWindow& estimation;
+    ProgramSetupWindow& programSetup;
+    AutoUpdate& update;
 };

@@ -6,11 +6,16 @@
 ProgramContext::ProgramContext(QlxMessageService& messages, std::unique_ptr<SettingsStore> store)
     : m_messages(messages), m_store(std::move(store)),
       m_setup(m_parameters, m_analysis, m_settings, *m_store, m_messages), m_document(m_analysis),
-      m_editor(m_parameters, m_analysis, m_document),
-      m_results(m_analysis, m_document, m_settings, m_setup, m_editor),
+      m_editor(m_parameters, m_analysis, m_document, m_settings, m_messages),
+      m_results(m_analysis, m_document, m_settings, m_setup, m_editor.systemTexts(),
+                m_editor.labels()),
       m_commands(fileEnvironment(), m_editor, *m_store) {
-    m_setup.setListener(&m_editor);
-    m_setup.setModifiedSink(&m_document);
+    // Program Setup relabels the estimation window and marks the project
+    // modified when a value the project carries changes.
+    QObject::connect(&m_setup, &ProgramSetupModel::settingsChanged, &m_editor.labels(),
+                     &EditorUnitLabels::update);
+    QObject::connect(&m_setup, &ProgramSetupModel::projectSettingsChanged, &m_document,
+                     &ProjectDocument::markUnrecordedChange);
     m_binder.addWindow(TQlxParameterWindow::SystemEditor, m_editor.parameterFields());
     m_binder.addWindow(TQlxParameterWindow::ProgramSetup, m_setup.parameterFields());
     m_parameters.SetControlBinder(&m_binder);
@@ -39,5 +44,5 @@ bool ProgramContext::showSystem(int systemIndex) {
     m_editor.Transfer_Record_To_System(systemIndex);
     m_editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
     return m_editor.Calculate_Single_System(systemIndex, 0) &&
-           m_results.ShowSystemResults(systemIndex, PresentMethodFlowControlIndex, 0);
+           m_results.ShowSystemResults(systemIndex, FlowControlPresentMethod, 0);
 }

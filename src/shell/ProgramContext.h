@@ -37,7 +37,8 @@ public:
     QlxMessageService& messages() { return m_messages; }
     QlxProgramParameters& parameters() { return m_parameters; }
     TQlxEnergyProjectAnalysis& analysis() { return m_analysis; }
-    ProgramSettings& settings() { return m_settings; }
+    // Written by Program Setup alone.
+    const ProgramSettings& settings() const { return m_settings; }
     SettingsStore& store() { return *m_store; }
     ProgramSetupModel& setup() { return m_setup; }
     ProjectDocument& document() { return m_document; }

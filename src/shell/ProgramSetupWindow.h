@@ -1,10 +1,21 @@
 #pragma once
 
-// Program Setup as the main window opens it: on its "Preferences" page,
-// with the settings loaded for the dialog, modal.
+// Program Setup as the other windows open it: modal, on one of its pages,
+// with the settings loaded for the dialog. The main window opens it on
+// "Preferences"; the estimation window on "Carbon Footprint" and "Report
+// Layout".
+
+enum class ProgramSetupPage {
+    Preferences,
+    EfficiencySetup,
+    CustomEfficiency,
+    CarbonFootprint,
+    ReportLayout
+};
 
 class ProgramSetupWindow {
 public:
     virtual ~ProgramSetupWindow() = default;
-    virtual void showPreferences() = 0;
+    // Returns when the user closes the dialog.
+    virtual void showPage(ProgramSetupPage page) = 0;
 };

@@ -37,32 +37,51 @@ ProjectCommands::ProjectCommands(const ProjectFileEnvironment& environment, Edit
     : m_env(environment), m_editor(editor), m_store(store) {}
 
 bool ProjectCommands::openProject(const QString& fileName, bool addToRecentList) {
-    if (!QFileInfo::exists(fileName)) {
+    if (!loadProject(fileName, fileName))
+        return false;
+    if (const QString directory = QFileInfo(fileName).absolutePath(); QDir(directory).exists())
+        m_projectDirectory = directory;
+    if (addToRecentList)
+        addRecentProject(fileName);
+    return true;
+}
+
+bool ProjectCommands::openRecoveryCopy(const QString& recoveryFile,
+                                       const QString& originalFileName) {
+    if (!loadProject(recoveryFile, originalFileName))
+        return false;
+    // The copy holds changes that the user's file does not: they stay
+    // unsaved until the user saves them.
+    m_env.document.markUnrecordedChange();
+    return true;
+}
+
+bool ProjectCommands::loadProject(const QString& file, const QString& projectFileName) {
+    if (!QFileInfo::exists(file)) {
         m_env.messages.Show(TQlxMessageKind::Error, "File does not exist.");
         return false;
     }
     if (!closeProject())
         return false;
-    if (!ReadProjectFile(fileName, TProjectFileReadMode::Check, m_env))
+    if (!ReadProjectFile(file, TProjectFileReadMode::Check, m_env))
         return false;
-    m_env.settings.SettingsFromProject = true;
-    if (!ReadProjectFile(fileName, TProjectFileReadMode::Load, m_env)) {
+    m_env.setup.takeSettingsFromProject();
+    if (!ReadProjectFile(file, TProjectFileReadMode::Load, m_env)) {
         m_env.setup.loadAll();
         return false;
     }
     ProjectDocument& document = m_env.document;
-    document.setModified(false);
-    document.setFileName(fileName);
-    document.setActive(true);
+    document.opened(projectFileName);
     m_editorOpenedForExisting = true;
-    m_caption = kProgramCaption + QStringLiteral(": ") + QFileInfo(fileName).fileName();
-    if (const QString directory = QFileInfo(fileName).absolutePath(); QDir(directory).exists())
-        m_projectDirectory = directory;
+    setCaption(projectFileName.isEmpty() ? kProgramCaption
+                                         : kProgramCaption + QStringLiteral(": ") +
+                                               QFileInfo(projectFileName).fileName());
     m_editor.showLoadedUtilityValues(document.customerInfo());
-    document.setSystemCount(
-        std::min(document.SystemCount(), document.isMultiSystem() ? SystemSlotCount : 1));
-    if (addToRecentList)
-        addRecentProject(fileName);
+    // A single-system project is worked on in the editing fields themselves.
+    if (!document.isMultiSystem()) {
+        m_editor.Transfer_Record_To_System(1);
+        m_editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    }
     return true;
 }
 
@@ -86,11 +105,8 @@ bool ProjectCommands::savePrompt() {
 bool ProjectCommands::closeProject() {
     if (!savePrompt())
         return false;
-    ProjectDocument& document = m_env.document;
-    document.setModified(false);
-    document.setFileName({});
-    document.setActive(false);
-    m_caption = kProgramCaption;
+    m_env.document.closed();
+    setCaption(kProgramCaption);
     m_env.setup.loadAll();
     return true;
 }
@@ -98,12 +114,8 @@ bool ProjectCommands::closeProject() {
 bool ProjectCommands::newProject(int projectType) {
     if (!closeProject())
         return false;
-    ProjectDocument& document = m_env.document;
-    document.setProjectType(projectType);
-    m_env.settings.SettingsFromProject = true;
-    document.setModified(false);
-    document.setSystemCount(0);
-    document.setActive(true);
+    m_env.document.startNew(projectType);
+    m_env.setup.takeSettingsFromProject();
     m_editorOpenedForExisting = false;
     return true;
 }
@@ -123,7 +135,17 @@ bool ProjectCommands::checkSavable() {
 }
 
 bool ProjectCommands::writeTo(const QString& fileName) {
-    if (!WriteProjectFile(fileName, m_editor.utilityValues(), m_env))
+    // A project can hold what its own file rejects (a name typed past the key
+    // filters that reads as a section, say): such a file is not written, so
+    // that the last saved file still opens.
+    const QByteArray bytes = ProjectFileBytes(m_editor.utilityValues(), m_env);
+    if (std::string reason; !ProjectBytesWouldOpen(bytes, m_env, reason)) {
+        m_env.messages.Show(TQlxMessageKind::Error,
+                            "The project was not saved, because its file would not open again:\n" +
+                                reason);
+        return false;
+    }
+    if (!WriteProjectBytes(fileName, bytes, m_env, m_saveDeviceWrapper))
         return false;
     m_projectDirectory = QFileInfo(fileName).absolutePath();
     m_env.messages.Show(TQlxMessageKind::Information, "Project Saved.");
@@ -138,7 +160,7 @@ bool ProjectCommands::save() {
         return saveAs();
     if (!writeTo(document.fileName()))
         return false;
-    document.setModified(false);
+    document.saved(document.fileName());
     return true;
 }
 
@@ -171,29 +193,16 @@ bool ProjectCommands::saveAs() {
     if (!writeTo(fileName))
         return false;
     addRecentProject(fileName);
-    document.setFileName(fileName);
-    document.setModified(false);
-    return true;
-}
-
-bool ProjectCommands::openRecoveryCopy(const QString& recoveryFile,
-                                       const QString& originalFileName) {
-    const QString directory = m_projectDirectory;
-    if (!openProject(recoveryFile, false))
-        return false;
-    ProjectDocument& document = m_env.document;
-    document.setFileName(originalFileName);
-    document.setModified(true);
-    m_caption = originalFileName.isEmpty() ? kProgramCaption
-                                           : kProgramCaption + QStringLiteral(": ") +
-                                                 QFileInfo(originalFileName).fileName();
-    m_projectDirectory = directory;
+    document.saved(fileName);
     return true;
 }
 
 void ProjectCommands::loadRecentProjects() {
+    const std::array<QString, 4> before = m_recentProjects;
     for (std::size_t i = 0; i < m_recentProjects.size(); ++i)
         m_recentProjects[i] = m_store.readText(QStringLiteral("FHIS/H%1").arg(i + 1), {});
+    if (m_recentProjects != before)
+        emit recentProjectsChanged();
 }
 
 void ProjectCommands::addRecentProject(const QString& fileName) {
@@ -203,4 +212,12 @@ void ProjectCommands::addRecentProject(const QString& fileName) {
     for (std::size_t i = 0; i < m_recentProjects.size(); ++i)
         m_store.writeText(QStringLiteral("FHIS/H%1").arg(i + 1), m_recentProjects[i]);
     m_store.sync();
+    emit recentProjectsChanged();
+}
+
+void ProjectCommands::setCaption(const QString& caption) {
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    emit captionChanged(caption);
 }

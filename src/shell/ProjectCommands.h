@@ -7,7 +7,9 @@
 // answer them.
 
 #include "ProjectFileEnvironment.h"
+#include "ProjectFileWriter.h"
 
+#include <QObject>
 #include <QString>
 #include <array>
 #include <optional>
@@ -26,13 +28,18 @@ public:
 // `warn` tells whether the name had another extension.
 QString ProjectFileNameWithExtension(const QString& chosenName, bool& warn);
 
-class ProjectCommands {
+class ProjectCommands final : public QObject {
+    Q_OBJECT
 public:
     ProjectCommands(const ProjectFileEnvironment& environment, EditorModel& editor,
                     SettingsStore& store);
 
     // Without a chooser, a save that needs a file name is cancelled.
     void setSaveFileNameChooser(SaveFileNameChooser* chooser) { m_chooser = chooser; }
+    // Saves write through this device wrapper (tests inject write failures).
+    void setSaveDeviceWrapper(ProjectSaveDeviceWrapper wrapper) {
+        m_saveDeviceWrapper = std::move(wrapper);
+    }
 
     // False when the file does not exist, the current project stays open, or
     // the file is rejected (the reader has said why); the program settings
@@ -60,17 +67,26 @@ public:
     const std::array<QString, 4>& recentProjects() const { return m_recentProjects; }
     void loadRecentProjects();
 
+signals:
+    void captionChanged(const QString& caption);
+    void recentProjectsChanged();
+
 private:
+    // Closes the current project and reads `file` as the project saved under
+    // `projectFileName` (empty: never saved).
+    bool loadProject(const QString& file, const QString& projectFileName);
     // Whether the operation that closes the project may go on.
     bool savePrompt();
     bool checkSavable();
     bool writeTo(const QString& fileName);
     void addRecentProject(const QString& fileName);
+    void setCaption(const QString& caption);
 
     ProjectFileEnvironment m_env;
     EditorModel& m_editor;
     SettingsStore& m_store;
     SaveFileNameChooser* m_chooser = nullptr;
+    ProjectSaveDeviceWrapper m_saveDeviceWrapper;
     QString m_caption = QStringLiteral("Solvane for VFDs");
     QString m_projectDirectory;
     bool m_editorOpenedForExisting = false;

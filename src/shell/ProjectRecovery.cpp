@@ -13,6 +13,9 @@ ProjectRecovery::ProjectRecovery(ProgramContext& context, const QString& folder)
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")))
             .arg(QCoreApplication::applicationPid()));
     connect(&m_timer, &QTimer::timeout, this, &ProjectRecovery::update);
+    // Written as soon as the project has unsaved changes, removed as soon as
+    // it has none (saved, closed, the changes undone).
+    connect(&context.document(), &ProjectDocument::modifiedChanged, this, &ProjectRecovery::update);
 }
 
 void ProjectRecovery::start(int intervalMs) {

@@ -1,9 +1,9 @@
 #pragma once
 
-// Keeps the recovery copy of the open project: written while the project
-// has unsaved changes (every two minutes, and at once when the program is
-// about to abort), removed as soon as there is nothing to keep (saved,
-// closed, or the changes discarded).
+// Keeps the recovery copy of the open project: written when the project
+// becomes modified, then every two minutes while it stays so, and at once
+// when the program is about to abort; removed as soon as there is nothing to
+// keep (saved, closed, or the changes undone).
 
 #include "RecoveryCopy.h"
 
@@ -23,12 +23,12 @@ public:
     void start(int intervalMs = IntervalMs);
     // Writes the copy when the project has unsaved changes, else removes it.
     void update();
-    // Removes the copy (the program ends normally).
-    void discard();
     bool hasCopy() const { return m_written; }
     const RecoveryCopy& copy() const { return m_copy; }
 
 private:
+    void discard();
+
     ProgramContext& m_context;
     RecoveryCopy m_copy;
     bool m_written = false;

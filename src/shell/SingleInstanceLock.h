@@ -21,6 +21,9 @@ public:
     explicit SingleInstanceLock(const QString& lockFileName);
 
     InstanceRole acquire();
+    // Lets the next copy run as the first one (the program ends, and an
+    // update may start the new version).
+    void release() { m_lock.unlock(); }
 
 private:
     QLockFile m_lock;

@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "AutoUpdate.h"
 #include "ClickableLabel.h"
 #include "EstimationWindow.h"
 #include "MainWindowStatus.h"
@@ -19,7 +20,6 @@
 #include "TFm.h"
 #include "TFm2.h"
 #include "TLOADING.h"
-#include "UpdateCheck.h"
 #include "UrlOpener.h"
 
 #include <QApplication>
@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStatusBar>
@@ -98,6 +99,18 @@ TForm1::TForm1(const MainWindowServices& services, const QString& startFileName,
     createStatusBar();
     resize(800, 560);
 
+    const ProjectDocument& document = m_context.document();
+    connect(&document, &ProjectDocument::activeChanged, this, &TForm1::showStatus);
+    connect(&document, &ProjectDocument::projectTypeChanged, this, &TForm1::showStatus);
+    connect(&document, &ProjectDocument::customerInfoChanged, this, &TForm1::showStatus);
+    connect(&m_commands, &ProjectCommands::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&m_commands, &ProjectCommands::recentProjectsChanged, this,
+            &TForm1::showRecentProjects);
+    // A file deleted since the list last changed is hidden when the menu opens.
+    connect(menuOf(FileMenu), &QMenu::aboutToShow, this, &TForm1::showRecentProjects);
+    showStatus();
+    showRecentProjects();
+
     m_splashTimer.setSingleShot(true);
     m_splashTimer.setInterval(SplashTimeMs);
     connect(&m_splashTimer, &QTimer::timeout, this, &TForm1::dismissSplash);
@@ -105,6 +118,17 @@ TForm1::TForm1(const MainWindowServices& services, const QString& startFileName,
 
 TForm1::~TForm1() {
     m_commands.setSaveFileNameChooser(nullptr);
+}
+
+void TForm1::setWindows(const MainWindowWindows& windows) {
+    m_windows.emplace(windows);
+    AutoUpdate& update = windows.update;
+    m_updatePanel->setVisible(update.isUpdateAvailable());
+    connect(&update, &AutoUpdate::updateAvailableChanged, m_updatePanel, &QWidget::setVisible);
+    // Once the update dialog has closed; the save prompt may still keep the
+    // program open, and the new version then starts when it ends.
+    connect(&update, &AutoUpdate::restartRequested, this, &QWidget::close, Qt::QueuedConnection);
+    connect(&m_context.setup(), &ProgramSetupModel::loaded, &update, &AutoUpdate::initialize);
 }
 
 // --- Building the window ------------------------------------------------------------------
@@ -276,20 +300,18 @@ void TForm1::createStatusBar() {
     m_updatePanel->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     m_updatePanel->setCursor(Qt::PointingHandCursor);
     m_updatePanel->hide();
-    connect(m_updatePanel, &ClickableLabel::clicked, this,
-            [this] { m_services.update.showUpdateDialog(); });
+    connect(m_updatePanel, &ClickableLabel::clicked, this, &TForm1::checkForUpdate);
 
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->addWidget(m_projectNamePanel);
     statusBar()->addWidget(m_projectTypePanel);
     statusBar()->addWidget(m_activityPanel);
     statusBar()->addPermanentWidget(m_updatePanel);
-    showProjectState();
 }
 
 // --- What the window shows -------------------------------------------------------------
 
-void TForm1::showProjectState() {
+void TForm1::showStatus() {
     const MainWindowStatus status = StatusOf(m_context.document());
     m_projectNamePanel->setText(status.projectName);
     m_projectTypePanel->setText(status.projectType);
@@ -298,8 +320,9 @@ void TForm1::showProjectState() {
                                                  : QStringLiteral("color: black;"));
     for (QLabel* label : {m_projectNamePanel, m_projectTypePanel, m_activityPanel})
         label->setAccessibleName(label->text());
-    setWindowTitle(m_commands.caption());
+}
 
+void TForm1::showRecentProjects() {
     const RecentProjectList items = RecentProjectsMenuItems(m_commands.recentProjects());
     for (std::size_t i = 0; i < items.size(); ++i) {
         m_recentItems[i]->setVisible(!items[i].isEmpty());
@@ -308,11 +331,6 @@ void TForm1::showProjectState() {
             m_recentItems[i]->setText(
                 QString(items[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
     }
-    m_recovery.update();
-}
-
-void TForm1::showUpdateNotice() {
-    m_updatePanel->show();
 }
 
 void TForm1::showHelpTopic(const QString& topic) {
@@ -328,29 +346,19 @@ void TForm1::keepUnsavedWork() {
 // --- Project commands --------------------------------------------------------------------
 
 bool TForm1::openProject(const QString& fileName, bool addToRecentList) {
-    if (!m_commands.openProject(fileName, addToRecentList)) {
-        showProjectState();
+    if (!m_commands.openProject(fileName, addToRecentList))
         return false;
-    }
     qCInfo(lcShell).noquote() << "opened project" << fileName;
     showOpenedProject();
     return true;
 }
 
 void TForm1::showOpenedProject() {
-    EstimationWindow& estimation = m_services.estimation;
-    if (!m_context.document().isMultiSystem())
-        estimation.transferFirstSystem();
-    showProjectState();
-    estimation.updateSystemCounter();
-    estimation.showForProject(EstimationWindow::Entry::OpenedProject);
-    showProjectState();
+    windows().estimation.showForProject(EstimationWindow::Entry::OpenedProject);
 }
 
 bool TForm1::closeProject() {
-    const bool closed = m_commands.closeProject();
-    showProjectState();
-    return closed;
+    return m_commands.closeProject();
 }
 
 void TForm1::newProject() {
@@ -363,27 +371,22 @@ void TForm1::newProject() {
     if (!choice)
         return;
     m_commands.newProject(choice->projectType);
-    m_applicationChosen = choice;
-    EstimationWindow& estimation = m_services.estimation;
-    estimation.takeApplicationChoice(*choice);
-    estimation.clearAllData();
-    showProjectState();
+    EstimationWindow& estimation = windows().estimation;
+    estimation.startNewProject(*choice);
     estimation.showForProject(EstimationWindow::Entry::NewProject);
-    showProjectState();
 }
 
 void TForm1::showActiveProject() {
     if (m_context.document().isActive()) {
         m_commands.setEditorOpenedForExisting(true);
-        m_services.estimation.showForProject(EstimationWindow::Entry::ActiveProject);
+        windows().estimation.showForProject(EstimationWindow::Entry::ActiveProject);
     } else if (m_context.messages().Show(
                    TQlxMessageKind::Confirmation,
                    "There is currently no project active. Start a new project by clicking on "
                    "the \"New Project\" button.",
-                   TQlxMessageButtons::OkCancel) == TQlxMessageAnswer::Ok) {
+                   TQlxMessageButtons::YesCancel) == TQlxMessageAnswer::Yes) {
         newProject();
     }
-    showProjectState();
 }
 
 void TForm1::openProjectWithDialog() {
@@ -410,12 +413,10 @@ std::optional<QString> TForm1::chooseSaveFileName(const QString& proposedName) {
 
 void TForm1::saveProjectAs() {
     m_commands.saveAs();
-    showProjectState();
 }
 
 void TForm1::saveProject() {
     m_commands.save();
-    showProjectState();
 }
 
 void TForm1::closeProjectCommand() {
@@ -423,8 +424,7 @@ void TForm1::closeProjectCommand() {
 }
 
 void TForm1::showProgramSetup() {
-    m_services.programSetup.showPreferences();
-    showProjectState();
+    windows().programSetup.showPage(ProgramSetupPage::Preferences);
 }
 
 void TForm1::openRecentProject(int index) {
@@ -462,7 +462,7 @@ void TForm1::visitWebSite() {
 }
 
 void TForm1::checkForUpdate() {
-    m_services.update.showUpdateDialog();
+    windows().update.showUpdateDialog();
 }
 
 void TForm1::showAbout() {
@@ -503,7 +503,9 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::firstShow() {
     ApplyStartupSettings(m_context, m_services.programFolder, m_services.defaultProjectFolder);
-    m_services.update.startBackgroundCheck([this] { showUpdateNotice(); });
+    // The program settings were loaded when the program started; the update
+    // check reads its own now.
+    windows().update.initialize();
     if (m_splash != nullptr)
         m_splashTimer.start();
     // The file of the command line goes the way of a file handed over by a
@@ -514,10 +516,19 @@ void TForm1::firstShow() {
     }
     m_poller.start();
     m_recovery.start();
-    showProjectState();
-    // After the window is on the screen: the question goes over it.
-    QTimer::singleShot(0, this, &TForm1::offerRecovery);
+    // After the window is on the screen: the questions go over it.
+    QTimer::singleShot(0, this, &TForm1::askStartQuestions);
     qCInfo(lcShell) << "main window shown";
+}
+
+void TForm1::askStartQuestions() {
+    offerRecovery();
+    // The first-start notice, then the check in the background: the start
+    // never waits for the network.
+    const AutoUpdateModel& update = windows().update.model();
+    if (update.AuInitialized() && update.AuFirstTimeStart())
+        dismissSplash(); // it stays on top and would cover the notice
+    windows().update.startUpCheck();
 }
 
 void TForm1::dismissSplash() {
@@ -532,15 +543,16 @@ void TForm1::offerRecovery() {
     std::erase_if(copies, [this](const RecoveryCopy& copy) {
         return copy.projectFile == m_recovery.copy().projectFile;
     });
+    if (copies.empty())
+        return;
+    dismissSplash(); // it stays on top and would cover the question
     for (const RecoveryCopy& copy : copies)
         qCInfo(lcShell).noquote() << "offering the recovery of" << copy.title();
+    // A recovered project is modified: this program's own copy keeps the work
+    // from the moment it is open.
     OfferRecoveryCopies(copies, m_services.recoveryPrompt, [this](const RecoveryCopy& copy) {
-        if (!m_commands.openRecoveryCopy(copy.projectFile, copy.originalFileName)) {
-            showProjectState();
+        if (!m_commands.openRecoveryCopy(copy.projectFile, copy.originalFileName))
             return false;
-        }
-        // Showing the state writes this program's own copy, which keeps the
-        // work from now on.
         showOpenedProject();
         return true;
     });
@@ -552,7 +564,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     StoreProjectFolder(m_context);
-    m_recovery.discard();
     if (m_calculator)
         m_calculator->close();
     event->accept();
@@ -564,7 +575,7 @@ bool TForm1::canServeHandOff() const {
     if (m_openDialogs > 0)
         return false;
     const QWidget* modal = QApplication::activeModalWidget();
-    return modal == nullptr || modal == m_services.estimation.widget();
+    return modal == nullptr || modal == windows().estimation.widget();
 }
 
 bool TForm1::closeProjectForHandOff() {
@@ -572,6 +583,6 @@ bool TForm1::closeProjectForHandOff() {
 }
 
 void TForm1::openHandedOffFile(const QString& fileName) {
-    m_services.estimation.close();
+    windows().estimation.close();
     openProject(fileName, false);
 }

@@ -3,11 +3,12 @@
 // The main window: the project commands (new, open, save, save as, close,
 // the recent projects), the other windows of the program through its menus
 // and tool bar, help and literature, and the status bar that shows the
-// project. Start-up finishes when it is first shown: the settings of the
-// first show, the splash, the update check, the file hand-off and the
-// recovery of unsaved work.
+// project. The status bar, the caption and the recent projects follow the
+// signals of the project document and the project commands. Start-up
+// finishes when it is first shown: the settings of the first show, the
+// splash, the file hand-off, the recovery of unsaved work and the update
+// check.
 
-#include "ApplicationChoice.h"
 #include "FileHandOff.h"
 #include "HandOffPoller.h"
 #include "MainWindowServices.h"
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
 
 class ClickableLabel;
 class QAction;
@@ -39,25 +41,22 @@ public:
     TForm1(const MainWindowServices& services, const QString& startFileName,
            TLOADING* splash = nullptr, QWidget* parent = nullptr);
     ~TForm1() override;
+    // The windows it opens, made after it as its children; set before it is shown.
+    void setWindows(const MainWindowWindows& windows);
 
     // --- The operations other windows use --------------------------------------------
     // Opens the file and shows the estimation window for it; false when it did not open.
     bool openProject(const QString& fileName, bool addToRecentList);
     // The save prompt, then the project is closed; false when the user keeps it.
     bool closeProject();
-    // The status bar, the caption and the recent projects as the project is now.
-    void showProjectState();
     // The page of a help topic in the user's browser; nothing without a page.
     void showHelpTopic(const QString& topic);
+    // The calculator, not modal.
+    void showCalculator();
 
     // A recovery copy of unsaved work, now (the program is about to abort).
     void keepUnsavedWork();
     bool handOffInProgress() const { return m_poller.handOffInProgress(); }
-    // The status bar's notice, when the update check found a newer version.
-    void showUpdateNotice();
-    const std::optional<ApplicationChoice>& applicationChosen() const {
-        return m_applicationChosen;
-    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,7 +72,6 @@ private:
     void closeProjectCommand();
     void showProgramSetup();
     void openRecentProject(int index);
-    void showCalculator();
     void showFormulasEnglish();
     void showFormulasMetric();
     void showHelpContents();
@@ -84,12 +82,19 @@ private:
     void openLiterature(const QString& fileName);
     void requestInformation();
 
+    // --- What the window shows --------------------------------------------------------------
+    void showStatus();
+    void showRecentProjects();
+
     // --- Start-up ------------------------------------------------------------------------------
     // What follows a successful open: the estimation window for the project.
     void showOpenedProject();
     void firstShow();
+    // The questions of a start, once the window is on the screen.
+    void askStartQuestions();
     void dismissSplash();
     void offerRecovery();
+    const MainWindowWindows& windows() const { return m_windows.value(); }
 
     // SaveFileNameChooser
     std::optional<QString> chooseSaveFileName(const QString& proposedName) override;
@@ -105,6 +110,7 @@ private:
     QMenu* menuOf(int menu) const { return m_menus[menu]; }
 
     MainWindowServices m_services;
+    std::optional<MainWindowWindows> m_windows;
     ProgramContext& m_context;
     ProjectCommands& m_commands;
     QString m_startFileName;
@@ -115,7 +121,6 @@ private:
     QTimer m_splashTimer;
     bool m_shownBefore = false;
     int m_openDialogs = 0; // file dialogs of this window, which may not be Qt windows
-    std::optional<ApplicationChoice> m_applicationChosen;
 
     std::array<QMenu*, 3> m_menus{};
     std::array<QAction*, 4> m_recentItems{};

@@ -7,10 +7,6 @@ void UnavailableEstimationWindow::showForProject(Entry entry) {
         m_messages.Show(TQlxMessageKind::Information, EstimationWindowUnavailableText);
 }
 
-void UnavailableProgramSetup::showPreferences() {
+void UnavailableProgramSetup::showPage(ProgramSetupPage) {
     m_messages.Show(TQlxMessageKind::Information, ProgramSetupUnavailableText);
-}
-
-void UnavailableUpdateCheck::showUpdateDialog() {
-    m_messages.Show(TQlxMessageKind::Information, UpdateCheckUnavailableText);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 // Stand-ins for the windows this version of the program does not have yet:
-// the estimation window, Program Setup and the software update. Each says
-// plainly that it is not available when the user asks for it.
+// the estimation window and Program Setup. Each says plainly that it is not
+// available when the user asks for it.
 
 #include "EstimationWindow.h"
 #include "ProgramSetupWindow.h"
-#include "UpdateCheck.h"
 
 class QlxMessageService;
 
@@ -14,15 +13,11 @@ class UnavailableEstimationWindow final : public EstimationWindow {
 public:
     explicit UnavailableEstimationWindow(QlxMessageService& messages) : m_messages(messages) {}
 
-    void clearAllData() override {}
-    void takeApplicationChoice(const ApplicationChoice&) override {}
-    void transferFirstSystem() override {}
-    void updateSystemCounter() override {}
+    void startNewProject(const ApplicationChoice&) override {}
     // An opened project stays open without a word; asked to show a new or
     // the active project, it says the window is not available.
     void showForProject(Entry entry) override;
     void close() override {}
-    bool isShown() const override { return false; }
     const QWidget* widget() const override { return nullptr; }
 
 private:
@@ -32,17 +27,7 @@ private:
 class UnavailableProgramSetup final : public ProgramSetupWindow {
 public:
     explicit UnavailableProgramSetup(QlxMessageService& messages) : m_messages(messages) {}
-    void showPreferences() override;
-
-private:
-    QlxMessageService& m_messages;
-};
-
-class UnavailableUpdateCheck final : public UpdateCheck {
-public:
-    explicit UnavailableUpdateCheck(QlxMessageService& messages) : m_messages(messages) {}
-    void startBackgroundCheck(std::function<void()>) override {}
-    void showUpdateDialog() override;
+    void showPage(ProgramSetupPage) override;
 
 private:
     QlxMessageService& m_messages;
@@ -54,5 +39,3 @@ inline constexpr const char* EstimationWindowUnavailableText =
     "is open: it can be saved, and solvane-cli analyzes it and writes its report.";
 inline constexpr const char* ProgramSetupUnavailableText =
     "Program Setup is not available in this version of the program.";
-inline constexpr const char* UpdateCheckUnavailableText =
-    "Checking for updates is not available in this version of the program.";

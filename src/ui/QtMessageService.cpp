@@ -45,6 +45,8 @@ QMessageBox::StandardButtons ButtonsOf(TQlxMessageButtons buttons) {
         return QMessageBox::Ok | QMessageBox::Cancel;
     case TQlxMessageButtons::YesCancel:
         return QMessageBox::Yes | QMessageBox::Cancel;
+    case TQlxMessageButtons::YesNoAbort:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort;
     }
     return QMessageBox::Ok;
 }
@@ -59,6 +61,8 @@ TQlxMessageAnswer AnswerOf(int button, TQlxMessageButtons buttons) {
         return TQlxMessageAnswer::No;
     case QMessageBox::Cancel:
         return TQlxMessageAnswer::Cancel;
+    case QMessageBox::Abort:
+        return TQlxMessageAnswer::Abort;
     }
     return CautiousAnswer(buttons); // closed without a button
 }

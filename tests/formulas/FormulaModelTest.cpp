@@ -3,6 +3,7 @@
 #include "QlxShared.h"
 #include "RecordingMessageService.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -416,17 +417,16 @@ TEST_F(FormulaModelTest, InputsAndChoicesSurviveReopening) {
 }
 
 TEST_F(FormulaModelTest, TellsItsWindowAboutEveryChange) {
-    int changes = 0;
-    english.SetChangedHandler([&] { ++changes; });
+    QSignalSpy changes(&english, &FormulaModel::changed);
     english.Calculate(Formula::Fan);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes.count(), 1);
     english.SetSelac(AcCalculation::Kw);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes.count(), 2);
     english.SetInputText(F1, "5"); // the edit shows it already
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes.count(), 2);
     english.SetInputText(FANEFF1, "5");
     english.LeaveInput(FANEFF1);
-    EXPECT_GE(changes, 3);
+    EXPECT_GE(changes.count(), 3);
     EXPECT_EQ(english.InputText(FANEFF1), "1.00");
 }
 

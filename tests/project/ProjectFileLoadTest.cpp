@@ -1,3 +1,5 @@
+#include "FailDevice.h"
+#include "ProjectFileKeys.h"
 #include "ProjectFileTestSupport.h"
 #include "QlxEnergySystemDefaults.h"
 
@@ -51,7 +53,7 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     ProgramContext& c = context();
     ASSERT_TRUE(c.commands().newProject(ProjectTypeMultiSystem));
     ProgramSetupModel& setup = c.setup();
-    ProgramSetupFields& f = setup.fields();
+    ProgramSetupFields f = setup.fields();
     f.Kw = true;
     f.Metric = true;
     f.currencyRadio = 3;
@@ -60,6 +62,7 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     f.carbonTitleEdit = QStringLiteral("Grid mix");
     f.custom1Check = true;
     f.custom2TitleEdit = QStringLiteral("Fluid coupling");
+    setup.setFields(f);
     setup.setParameterText(38, QStringLiteral("0.812"));
     setup.setParameterText(41, QStringLiteral("0.600"));
     setup.setParameterText(11, QStringLiteral("95.5"));
@@ -67,38 +70,39 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     setup.setParameterText(83, QStringLiteral("0.9100"));
     setup.save();
 
-    CustomerInfo_Rec& info = c.document().customerInfo();
-    info.Project = QStringLiteral("  Plant 7  ");
-    info.Contact = QStringLiteral("Dana Whitfield");
-    info.Company = QStringLiteral("Harbor View");
-    info.Address = QStringLiteral("12 Quay St.");
-    info.City = QStringLiteral("Portland");
-    info.State = QStringLiteral("OR");
-    info.Zip = QStringLiteral("97201");
-    info.Country = QStringLiteral("USA");
-    info.Tel_Area = QStringLiteral("503");
-    info.Tel_Num = QStringLiteral("555 0100");
-    info.Fax_Num = QStringLiteral("555 0101");
-    info.E_Mail = QStringLiteral("dana@example.org");
-    info.Title = QStringLiteral("Energy manager");
-    EditorModel& editor = c.editor();
-    editor.setUtilityName(QStringLiteral("Lakeshore Électric"));
-    editor.setKvaKwPosition(1);
-    editor.setIncentiveOneTime(false);
-    c.parameters().Control(4)->SetText("0.250");
-    c.parameters().Control(5)->SetText("0.125");
-    c.parameters().Control(7)->SetText("2,500.0");
+    const std::pair<QString CustomerInfo_Rec::*, const char*> customer[] = {
+        {&CustomerInfo_Rec::Project, "  Plant 7  "},
+        {&CustomerInfo_Rec::Contact, "Dana Whitfield"},
+        {&CustomerInfo_Rec::Company, "Harbor View"},
+        {&CustomerInfo_Rec::Address, "12 Quay St."},
+        {&CustomerInfo_Rec::City, "Portland"},
+        {&CustomerInfo_Rec::State, "OR"},
+        {&CustomerInfo_Rec::Zip, "97201"},
+        {&CustomerInfo_Rec::Country, "USA"},
+        {&CustomerInfo_Rec::Tel_Area, "503"},
+        {&CustomerInfo_Rec::Tel_Num, "555 0100"},
+        {&CustomerInfo_Rec::Fax_Num, "555 0101"},
+        {&CustomerInfo_Rec::E_Mail, "dana@example.org"},
+        {&CustomerInfo_Rec::Title, "Energy manager"},
+    };
+    for (const auto& [field, text] : customer)
+        c.document().setCustomerText(field, QString::fromLatin1(text));
+    UtilityInformationModel& utility = c.editor().utilityInformation();
+    utility.setUtilityName(QStringLiteral("Lakeshore Électric"));
+    utility.setKvaKwPosition(1);
+    utility.setIncentiveOneTime(false);
+    utility.setRateText(PrmUtilityRate, QStringLiteral("0.250"));
+    utility.setRateText(PrmAlternateRate, QStringLiteral("0.125"));
+    utility.setRateText(PrmUtilityRebate, QStringLiteral("2,500.0"));
 
-    c.document().setSystemCount(3);
     std::vector<std::unique_ptr<TQlxEnergySystem>> written;
     for (int i = 1; i <= 3; ++i) {
-        MakeSystem(*c.document().system(i), i);
         written.push_back(std::make_unique<TQlxEnergySystem>());
-        written.back()->Clone(c.document().system(i));
+        MakeSystem(*written.back(), i);
+        ASSERT_EQ(c.document().addSystem(*written.back()), i);
     }
-    c.document().setSystemOrder({2, 3, 1});
-    c.document().setFileName(path(QStringLiteral("plant.QORBEProj")));
-    ASSERT_TRUE(c.commands().save());
+    ASSERT_TRUE(c.document().reorderSystems({2, 3, 1}));
+    ASSERT_TRUE(saveAs(QStringLiteral("plant.QORBEProj"))) << lastMessage();
 
     startProgram();
     ASSERT_TRUE(context().commands().openProject(path(QStringLiteral("plant.QORBEProj")), false))
@@ -124,8 +128,8 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     EXPECT_EQ(read.Kw_Kva, 1);
     EXPECT_FLOAT_EQ(read.Utility_Rate, 0.25f);
     EXPECT_EQ(read.Project_Type, 1);
-    EXPECT_FALSE(r.editor().incentiveOneTime());
-    EXPECT_EQ(r.editor().kvaKwPosition(), 1);
+    EXPECT_FALSE(r.editor().utilityInformation().incentiveOneTime());
+    EXPECT_EQ(r.editor().utilityInformation().kvaKwPosition(), 1);
 
     EXPECT_TRUE(r.settings().SettingsFromProject);
     EXPECT_TRUE(r.analysis().Power_Kw_Selected());
@@ -149,6 +153,144 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     ASSERT_TRUE(r.editor().recalculateAllSystems());
     EXPECT_EQ(r.analysis().Utility_IncentiveRebateInterval(), 0);
     EXPECT_DOUBLE_EQ(r.analysis().GetPaybackPerYear_UtilityIncentiveTotal(3, 3), 2500);
+}
+
+// Every key of a block with a value of its own, none of them 0: a key written
+// from another field, with other decimals or read into another field shows.
+// The keys the program does not apply (the motor's FLA, rewinds, price and
+// rpm, head, voltage, DME, the demand values, bypass and the flow labels) are
+// written and accepted, and leave the defaults.
+TEST_F(ProjectFileLoadTest, EveryKeyOfABlockRoundTripsWithAValueOfItsOwn) {
+    ProgramContext& c = context();
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeMultiSystem));
+    UtilityInformationModel& utility = c.editor().utilityInformation();
+    utility.setUtilityName(QStringLiteral("Lakeshore"));
+    utility.setKvaKwPosition(1);
+    utility.setIncentiveOneTime(false);
+    utility.setRateText(PrmAlternateRate, QStringLiteral("0.125"));
+    utility.setRateText(PrmDemandCharge, QStringLiteral("7.25"));
+    utility.setRateText(PrmUtilityRebate, QStringLiteral("2,500.0"));
+    utility.setRateText(PrmUtilityRate, QStringLiteral("0.250"));
+
+    TQlxEnergySystem s;
+    ResetSystemToDefaults(s);
+    s.SetApplication_Description("Chiller pump");
+    s.SetApplication_Type(ApplicationTypePump);
+    s.SetAutoSearchChanged(true);
+    s.SetAutoSearchDrive(true);
+    s.SetBypass_Required(1);
+    s.SetCatalog_Number("LX70-0750");
+    s.SetInstallation_Cost(1500);
+    s.SetDrive_MotorEfficiency(0.9f);
+    s.SetDrive_Sell_Price(8200);
+    s.SetHead(33.5f);
+    s.SetFlow_Control(2);
+    s.SetKw_Kva(1);
+    s.SetMtr_Eff(94.5f);
+    s.SetMotor_EfficiencyLostPerRewind(3);
+    s.SetFla(12.5f);
+    s.SetMotor_NumberOfTimesRewound(2);
+    s.SetMtr_Hp(30);
+    s.SetMotor_Price(1750);
+    s.SetMotor_Rpm(1780);
+    s.SetVoltage(2);
+    s.SetSystems(3);
+    s.SetDays_PerWeek(5);
+    s.SetHours_PerDay(16);
+    s.SetHours_PerYear(4000);
+    s.SetHoursSelect(HoursSelectYearly);
+    s.SetWeeks_PerYear(50);
+    s.SetAlternate_Rate(0.125f);
+    s.SetDemand_Charge(7.25f);
+    s.SetDemand_Rebate(1.5f);
+    s.SetUtility_MotorPowerRebate(12.5f);
+    s.SetUtility_MotorPowerRebateInterval(0);
+    s.SetUtility_MotorPowerRebatePer(1);
+    s.SetUtility_Name("Lakeshore");
+    s.SetUtility_Rate(0.25f);
+    s.SetMotor_Type(1);
+    for (int p = 1; p <= 10; ++p) {
+        s.SetFlow_Percent(p, static_cast<std::uint16_t>(105 - 10 * p));
+        s.SetFlow_Time(p, 10);
+        s.SetPeak_Select(p, p % 3 == 1);
+        s.SetFlow_PercentLabel(p, std::string(1, static_cast<char>('a' + p - 1)));
+    }
+    ASSERT_EQ(c.document().addSystem(s), 1);
+
+    const QString text = writtenText();
+    const char* const lines[] = {"APP=Chiller pump",
+                                 "ATP=1",
+                                 "ASC=1",
+                                 "ASD=1",
+                                 "BYR=1",
+                                 "CAT=LX70-0750",
+                                 "INC=1500",
+                                 "DME=0.9",
+                                 "SPR=8200",
+                                 "PRS=1,0,0,1,0,0,1,0,0,1;",
+                                 "MHR=33.5",
+                                 "FTC=95,85,75,65,55,45,35,25,15,5;",
+                                 "FPL=a,b,c,d,e,f,g,h,i,j;",
+                                 "DTC=10,10,10,10,10,10,10,10,10,10;",
+                                 "FLW=2",
+                                 "CHU=1",
+                                 "MEF=94.5",
+                                 "MEL=3",
+                                 "MFL=12.5",
+                                 "MNR=2",
+                                 "MHP=30.0",
+                                 "MPR=1750",
+                                 "MRM=1780",
+                                 "MVL=2",
+                                 "NSY=3",
+                                 "DPW=5",
+                                 "HPD=16",
+                                 "HPY=4000",
+                                 "HSL=1",
+                                 "WPY=50",
+                                 "ART=0.125",
+                                 "DCH=7.25",
+                                 "DMR=1.50",
+                                 "URB=2500.0",
+                                 "URI=0",
+                                 "UMR=12.5",
+                                 "UMI=0",
+                                 "URP=1",
+                                 "UNM=Lakeshore",
+                                 "URT=0.250",
+                                 "MTO=1"};
+    EXPECT_EQ(std::size(lines), ProjectItemKeys.size());
+    for (const char* line : lines)
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + QString::fromLatin1(line) +
+                                  QStringLiteral("\r\n")))
+            << line;
+
+    ASSERT_TRUE(saveAs(QStringLiteral("keys.QORBEProj"))) << lastMessage();
+    startProgram();
+    ASSERT_TRUE(context().commands().openProject(path(QStringLiteral("keys.QORBEProj")), false))
+        << lastMessage();
+    TQlxEnergySystem expected;
+    expected.Clone(&s);
+    expected.SetBypass_Required(0);
+    expected.SetDrive_MotorEfficiency(0);
+    expected.SetHead(0);
+    expected.SetMotor_EfficiencyLostPerRewind(0);
+    expected.SetFla(0);
+    expected.SetMotor_NumberOfTimesRewound(0);
+    expected.SetMotor_Price(0);
+    expected.SetMotor_Rpm(0);
+    expected.SetVoltage(0);
+    expected.SetDemand_Charge(0);
+    expected.SetDemand_Rebate(0);
+    for (int p = 1; p <= 10; ++p)
+        expected.SetFlow_PercentLabel(p, "");
+    bool comparable = false;
+    EXPECT_TRUE(context().document().system(1)->IsEqual(&expected, comparable));
+    const CustomerInfo_Rec& info = context().document().customerInfo();
+    EXPECT_FLOAT_EQ(info.Utility_Rebate, 2500);
+    EXPECT_EQ(info.Utility_IncentiveRebateInterval, 0);
+    EXPECT_FLOAT_EQ(info.Utility_MotorPowerRebate, 12.5f);
+    EXPECT_EQ(info.Utility_MotorPowerRebatePer, 1);
 }
 
 TEST_F(ProjectFileLoadTest, TheWriterFollowsTheFileLayout) {
@@ -247,8 +389,8 @@ TEST_F(ProjectFileLoadTest, TheOlderSingleSystemLayoutFillsSystemOne) {
 }
 
 TEST_F(ProjectFileLoadTest, TheOldestLayoutTakesDollarsEnglishUnitsAndHp) {
-    context().setup().fields().Kw = true;
-    context().setup().fields().currencyRadio = 0;
+    context().setup().setField(&ProgramSetupFields::Kw, true);
+    context().setup().setField(&ProgramSetupFields::currencyRadio, 0);
     context().setup().save();
     const QString text = QStringLiteral(
         "[INFO]\r\nLee Okafor\r\nBuyer\r\nRiverside\r\n1 Mill Rd\r\n54301\r\nUSA\r\n"
@@ -291,7 +433,7 @@ TEST_F(ProjectFileLoadTest, TextsThatFitWindows1252AreWrittenInItOthersInUtf8) {
     ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
     c.document().setSystemCount(1);
     MakeSystem(*c.document().system(1), 1);
-    c.document().customerInfo().Project = QStringLiteral("Café – “Nord”");
+    c.document().setCustomerText(&CustomerInfo_Rec::Project, QStringLiteral("Café – “Nord”"));
     const QString file = path(QStringLiteral("codec.QORBEProj"));
     ASSERT_TRUE(WriteProjectFile(file, c.editor().utilityValues(), c.fileEnvironment()));
     QFile written(file);
@@ -301,13 +443,44 @@ TEST_F(ProjectFileLoadTest, TextsThatFitWindows1252AreWrittenInItOthersInUtf8) {
     ASSERT_TRUE(ReadProjectFile(file, Mode::Load, c.fileEnvironment())) << lastMessage();
     EXPECT_EQ(c.document().customerInfo().Project, QStringLiteral("Café – “Nord”"));
 
-    c.document().customerInfo().Project = QStringLiteral("Завод №5");
+    c.document().setCustomerText(&CustomerInfo_Rec::Project, QStringLiteral("Завод №5"));
     ASSERT_TRUE(WriteProjectFile(file, c.editor().utilityValues(), c.fileEnvironment()));
     written.close();
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().contains(QStringLiteral("Завод №5").toUtf8()));
     ASSERT_TRUE(ReadProjectFile(file, Mode::Load, c.fileEnvironment()));
     EXPECT_EQ(c.document().customerInfo().Project, QStringLiteral("Завод №5"));
+}
+
+TEST_F(ProjectFileLoadTest, AWriteThatFailsOnTheWayLeavesTheOldFileWhole) {
+    ProgramContext& c = context();
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    const QByteArray bytes = ProjectFileBytes(c.editor().utilityValues(), c.fileEnvironment());
+    for (const qint64 failAfter : {qint64{0}, qint64{1}, bytes.size() / 2, bytes.size() - 1}) {
+        FailDevice device(failAfter);
+        ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+        EXPECT_FALSE(WriteProjectFile(device, c.editor().utilityValues(), c.fileEnvironment()))
+            << failAfter;
+    }
+    FailDevice roomy(bytes.size());
+    ASSERT_TRUE(roomy.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(WriteProjectFile(roomy, c.editor().utilityValues(), c.fileEnvironment()));
+    EXPECT_EQ(roomy.taken(), bytes);
+
+    // In front of a real file: the file keeps its old bytes.
+    const QString file = path(QStringLiteral("old.QORBEProj"));
+    ASSERT_TRUE(WriteProjectBytes(file, "old bytes", c.fileEnvironment()));
+    const auto failHalfway = [&](QIODevice& target) {
+        return std::make_unique<FailDevice>(bytes.size() / 2, &target);
+    };
+    EXPECT_FALSE(WriteProjectBytes(file, bytes, c.fileEnvironment(), failHalfway));
+    EXPECT_EQ(lastMessage(), "File Error.");
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old bytes"));
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(path({})).entryList({QStringLiteral("old*")}, QDir::Files),
+              QStringList{QStringLiteral("old.QORBEProj")});
 }
 
 TEST_F(ProjectFileLoadTest, AFailedSaveKeepsTheOldFileAndSaysFileError) {

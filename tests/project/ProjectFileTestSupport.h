@@ -11,6 +11,13 @@
 
 class ProjectFileFixture : public ProgramContextFixture {
 protected:
+    // Save As under `name` in the test's folder.
+    bool saveAs(const QString& name) {
+        m_chooser.answer = path(name);
+        context().commands().setSaveFileNameChooser(&m_chooser);
+        return context().commands().saveAs();
+    }
+
     // A valid current-layout file with one fan system; `blockLines` go into its block.
     static QString currentFile(const QStringList& blockLines = {},
                                const QStringList& headerLines = {}) {
@@ -47,4 +54,11 @@ protected:
     QString writtenText() {
         return ProjectFileText(context().editor().utilityValues(), context().fileEnvironment());
     }
+
+private:
+    struct Chooser final : SaveFileNameChooser {
+        QString answer;
+        std::optional<QString> chooseSaveFileName(const QString&) override { return answer; }
+    };
+    Chooser m_chooser;
 };

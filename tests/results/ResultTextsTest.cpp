@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <cmath>
 #include <limits>
 
@@ -132,7 +133,7 @@ protected:
         c.editor().Transfer_Record_To_System(n);
         c.editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
         return c.editor().Calculate_Single_System(n, 0) &&
-               c.results().ShowSystemResults(n, PresentMethodFlowControlIndex, 0);
+               c.results().ShowSystemResults(n, FlowControlPresentMethod, 0);
     }
     QString item(int n) { return context().results().text(n); }
 };
@@ -148,6 +149,37 @@ TEST_F(ResultPanelTest, ResetAndRefusedCallsLeaveNotAvailable) {
     EXPECT_EQ(results.text(92), "Supply fan");
     results.Reset();
     EXPECT_EQ(results.item(92), (ResultText{"N/A", ResultTextColor::Default}));
+}
+
+// Selecting a system in the tree calculates it without loading it into the
+// editor: its flow control and voltage used to be the editor's last system's
+// (a pump showed "Inlet Vane").
+TEST_F(ResultPanelTest, ASystemNotLoadedIntoTheEditorShowsItsOwnTexts) {
+    ProgramContext& c = context();
+    c.document().system(2)->SetVoltage(2);
+    ASSERT_TRUE(show(1)); // the fan is in the editor
+    ASSERT_TRUE(c.editor().Calculate_Single_System(2, 0));
+    ASSERT_TRUE(c.results().ShowSystemResults(2, FlowControlPresentMethod, 0));
+    EXPECT_EQ(item(36), "Throttling Valve");
+    EXPECT_EQ(item(35), "Flow Control:");
+    EXPECT_EQ(item(45), "480 V");
+    EXPECT_EQ(c.results().chartTexts().presentMethodName, "Throttling Valve ");
+}
+
+TEST_F(ResultPanelTest, EachShowingIsAnnouncedOnceWhenItChangedTheTexts) {
+    ResultPanelModel& results = context().results();
+    QSignalSpy changed(&results, &ResultPanelModel::changed);
+    ASSERT_TRUE(show(1));
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_TRUE(show(1));
+    EXPECT_EQ(changed.count(), 1); // the same texts
+    results.ShowAggregates(ApplicationTypeFan);
+    EXPECT_EQ(changed.count(), 2);
+    results.Reset();
+    results.Reset();
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_FALSE(results.ShowSystemResults(3, FlowControlPresentMethod, 0));
+    EXPECT_EQ(changed.count(), 3);
 }
 
 TEST_F(ResultPanelTest, ShowSystemResultsFillsTheItemsOfTheSystemAndTheProject) {
@@ -184,7 +216,8 @@ TEST_F(ResultPanelTest, ShowSystemResultsFillsTheItemsOfTheSystemAndTheProject) 
     EXPECT_EQ(c.results().rateTypeText(1), "Normal");
     EXPECT_EQ(c.results().flowPercentText(2), "90");
 
-    c.settings().AutoPowerUnit = true;
+    c.setup().setField(&ProgramSetupFields::L4, true);
+    c.setup().save();
     ASSERT_TRUE(show(2));
     EXPECT_TRUE(item(16).endsWith(" MWh"));
     EXPECT_TRUE(item(17).endsWith(" MWh"));

@@ -1,8 +1,11 @@
 #include "ProgramContextFixture.h"
+#include "ProjectFileWriter.h"
 
-// The Program Setup model: leaving an edit, the reset buttons, the save with
-// and without a project owning the settings, and the notifications the system
-// editor receives.
+#include <QSignalSpy>
+
+// The Program Setup model: leaving an edit, the reset buttons, OK and Cancel
+// with and without a project owning the settings, and what it announces to
+// the dialog and the estimation window.
 
 namespace {
 
@@ -23,13 +26,11 @@ TEST_F(ProgramSetupModelTest, LeavingAnEditCorrectsItsValue) {
     };
     for (const Case& c : cases) {
         messages().clear();
-        context().document().setModified(false);
         context().setup().setParameterText(c.parameter, QString::fromLatin1(c.typed));
         context().setup().leaveParameterEdit(c.parameter);
         EXPECT_EQ(context().setup().parameterText(c.parameter), QString::fromLatin1(c.shown))
             << c.typed;
         EXPECT_EQ(messages().beeps(), c.beeps) << c.typed;
-        EXPECT_TRUE(context().document().isModified()) << c.typed;
     }
 }
 
@@ -54,8 +55,8 @@ TEST_F(ProgramSetupModelTest, ResetOfTheEfficiencyPageActsAtOnceResetOfTheCarbon
 
 TEST_F(ProgramSetupModelTest, ResetOfTheCustomPageRestoresTitlesAndSelection) {
     ProgramSetupModel& setup = context().setup();
-    setup.fields().custom1TitleEdit = QStringLiteral("Clutch");
-    setup.fields().custom1Check = true;
+    setup.setField(&ProgramSetupFields::custom1TitleEdit, QStringLiteral("Clutch"));
+    setup.setField(&ProgramSetupFields::custom1Check, true);
     setup.setParameterText(73, QStringLiteral("0.5000"));
     setup.save();
     setup.resetCustomEfficiency();
@@ -66,20 +67,20 @@ TEST_F(ProgramSetupModelTest, ResetOfTheCustomPageRestoresTitlesAndSelection) {
 }
 
 TEST_F(ProgramSetupModelTest, NoCheckedRadioSavesDollarAndCoal) {
-    context().setup().fields().currencyRadio = -1;
-    context().setup().fields().carbonRadio = -1;
+    context().setup().setField(&ProgramSetupFields::currencyRadio, -1);
+    context().setup().setField(&ProgramSetupFields::carbonRadio, -1);
     context().setup().save();
     EXPECT_EQ(context().settings().CurrencySelection, 1);
     EXPECT_EQ(context().analysis().Carbon_Foot_Print_Selection(), 0);
 }
 
 TEST_F(ProgramSetupModelTest, AnEmptiedCustomTitleIsSavedEmptyAndNamedByDefault) {
-    context().setup().fields().custom2TitleEdit.clear();
+    context().setup().setField(&ProgramSetupFields::custom2TitleEdit, QString());
     context().setup().save();
     EXPECT_EQ(context().settings().Custom2Title, QString());
     EXPECT_EQ(context().setup().efficiencyTypeName(TVarg5EfficiencyType::vetCustom2, 2),
               QStringLiteral("Custom 2"));
-    EXPECT_EQ(context().editor().customCurveNames()[1], QStringLiteral("Custom 2"));
+    EXPECT_EQ(context().editor().labels().customCurveNames()[1], QStringLiteral("Custom 2"));
     EXPECT_EQ(context().setup().efficiencyTypeName(TVarg5EfficiencyType::vetNone, 1),
               QStringLiteral("None (Across-the-Line)"));
     EXPECT_EQ(context().setup().efficiencyTypeName(TVarg5EfficiencyType::vetInletVane, 4),
@@ -89,8 +90,8 @@ TEST_F(ProgramSetupModelTest, AnEmptiedCustomTitleIsSavedEmptyAndNamedByDefault)
 TEST_F(ProgramSetupModelTest, WithAProjectOpenASaveChangesTheProjectNotTheStore) {
     ASSERT_TRUE(context().commands().newProject(ProjectTypeMultiSystem));
     ASSERT_TRUE(context().settings().SettingsFromProject);
-    context().setup().fields().currencyRadio = 2;
-    context().setup().fields().L2 = false;
+    context().setup().setField(&ProgramSetupFields::currencyRadio, 2);
+    context().setup().setField(&ProgramSetupFields::L2, false);
     context().setup().save();
     EXPECT_TRUE(context().document().isModified());
     EXPECT_EQ(context().settings().CurrencySymbol, QStringLiteral("£"));
@@ -107,10 +108,10 @@ TEST_F(ProgramSetupModelTest, LoadingForTheDialogLeavesTheProjectsSettingsAlone)
     writeRawSettings({{"PROGRAM/L2", "0"}});
     ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
     ProgramSetupModel& setup = context().setup();
-    setup.fields().currencyRadio = 2;
+    setup.setField(&ProgramSetupFields::currencyRadio, 2);
     setup.setParameterText(43, QStringLiteral("0.5000"));
     setup.save();
-    setup.fields().L2 = true; // typed, then the dialog cancelled
+    setup.setField(&ProgramSetupFields::L2, true); // typed, then the dialog cancelled
     setup.loadForDialog();
     EXPECT_TRUE(setup.activeProjectSettingsVisible());
     EXPECT_EQ(context().settings().CurrencySelection, 2);
@@ -132,27 +133,115 @@ TEST_F(ProgramSetupModelTest, LeavingTheDialogTakesTheCarbonFactorsIntoTheirPara
     EXPECT_DOUBLE_EQ(context().analysis().Cfp_Lbs2(), 0.419); // only OK changes the analysis
 }
 
-TEST_F(ProgramSetupModelTest, ASaveThatChangesNothingCarriedLeavesTheProjectUnmodified) {
-    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
-    context().setup().fields().L4 = true;
-    context().setup().save();
-    EXPECT_FALSE(context().document().isModified());
+// An emptied coal factor, a switch to another window and Cancel used to leave
+// parameter 39 at 0, which the next save wrote as the project's coal factor.
+TEST_F(ProgramSetupModelTest, CancelGivesTheProjectBackTheValuesItHad) {
+    ProgramContext& c = context();
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    ProgramSetupModel& setup = c.setup();
+    setup.setParameterText(PrmCarbonFactorCoal, QString());
+    setup.deactivate();
+    ASSERT_FLOAT_EQ(c.parameters().PrmValue(PrmCarbonFactorCoal), 0);
+    setup.setParameterText(43, QStringLiteral("0.5000"));
+    setup.leaveParameterEdit(43);
+    setup.cancel();
+    EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmCarbonFactorCoal), 0.705f);
+    EXPECT_DOUBLE_EQ(c.analysis().GetEfficiency(1, 4, 2), 0.7683);
+    EXPECT_FALSE(c.document().isModified());
+    const QString text = ProjectFileText(c.editor().utilityValues(), c.fileEnvironment());
+    EXPECT_TRUE(text.contains(QStringLiteral("[CFP01]\r\n0.705\r\n")));
+}
+
+// What a project carries is modified by OK and by the reset that acts at
+// once, and only when a value changed.
+TEST_F(ProgramSetupModelTest, OnlyAChangedCarriedValueMarksTheProjectModified) {
+    ProgramContext& c = context();
+    ProgramSetupModel& setup = c.setup();
+    const std::function<void()> edits[] = {
+        [&] { setup.setField(&ProgramSetupFields::currencyRadio, 0); },
+        [&] { setup.setField(&ProgramSetupFields::Kw, true); },
+        [&] { setup.setField(&ProgramSetupFields::Metric, true); },
+        [&] { setup.setField(&ProgramSetupFields::carbonRadio, 2); },
+        [&] { setup.setField(&ProgramSetupFields::carbonTitleEdit, QStringLiteral("Hydro")); },
+        [&] { setup.setField(&ProgramSetupFields::custom1TitleEdit, QStringLiteral("Clutch")); },
+        [&] { setup.setField(&ProgramSetupFields::custom2Check, true); },
+        [&] { setup.setParameterText(PrmCarbonFactorOil, QStringLiteral("0.600")); },
+        [&] { setup.setParameterText(PrmDriveEfficiency, QStringLiteral("95.0")); },
+        [&] { setup.setParameterText(PrmFirstThrottlingValve + 3, QStringLiteral("0.5000")); },
+    };
+    int edit = 0;
+    for (const auto& change : edits) {
+        ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+        change();
+        EXPECT_FALSE(c.document().isModified()) << "edit " << edit; // only the dialog changed
+        setup.save();
+        EXPECT_TRUE(c.document().isModified()) << "edit " << edit;
+        messages().setNextAnswer(TQlxMessageAnswer::No);
+        ASSERT_TRUE(c.commands().closeProject());
+        ++edit;
+    }
+
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    setup.setField(&ProgramSetupFields::L4, true); // not carried
+    setup.setParameterText(43, setup.parameterText(43));
+    setup.leaveParameterEdit(43);
+    setup.save();
+    setup.resetEfficiencySetup(); // the defaults already
+    EXPECT_FALSE(c.document().isModified());
+
+    ASSERT_TRUE(c.commands().closeProject());
+    setup.setParameterText(43, QStringLiteral("0.5000"));
+    setup.save(); // without a project: into the store
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    setup.resetEfficiencySetup();
+    EXPECT_TRUE(c.document().isModified());
+}
+
+TEST_F(ProgramSetupModelTest, EachOperationAnnouncesWhatItChangedOnce) {
+    ProgramSetupModel& setup = context().setup();
+    QSignalSpy fields(&setup, &ProgramSetupModel::fieldsChanged);
+    QSignalSpy settings(&setup, &ProgramSetupModel::settingsChanged);
+    QSignalSpy labels(&context().editor().labels(), &EditorUnitLabels::changed);
+
+    setup.setField(&ProgramSetupFields::currencyRadio, 0);
+    setup.setField(&ProgramSetupFields::currencyRadio, 0); // the same again
+    EXPECT_EQ(fields.count(), 1);
+    EXPECT_EQ(settings.count(), 0); // only OK takes it
+
+    setup.save();
+    EXPECT_EQ(settings.count(), 1);
+    EXPECT_EQ(labels.count(), 1); // currency and rebate units at once
+    EXPECT_EQ(context().editor().labels().currencyLabel(), QStringLiteral("€"));
+
+    setup.save(); // nothing new
+    setup.loadForDialog();
+    EXPECT_EQ(settings.count(), 1);
+    EXPECT_EQ(labels.count(), 1);
+    EXPECT_EQ(fields.count(), 1);
+
+    setup.clearLogo();
+    EXPECT_EQ(fields.count(), 1); // there was none
+    QSignalSpy field(setup.parameterFields().find("DE90"), &ParameterField::textChanged);
+    setup.setParameterText(43, QStringLiteral("0.5000"));
+    ASSERT_EQ(field.count(), 1);
+    EXPECT_EQ(field.first().first().toString(), QStringLiteral("0.5000"));
 }
 
 TEST_F(ProgramSetupModelTest, TheEditorLabelsFollowCurrencyPowerAndUnits) {
-    ProgramSetupFields& f = context().setup().fields();
+    ProgramSetupFields f = context().setup().fields();
     f.currencyRadio = 0;
     f.Kw = true;
     f.Metric = true;
-    EXPECT_EQ(f.carbonUnitLabel, QStringLiteral("lbs")); // only OK changes it
+    context().setup().setFields(f);
+    EXPECT_EQ(context().setup().fields().carbonUnitLabel, QStringLiteral("lbs")); // only on OK
     context().setup().save();
-    EditorModel& editor = context().editor();
-    EXPECT_EQ(editor.currencyLabel(), QStringLiteral("€"));
-    EXPECT_EQ(editor.powerUnitLabel(), QStringLiteral("kW"));
-    EXPECT_EQ(editor.motorPowerRebateUnitTexts()[0], QStringLiteral("€/kW"));
-    EXPECT_EQ(editor.motorPowerRebateUnitTexts()[1], QStringLiteral("€/system"));
-    EXPECT_EQ(editor.minimumHeadUnitLabel(), QStringLiteral("kPa"));
-    EXPECT_EQ(f.carbonUnitLabel, QStringLiteral("kg"));
+    const EditorUnitLabels& labels = context().editor().labels();
+    EXPECT_EQ(labels.currencyLabel(), QStringLiteral("€"));
+    EXPECT_EQ(labels.powerUnitLabel(), QStringLiteral("kW"));
+    EXPECT_EQ(labels.motorPowerRebateUnitTexts()[0], QStringLiteral("€/kW"));
+    EXPECT_EQ(labels.motorPowerRebateUnitTexts()[1], QStringLiteral("€/system"));
+    EXPECT_EQ(labels.minimumHeadUnitLabel(), QStringLiteral("kPa"));
+    EXPECT_EQ(context().setup().fields().carbonUnitLabel, QStringLiteral("kg"));
     EXPECT_EQ(context().settings().CurrencySubunitName, QStringLiteral("Cents"));
 }
 

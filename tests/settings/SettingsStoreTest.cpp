@@ -71,8 +71,8 @@ TEST_F(SettingsStoreTest, IntegersAndBooleansFallBackToTheirDefaultsWithoutRepai
 }
 
 TEST_F(SettingsStoreTest, MultiLineTextsKeepTheirLines) {
-    context().setup().fields().preparedBy = {QStringLiteral("J. Smith"),
-                                             QStringLiteral("Drives, Inc.")};
+    context().setup().setField(&ProgramSetupFields::preparedBy,
+                               {QStringLiteral("J. Smith"), QStringLiteral("Drives, Inc.")});
     context().setup().save();
     EXPECT_EQ(rawSettings()->value("USER/PREP").toString(),
               QStringLiteral("J. Smith\r\nDrives, Inc.\r\n"));
@@ -82,7 +82,7 @@ TEST_F(SettingsStoreTest, MultiLineTextsKeepTheirLines) {
 }
 
 TEST_F(SettingsStoreTest, EveryValueIsStoredAsTextUnderItsKey) {
-    ProgramSetupFields& f = context().setup().fields();
+    ProgramSetupFields f = context().setup().fields();
     f.currencyRadio = 3;
     f.customCurrencyEdit = QStringLiteral("CHF");
     f.Kw = true;
@@ -90,6 +90,7 @@ TEST_F(SettingsStoreTest, EveryValueIsStoredAsTextUnderItsKey) {
     f.carbonRadio = 2;
     f.L4 = true;
     f.L50 = false;
+    context().setup().setFields(f);
     context().setup().setParameterText(43, QStringLiteral("0.7000"));
     context().setup().save();
     const auto raw = rawSettings();
@@ -124,7 +125,7 @@ TEST_F(SettingsStoreTest, AReadOnlyStoreWritesNothingNotEvenARepair) {
     writeRawSettings({{"EFF/DE90", "abc"}});
     startProgram(true);
     EXPECT_DOUBLE_EQ(context().analysis().GetEfficiency(1, 4, 2), 0.7683);
-    context().setup().fields().currencyRadio = 0;
+    context().setup().setField(&ProgramSetupFields::currencyRadio, 0);
     context().setup().save();
     const auto raw = rawSettings();
     EXPECT_EQ(raw->value("EFF/DE90").toString(), QStringLiteral("abc"));

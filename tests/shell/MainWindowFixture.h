@@ -2,10 +2,12 @@
 
 // A main window on a program context of its own (temporary settings file,
 // recording message service), with every window and desktop seam it uses
-// answered by the test: the estimation window, Program Setup and the update
-// check record what they were asked; the file dialogs give set answers; the
-// URL opener records what it would have opened.
+// answered by the test: the estimation window and Program Setup record what
+// they were asked; the file dialogs give set answers; the URL opener records
+// what it would have opened. The update check is the program's own, on the
+// same settings (no update address unless the test sets one).
 
+#include "AutoUpdate.h"
 #include "EstimationWindow.h"
 #include "ProgramContextFixture.h"
 #include "ProgramSetupWindow.h"
@@ -13,7 +15,6 @@
 #include "RecoveryPrompt.h"
 #include "TForm1.h"
 #include "TestApplication.h"
-#include "UpdateCheck.h"
 #include "UrlOpener.h"
 
 #include <QAction>
@@ -26,30 +27,20 @@
 class RecordingEstimationWindow final : public EstimationWindow {
 public:
     QStringList calls;
-    void clearAllData() override { calls << QStringLiteral("clear"); }
-    void takeApplicationChoice(const ApplicationChoice& choice) override {
-        calls << QStringLiteral("choice %1").arg(choice.application.value_or(-1));
+    void startNewProject(const ApplicationChoice& choice) override {
+        calls << QStringLiteral("new %1").arg(choice.application.value_or(-1));
     }
-    void transferFirstSystem() override { calls << QStringLiteral("transfer"); }
-    void updateSystemCounter() override { calls << QStringLiteral("counter"); }
     void showForProject(Entry entry) override {
         calls << QStringLiteral("show %1").arg(static_cast<int>(entry));
     }
     void close() override { calls << QStringLiteral("close"); }
-    bool isShown() const override { return false; }
     const QWidget* widget() const override { return nullptr; }
 };
 
-class RecordingSetupAndUpdate final : public ProgramSetupWindow, public UpdateCheck {
+class RecordingProgramSetup final : public ProgramSetupWindow {
 public:
-    int setupShown = 0;
-    int updateDialogShown = 0;
-    std::function<void()> updateAvailable;
-    void showPreferences() override { ++setupShown; }
-    void startBackgroundCheck(std::function<void()> available) override {
-        updateAvailable = std::move(available);
-    }
-    void showUpdateDialog() override { ++updateDialogShown; }
+    std::vector<ProgramSetupPage> shown;
+    void showPage(ProgramSetupPage page) override { shown.push_back(page); }
 };
 
 class AnsweringFileDialogs final : public ProjectFileDialogs {
@@ -94,23 +85,28 @@ protected:
         QDir().mkpath(path(QStringLiteral("documents")));
         createWindow();
     }
-    void TearDown() override { window.reset(); }
+    void TearDown() override { destroyWindow(); }
 
+    // The main window, then what it opens, as the program makes them.
     void createWindow(const QString& startFile = {}) {
-        window.reset();
+        destroyWindow();
         const MainWindowServices services{context(),
-                                          estimation,
-                                          setupAndUpdate,
-                                          setupAndUpdate,
                                           dialogs,
                                           urls,
                                           recoveryPrompt,
                                           HelpPages(path(QStringLiteral("help"))),
                                           path(QStringLiteral("literature")),
-                                          path(QStringLiteral("state/solvane/recovery")),
+                                          recoveryFolder(),
                                           path(QStringLiteral("bin")),
                                           path(QStringLiteral("documents"))};
         window = std::make_unique<TForm1>(services, startFile);
+        update = std::make_unique<AutoUpdate>(context().store(), messages(),
+                                              QStringLiteral("1.1.0.0"), window.get());
+        window->setWindows({estimation, programSetup, *update});
+    }
+    void destroyWindow() {
+        update.reset();
+        window.reset();
     }
     void show() {
         window->show();
@@ -124,6 +120,7 @@ protected:
         return found;
     }
     QAction* action(const char* name) { return find<QAction>(name); }
+    QString recoveryFolder() const { return path(QStringLiteral("state/solvane/recovery")); }
     QString panel(const char* name) { return find<QLabel>(name)->text(); }
 
     static QString example(const char* name) {
@@ -138,9 +135,10 @@ protected:
     }
 
     RecordingEstimationWindow estimation;
-    RecordingSetupAndUpdate setupAndUpdate;
+    RecordingProgramSetup programSetup;
     AnsweringFileDialogs dialogs;
     RecordingUrlOpener urls;
     KeepingRecoveryPrompt recoveryPrompt;
     std::unique_ptr<TForm1> window;
+    std::unique_ptr<AutoUpdate> update;
 };

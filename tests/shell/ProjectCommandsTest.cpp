@@ -1,3 +1,4 @@
+#include "FailDevice.h"
 #include "ProgramContextFixture.h"
 #include "ProjectFileWriter.h"
 
@@ -30,6 +31,15 @@ protected:
         file.write(text);
     }
     bool open(const QString& name) { return context().commands().openProject(path(name), true); }
+    QByteArray fileBytes(const QString& name) {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // A real change of the project's content.
+    void edit() {
+        context().document().setCustomerText(&CustomerInfo_Rec::Contact,
+                                             QStringLiteral("Contact %1").arg(++m_edits));
+    }
     std::string lastMessage() {
         return messages().messages().empty() ? "" : messages().messages().back().text;
     }
@@ -47,6 +57,7 @@ protected:
     }
 
     ChooserAnswering m_chooser;
+    int m_edits = 0;
 };
 
 TEST_F(ProjectCommandsTest, ARejectedOpenLeavesTheProgramSettingsAsTheyWere) {
@@ -84,7 +95,7 @@ TEST_F(ProjectCommandsTest, OpeningInstallsTheProjectAndClosingRestoresTheStored
     EXPECT_EQ(c.editor().parameterFields().find("A104")->Text(), "0.100");
     EXPECT_TRUE(c.settings().SettingsFromProject);
 
-    c.setup().fields().currencyRadio = 2;
+    c.setup().setField(&ProgramSetupFields::currencyRadio, 2);
     c.setup().save();
     ASSERT_TRUE(c.document().isModified());
     messages().setNextAnswer(TQlxMessageAnswer::No);
@@ -105,6 +116,9 @@ TEST_F(ProjectCommandsTest, ASingleSystemProjectKeepsOneSystem) {
         ASSERT_TRUE(open(QStringLiteral("single.QORBEProj"))) << lastMessage();
         EXPECT_EQ(context().document().SystemCount(), 1);
         EXPECT_EQ(context().document().projectType(), type == nullptr ? -1 : 0);
+        // Its system is in the editing fields, and nothing is changed yet.
+        EXPECT_EQ(context().editor().fieldText(PrmMotorPower), QStringLiteral("20.0"));
+        EXPECT_FALSE(context().document().isModified());
         const QString text =
             ProjectFileText(context().editor().utilityValues(), context().fileEnvironment());
         EXPECT_TRUE(text.contains(QStringLiteral("[PROJECT-TYPE]\r\n0\r\n")));
@@ -145,7 +159,7 @@ TEST_F(ProjectCommandsTest, SaveAsGivesTheNameTheProjectExtension) {
     for (const Case& c : cases) {
         messages().clear();
         m_chooser.answer = path(QString::fromLatin1(c.chosen));
-        context().document().setModified(true);
+        edit();
         ASSERT_TRUE(context().commands().saveAs()) << c.chosen;
         EXPECT_TRUE(QFileInfo::exists(path(QString::fromLatin1(c.written)))) << c.chosen;
         EXPECT_EQ(messages().messages().front().text == warning, c.warned) << c.chosen;
@@ -176,7 +190,8 @@ TEST_F(ProjectCommandsTest, SaveAsGivesTheNameTheProjectExtension) {
 
 TEST_F(ProjectCommandsTest, YesToTheSavePromptThenASaveThatDoesNotHappenKeepsTheProject) {
     ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
-    context().document().setModified(true);
+    context().editor().storeSingleSystem(); // what leaving a page does
+    edit();
     // The save dialog is cancelled.
     m_chooser.answer.reset();
     messages().setNextAnswer(TQlxMessageAnswer::Yes);
@@ -205,7 +220,7 @@ TEST_F(ProjectCommandsTest, YesToTheSavePromptThenASaveThatDoesNotHappenKeepsThe
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("kept.QORBEProj"))));
     for (const TQlxMessageAnswer answer : {TQlxMessageAnswer::Cancel, TQlxMessageAnswer::No}) {
         ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
-        context().document().setModified(true);
+        edit();
         messages().setNextAnswer(answer);
         EXPECT_EQ(context().commands().closeProject(), answer == TQlxMessageAnswer::No);
         EXPECT_EQ(context().document().isActive(), answer == TQlxMessageAnswer::Cancel);
@@ -214,6 +229,70 @@ TEST_F(ProjectCommandsTest, YesToTheSavePromptThenASaveThatDoesNotHappenKeepsThe
             ASSERT_TRUE(context().commands().closeProject());
         }
     }
+}
+
+// A new project after another one used to keep its customer information and
+// systems, and Save As wrote them into the new file.
+TEST_F(ProjectCommandsTest, ANewProjectWritesNothingOfTheProjectBefore) {
+    writeFile(QStringLiteral("two.QORBEProj"), fanFile("1", 2));
+    ASSERT_TRUE(open(QStringLiteral("two.QORBEProj")));
+    edit();
+    messages().setNextAnswer(TQlxMessageAnswer::No);
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
+    context().editor().storeSingleSystem(); // what leaving a page does
+    m_chooser.answer = path(QStringLiteral("new.QORBEProj"));
+    ASSERT_TRUE(context().commands().saveAs()) << lastMessage();
+    const QByteArray written = fileBytes(QStringLiteral("new.QORBEProj"));
+    EXPECT_FALSE(written.contains("Contact 1"));
+    EXPECT_FALSE(written.contains("APP=Fan"));
+    EXPECT_EQ(written.count("[SYSTEM ITEM START]"), 1);
+}
+
+// A project name such as "[SYSTEM ITEM START]" (pasted past the key filter)
+// used to be saved with "Project Saved." into a file that then failed with
+// "Error: Item not closed.".
+TEST_F(ProjectCommandsTest, ASaveThatWouldNotOpenAgainWritesNothing) {
+    writeFile(QStringLiteral("site.QORBEProj"), fanFile("1", 2));
+    ASSERT_TRUE(open(QStringLiteral("site.QORBEProj")));
+    const QByteArray before = fileBytes(QStringLiteral("site.QORBEProj"));
+    edit();
+    context().document().setCustomerText(&CustomerInfo_Rec::Project,
+                                         QStringLiteral("[SYSTEM ITEM START]"));
+    EXPECT_FALSE(context().commands().save());
+    EXPECT_EQ(lastMessage(), "The project was not saved, because its file would not open again:\n"
+                             "Error: Item not closed.");
+    EXPECT_EQ(messages().messages().back().kind, TQlxMessageKind::Error);
+    EXPECT_EQ(messages().messages().size(), 1U);
+    EXPECT_EQ(fileBytes(QStringLiteral("site.QORBEProj")), before);
+    EXPECT_TRUE(context().document().isModified());
+    EXPECT_EQ(context().document().customerInfo().Project, QStringLiteral("[SYSTEM ITEM START]"));
+    // The check read of the bytes leaves the project information as it was.
+    EXPECT_EQ(context().document().customerInfo().Contact, QStringLiteral("Contact 1"));
+
+    context().document().undoStack().undo();
+    EXPECT_TRUE(context().commands().save());
+    EXPECT_EQ(lastMessage(), "Project Saved.");
+}
+
+TEST_F(ProjectCommandsTest, AFailedWriteLeavesTheOldFileWholeAndTheProjectModified) {
+    writeFile(QStringLiteral("site.QORBEProj"), fanFile("1", 2));
+    ASSERT_TRUE(open(QStringLiteral("site.QORBEProj")));
+    const QByteArray before = fileBytes(QStringLiteral("site.QORBEProj"));
+    edit();
+    for (const qint64 failAfter : {qint64{0}, qint64{100}, qint64(before.size())}) {
+        messages().clear();
+        context().commands().setSaveDeviceWrapper([failAfter](QIODevice& file) {
+            return std::make_unique<FailDevice>(failAfter, &file);
+        });
+        EXPECT_FALSE(context().commands().save()) << failAfter;
+        EXPECT_EQ(lastMessage(), "File Error.");
+        EXPECT_EQ(fileBytes(QStringLiteral("site.QORBEProj")), before) << failAfter;
+        EXPECT_TRUE(context().document().isModified()) << failAfter;
+    }
+    context().commands().setSaveDeviceWrapper({});
+    ASSERT_TRUE(context().commands().save());
+    EXPECT_FALSE(context().document().isModified());
+    EXPECT_TRUE(fileBytes(QStringLiteral("site.QORBEProj")).contains("Contact 1"));
 }
 
 } // namespace

@@ -31,10 +31,9 @@ int main(int argc, char** argv) {
     if (!context.start() ||
         !context.commands().openProject(application.arguments().value(1), false))
         return 1;
-    context.document().customerInfo().Contact = QStringLiteral("Killed while editing");
-    context.document().setModified(true);
     ProjectRecovery recovery(context, RecoveryFolder());
-    recovery.update();
+    context.document().setCustomerText(&CustomerInfo_Rec::Contact,
+                                       QStringLiteral("Killed while editing"));
     std::puts(recovery.hasCopy() ? "kept" : "not kept");
     std::fflush(stdout);
     recovery.start(50);

@@ -38,8 +38,8 @@ protected:
     }
     // An edit as the estimation window makes it.
     void edit() {
-        context().document().customerInfo().Contact = QStringLiteral("R. Keller");
-        context().document().setModified(true);
+        context().document().setCustomerText(&CustomerInfo_Rec::Contact,
+                                             QStringLiteral("R. Keller"));
     }
     bool recover(const RecoveryCopy& copy) {
         return context().commands().openRecoveryCopy(copy.projectFile, copy.originalFileName);
@@ -54,8 +54,8 @@ TEST_F(RecoveryTest, ACopyIsKeptOnlyWhileThereAreUnsavedChanges) {
     recovery.update();
     EXPECT_FALSE(recovery.hasCopy());
 
+    // The first change is kept at once, without waiting for the timer.
     edit();
-    recovery.update();
     ASSERT_TRUE(recovery.hasCopy());
     std::vector<RecoveryCopy> copies = FindRecoveryCopies(folder());
     ASSERT_EQ(copies.size(), 1U);
@@ -67,9 +67,8 @@ TEST_F(RecoveryTest, ACopyIsKeptOnlyWhileThereAreUnsavedChanges) {
               QFileDevice::Permissions());
     EXPECT_FALSE(QFile(copies[0].projectFile).permissions() & QFileDevice::ReadOther);
 
-    // Saved (or closed, or the changes discarded): nothing to keep.
-    context().document().setModified(false);
-    recovery.update();
+    // The change undone (or the project saved or closed): nothing to keep.
+    context().document().undoStack().undo();
     EXPECT_FALSE(recovery.hasCopy());
     EXPECT_TRUE(FindRecoveryCopies(folder()).empty());
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());

@@ -130,7 +130,7 @@ TEST_F(HandOffTest, MissingFilesCancelledRequestsAndAKeptProjectOpenNothing) {
 
     // The user keeps the modified project: the request is consumed all the same.
     ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
-    context().document().setModified(true);
+    context().document().setCustomerText(&CustomerInfo_Rec::Contact, QStringLiteral("Changed"));
     requestFromSecondCopy(existingFile());
     messages().setNextAnswer(TQlxMessageAnswer::Cancel);
     poller().poll();
@@ -180,13 +180,15 @@ TEST_F(HandOffTest, TheStatusBarFollowsTheProject) {
         {"123456789012345678901234567890123", "Project Name: 12345678901234567890123456789012..."},
     };
     for (const auto& name : names) {
-        context().document().customerInfo().Project = QString::fromUtf8(name.name);
+        context().document().setCustomerText(&CustomerInfo_Rec::Project,
+                                             QString::fromUtf8(name.name));
         EXPECT_EQ(StatusOf(context().document()).projectName, QString::fromUtf8(name.shown));
     }
     status = StatusOf(context().document());
     EXPECT_EQ(status.projectType, QStringLiteral("Project Type: Multi System Project"));
     EXPECT_EQ(status.activity, QStringLiteral("Active"));
-    context().document().setProjectType(ProjectTypeSingleSystem);
+    messages().setNextAnswer(TQlxMessageAnswer::No);
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
     EXPECT_EQ(StatusOf(context().document()).projectType,
               QStringLiteral("Project Type: Single System Project"));
 }

@@ -1,6 +1,9 @@
 #include "FileHandOff.h"
 #include "MainWindowFixture.h"
+#include "RecoveryCopy.h"
 #include "SettingsStore.h"
+#include "UpdateSettings.h"
+#include "UpdateTestSupport.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -97,7 +100,7 @@ TEST_F(TForm1Test, TheStatusBarAndCaptionShowTheOpenedProject) {
     EXPECT_EQ(dialogs.requests[0].title, QStringLiteral("Open Tessarine Solvane File"));
     EXPECT_EQ(dialogs.requests[0].filter, QStringLiteral("Energy Files (*.QORBEProj)"));
     EXPECT_EQ(dialogs.requests[0].folder, path(QStringLiteral("documents")));
-    EXPECT_EQ(calls(), "counter | show 1");
+    EXPECT_EQ(calls(), "show 1");
 
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Solvane for VFDs: plant.QORBEProj"));
     EXPECT_EQ(panel("ProjectNamePanel"), QStringLiteral("Project Name: North plant energy study"));
@@ -105,18 +108,16 @@ TEST_F(TForm1Test, TheStatusBarAndCaptionShowTheOpenedProject) {
     EXPECT_EQ(panel("ActivityPanel"), QStringLiteral("Active"));
     EXPECT_TRUE(find<QLabel>("ActivityPanel")->styleSheet().contains(QStringLiteral("red")));
 
-    context().document().customerInfo().Project =
-        QStringLiteral("Cooling towers of the north side");
-    context().document().customerInfo().Project += QStringLiteral("!");
-    window->showProjectState();
+    // An edit in the estimation window: the status bar follows the project
+    // by itself, and so does the recovery copy.
+    context().document().setCustomerText(&CustomerInfo_Rec::Project,
+                                         QStringLiteral("Cooling towers of the north side!"));
     EXPECT_EQ(panel("ProjectNamePanel"),
               QStringLiteral("Project Name: Cooling towers of the north side..."));
-
-    setupAndUpdate.updateAvailable();
-    EXPECT_TRUE(find<QLabel>("UpdatePanel")->isVisible());
-    EXPECT_EQ(panel("UpdatePanel"), QStringLiteral("Update Available"));
-    EXPECT_EQ(find<QLabel>("UpdatePanel")->toolTip(),
-              QStringLiteral("Click here to update software"));
+    EXPECT_EQ(FindRecoveryCopies(recoveryFolder()).size(), 1U);
+    context().document().undoStack().undo();
+    EXPECT_EQ(panel("ProjectNamePanel"), QStringLiteral("Project Name: North plant energy study"));
+    EXPECT_TRUE(FindRecoveryCopies(recoveryFolder()).empty());
 
     estimation.calls.clear();
     action("ActiveProject")->trigger();
@@ -150,9 +151,11 @@ TEST_F(TForm1Test, TheRecentProjectsShowEachExistingFileOnce) {
     EXPECT_EQ(context().document().fileName(), first);
     EXPECT_EQ(rawSettings()->value("FHIS/H1").toString(), second);
 
-    // A deleted file disappears from the menu and stays in the list.
+    // A deleted file disappears from the menu the next time it opens, and
+    // stays in the list.
     QFile::remove(second);
-    action("CloseProject")->trigger();
+    EXPECT_TRUE(action("HIS1")->isVisible());
+    emit find<QMenu>("FileMenu")->aboutToShow();
     EXPECT_FALSE(action("HIS1")->isVisible());
     EXPECT_TRUE(action("HIS2")->isVisible());
     EXPECT_EQ(rawSettings()->value("FHIS/H1").toString(), second);
@@ -209,7 +212,7 @@ TEST_F(TForm1Test, TheStartFileOpensOnTheFirstStartToo) {
     show();
     ASSERT_TRUE(WaitFor([&] { return context().document().fileName() == file; }));
     // A handed-over file first closes the estimation window.
-    EXPECT_EQ(calls(), "close | transfer | counter | show 1");
+    EXPECT_EQ(calls(), "close | show 1");
     EXPECT_EQ(rawSettings()->value("PROGRAM/QORBSLV_32_1").toString(), QStringLiteral("0"));
     EXPECT_EQ(rawSettings()->value("PROGRAM/PROGRAMVERSION").toString(), QStringLiteral("1.1.0.0"));
 }
@@ -217,20 +220,20 @@ TEST_F(TForm1Test, TheStartFileOpensOnTheFirstStartToo) {
 TEST_F(TForm1Test, ANewProjectStartsFromTheApplicationSelection) {
     show();
     // "Active Project" without a project offers a new one.
-    messages().setNextAnswer(TQlxMessageAnswer::Ok);
+    messages().setNextAnswer(TQlxMessageAnswer::Yes);
     ClickInNextDialog("MultiStart");
     action("ActiveProject")->trigger();
     EXPECT_EQ(messages().messages().front().text,
               "There is currently no project active. Start a new project by clicking on the "
               "\"New Project\" button.");
-    EXPECT_EQ(calls(), "choice -1 | clear | show 0");
+    EXPECT_EQ(messages().messages().front().buttons, TQlxMessageButtons::YesCancel);
+    EXPECT_EQ(calls(), "new -1 | show 0");
     EXPECT_EQ(panel("ProjectTypePanel"), QStringLiteral("Project Type: Multi System Project"));
-    ASSERT_TRUE(window->applicationChosen().has_value());
 
     estimation.calls.clear();
     ClickInNextDialog("SingleStart");
     action("NewProject")->trigger();
-    EXPECT_EQ(calls(), "choice 0 | clear | show 0");
+    EXPECT_EQ(calls(), "new 0 | show 0");
     EXPECT_EQ(panel("ProjectTypePanel"), QStringLiteral("Project Type: Single System Project"));
 
     // Cancelled: the previous project is closed all the same.
@@ -271,10 +274,8 @@ TEST_F(TForm1Test, HelpLiteratureAndLinksGoToTheUsersPrograms) {
 
     action("VisitWeb")->trigger();
     EXPECT_EQ(urls.opened.back(), QUrl(QStringLiteral("https://www.tessarine.example")));
-    action("CheckForUpdate")->trigger();
-    EXPECT_EQ(setupAndUpdate.updateDialogShown, 1);
     action("ProgramSetup")->trigger();
-    EXPECT_EQ(setupAndUpdate.setupShown, 1);
+    EXPECT_EQ(programSetup.shown, std::vector{ProgramSetupPage::Preferences});
 }
 
 TEST_F(TForm1Test, ExitAsksForUnsavedChangesAndKeepsTheProjectFolder) {
@@ -282,7 +283,7 @@ TEST_F(TForm1Test, ExitAsksForUnsavedChangesAndKeepsTheProjectFolder) {
     const QString file = copyOfExample("fan.QORBEProj", QStringLiteral("exit.QORBEProj"));
     dialogs.openAnswer = file;
     action("OpenProject")->trigger();
-    context().document().setModified(true);
+    context().document().setCustomerText(&CustomerInfo_Rec::Contact, QStringLiteral("Changed"));
 
     messages().setNextAnswer(TQlxMessageAnswer::Cancel);
     action("ExitProgram")->trigger();
@@ -290,10 +291,63 @@ TEST_F(TForm1Test, ExitAsksForUnsavedChangesAndKeepsTheProjectFolder) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(context().document().isActive());
 
+    // An installed update closes the program the same way.
+    messages().setNextAnswer(TQlxMessageAnswer::Cancel);
+    emit update->restartRequested();
+    ASSERT_TRUE(WaitFor([&] { return messages().messages().size() == 2; }));
+    EXPECT_TRUE(window->isVisible());
+
     messages().setNextAnswer(TQlxMessageAnswer::No);
-    action("ExitProgram")->trigger();
-    EXPECT_FALSE(window->isVisible());
+    emit update->restartRequested();
+    ASSERT_TRUE(WaitFor([&] { return !window->isVisible(); }));
     EXPECT_EQ(rawSettings()->value("PROGRAM/PROJECTPATH").toString(), path(QString()));
+    // Nothing is left to recover.
+    EXPECT_TRUE(FindRecoveryCopies(recoveryFolder()).empty());
+}
+
+TEST_F(TForm1Test, TheUpdateCheckRunsAfterTheFirstShowAndFollowsTheSettings) {
+    // No update address: the start-up check says nothing and shows nothing.
+    show();
+    QTest::qWait(100);
+    EXPECT_TRUE(messages().messages().empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(find<QLabel>("UpdatePanel")->isVisible());
+    EXPECT_FALSE(update->model().AuInitialized());
+
+    // Settings reloaded (a project closed): the update check reads its own too.
+    LoopbackHttpServer server;
+    const QUrl address = Publish(server, QStringLiteral("1.2.0.0"), {},
+                                 {{QStringLiteral("bin/solvane"), "new program", true}});
+    context().store().writeText(UpdateKeys::kInfoFileUrl, address.toString());
+    context().store().writeText(UpdateKeys::kFirstTimeStartId, AutoUpdate::kStartKey);
+    action("CloseProject")->trigger();
+    EXPECT_TRUE(update->model().AuInitialized());
+
+    // The next start finds the newer version in the background.
+    createWindow();
+    show();
+    EXPECT_FALSE(find<QLabel>("UpdatePanel")->isVisible()); // the start did not wait
+    ASSERT_TRUE(WaitFor([&] { return find<QLabel>("UpdatePanel")->isVisible(); }));
+    EXPECT_EQ(panel("UpdatePanel"), QStringLiteral("Update Available"));
+    EXPECT_EQ(find<QLabel>("UpdatePanel")->toolTip(),
+              QStringLiteral("Click here to update software"));
+
+    // A click on the notice, and Help's "Check for Update", open the update dialog.
+    QStringList opened;
+    const auto closeNextDialog = [&opened] {
+        QTimer::singleShot(50, [&opened] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            opened << dialog->objectName();
+            dialog->close();
+        });
+    };
+    closeNextDialog();
+    QTest::mouseClick(find<QLabel>("UpdatePanel"), Qt::LeftButton);
+    closeNextDialog();
+    action("CheckForUpdate")->trigger();
+    EXPECT_EQ(opened, (QStringList{"UpdateAvailableDialog", "UpdateAvailableDialog"}));
+    EXPECT_TRUE(messages().messages().empty());
 }
 
 } // namespace

@@ -25,6 +25,8 @@ public:
         if (!m_answers.empty()) {
             const TQlxMessageAnswer answer = m_answers.front();
             m_answers.pop_front();
+            if (!IsAnswerOf(buttons, answer))
+                ADD_FAILURE() << "the queued answer is not a button of \"" << text << "\"";
             return answer;
         }
         if (buttons != TQlxMessageButtons::Ok)
@@ -34,7 +36,8 @@ public:
 
     void Beep() override { ++m_beeps; }
 
-    // The answer to the next message, before the default Ok.
+    // The answer to the next message, before the default Ok; it must be one
+    // of that message's buttons.
     void setNextAnswer(TQlxMessageAnswer answer) { m_answers.push_back(answer); }
 
     const std::vector<Message>& messages() const { return m_messages; }

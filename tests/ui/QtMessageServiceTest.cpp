@@ -62,6 +62,11 @@ TEST(QtMessageServiceTest, ShowsTheKindAndButtonsAndReturnsTheChoice) {
                            QMessageBox::Yes, shown),
               TQlxMessageAnswer::Yes);
     EXPECT_EQ(shown.buttons, QMessageBox::Yes | QMessageBox::Cancel);
+
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNoAbort,
+                           QMessageBox::Abort, shown),
+              TQlxMessageAnswer::Abort);
+    EXPECT_EQ(shown.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort);
 }
 
 TEST(QtMessageServiceTest, ClosingAQuestionWithoutAButtonIsTheCautiousAnswer) {
@@ -77,6 +82,9 @@ TEST(QtMessageServiceTest, ClosingAQuestionWithoutAButtonIsTheCautiousAnswer) {
                            QMessageBox::NoButton, shown),
               TQlxMessageAnswer::Cancel);
     EXPECT_EQ(shown.icon, QMessageBox::Question);
+    EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNoAbort,
+                           QMessageBox::NoButton, shown),
+              TQlxMessageAnswer::Abort);
 }
 
 } // namespace

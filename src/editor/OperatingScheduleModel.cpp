@@ -1,0 +1,8 @@
+#include "OperatingScheduleModel.h"
+
+void OperatingScheduleModel::setHoursSelection(int hoursSelection) {
+    if (hoursSelection == m_hoursSelection)
+        return;
+    m_hoursSelection = hoursSelection;
+    emit changed();
+}
