@@ -57,10 +57,13 @@ TEST_F(ShellRenderTest, TheMainWindowWithAndWithoutAProject) {
     render(*window, "main-window");
     dialogs.openAnswer = example("plant.QORBEProj");
     action("OpenProject")->trigger();
+    // With the notice of a found update at the right.
+    emit update->updateAvailableChanged(true);
     render(*window, "main-window-plant");
     EXPECT_GE(window->statusBar()->width(), find<QLabel>("ProjectNamePanel")->width() +
                                                 find<QLabel>("ProjectTypePanel")->width() +
-                                                find<QLabel>("ActivityPanel")->width());
+                                                find<QLabel>("ActivityPanel")->width() +
+                                                find<QLabel>("UpdatePanel")->width());
 }
 
 TEST_F(ShellRenderTest, TheSmallWindows) {
