@@ -4,28 +4,14 @@
 
 #include "ProgramContext.h"
 #include "ProjectRecovery.h"
-#include "QlxMessages.h"
+#include "StandardErrorMessageService.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
-namespace {
-
-class SilentMessages final : public QlxMessageService {
-public:
-    TQlxMessageAnswer Show(TQlxMessageKind, const std::string& text,
-                           TQlxMessageButtons buttons) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return CautiousAnswer(buttons);
-    }
-    void Beep() override {}
-};
-
-} // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    SilentMessages messages;
+    StandardErrorMessageService messages;
     ProgramContext context(
         messages, std::make_unique<SettingsStore>(SettingsStore::openUserSettings(), false));
     if (!context.start() ||
