@@ -30,6 +30,9 @@ constexpr int kAutoSearchEdits[] = {PrmMotorEfficiency, PrmDrivePrice, PrmMotorP
 // The flow control a fan or pump gets when its list has no selection.
 constexpr int kFlowControlWithoutSelection = 3;
 
+// A new project starts on "Inlet Vane" (fans) or "Throttling Valve" (pumps).
+constexpr int kNewProjectFlowControl = 0;
+
 // The incentive per unit of motor power goes up to this, not to 99999.
 constexpr float kMaximumIncentivePerPowerUnit = 250;
 
@@ -247,6 +250,22 @@ void EditorModel::showLoadedUtilityValues(const CustomerInfo_Rec& info) {
     // into the window before the first calculation would otherwise take the
     // previous project's incentive back into Step 2.
     takeProjectIncentive();
+}
+
+void EditorModel::applyNewProjectDefaults(std::optional<int> applicationType) {
+    SystemEditorModel::Controls controls = m_systemEditor.controls();
+    controls.autoSearch = false;
+    controls.bypass = false;
+    controls.motorPowerRebateOneTime = true;
+    controls.motorPowerRebateUnit = RebatePerPowerUnit;
+    controls.voltagePosition = 0;
+    if (applicationType)
+        controls.applicationType = SystemEditorModel::offeredApplicationType(*applicationType);
+    controls.flowControlCode = kNewProjectFlowControl;
+    m_systemEditor.setControls(controls);
+    m_utilityInformation.show(m_utilityInformation.utilityName(),
+                              m_utilityInformation.kvaKwPosition(), true);
+    m_dutyCycle.restoreDefaults(controls.applicationType);
 }
 
 void EditorModel::Transfer_Record_To_System(int n) {

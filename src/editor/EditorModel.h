@@ -25,6 +25,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class ProjectDocument;
 class QlxMessageService;
@@ -114,6 +115,12 @@ public:
     void showLoadedUtilityValues(const CustomerInfo_Rec& info);
     // What every block of a saved project carries from this window.
     EditorUtilityValues utilityValues() const { return m_utilityInformation.values(); }
+    // A project just created: no drive search or bypass, both incentives
+    // one-time and per unit of power, the first voltage, the application
+    // chosen for a single-system project (none given: the selected one stays)
+    // with its first real flow control and its default duty cycle. Every
+    // other input keeps what the window showed last.
+    void applyNewProjectDefaults(std::optional<int> applicationType);
 
     // --- Calculation ------------------------------------------------------------------------
     // The project's incentive interval and utility rebate from Step 2.

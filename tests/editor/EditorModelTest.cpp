@@ -337,6 +337,45 @@ TEST_F(EditorModelTest, ChoosingAnApplicationTypeRestoresItsDutyCycleLoadingOneD
     EXPECT_EQ(editor.dutyCycle().totalText(), "100%");
 }
 
+TEST_F(EditorModelTest, ANewProjectStartsFromItsDefaultsAndKeepsTheOtherInputs) {
+    ProgramContext& c = context();
+    EditorModel& editor = c.editor();
+    SystemEditorModel::Controls last = editor.systemEditor().controls();
+    last.autoSearch = true;
+    last.bypass = true;
+    last.motorPowerRebateOneTime = false;
+    last.motorPowerRebateUnit = RebatePerSystem;
+    last.voltagePosition = 2;
+    last.flowControlCode = FlowControlNone;
+    last.systemIdentification = QStringLiteral("Last project's fan");
+    editor.systemEditor().setControls(last);
+    editor.utilityInformation().show(QStringLiteral("Cascade Power"), 1, false);
+    editor.setFieldText(PrmMotorPower, QStringLiteral("75.0"));
+    editor.setFieldText(PrmFirstFlowTime, QStringLiteral("50"));
+
+    editor.applyNewProjectDefaults(ApplicationTypePump);
+    const SystemEditorModel::Controls& controls = editor.systemEditor().controls();
+    EXPECT_FALSE(controls.autoSearch);
+    EXPECT_FALSE(controls.bypass);
+    EXPECT_TRUE(controls.motorPowerRebateOneTime);
+    EXPECT_EQ(controls.motorPowerRebateUnit, RebatePerPowerUnit);
+    EXPECT_EQ(controls.voltagePosition, 0);
+    EXPECT_EQ(controls.applicationType, ApplicationTypePump);
+    EXPECT_EQ(editor.systemEditor().flowControlText(), "Throttling Valve");
+    EXPECT_TRUE(editor.utilityInformation().incentiveOneTime());
+    EXPECT_EQ(editor.fieldText(PrmFirstFlowTime), "1");
+    EXPECT_EQ(editor.dutyCycle().totalText(), "100%");
+    // What the window showed last stays.
+    EXPECT_EQ(controls.systemIdentification, "Last project's fan");
+    EXPECT_EQ(editor.utilityInformation().utilityName(), "Cascade Power");
+    EXPECT_EQ(editor.fieldText(PrmMotorPower), "75.0");
+
+    // A multi-system project keeps the selected type.
+    editor.applyNewProjectDefaults(std::nullopt);
+    EXPECT_EQ(editor.systemEditor().controls().applicationType, ApplicationTypePump);
+    EXPECT_FALSE(c.document().isModified());
+}
+
 TEST_F(EditorModelTest, TheDutyCycleCheck) {
     ProgramContext& c = context();
     EditorModel& editor = c.editor();
