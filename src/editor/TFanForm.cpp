@@ -99,6 +99,8 @@ QGroupBox* CreateResultGroup(const Step4Group& group) {
                             align);
         }
     }
+    // Rows keep their natural height when a neighbouring group is taller.
+    grid->setRowStretch(grid->rowCount(), 1);
     grid->setColumnStretch(grid->columnCount(), 1);
     return box;
 }
