@@ -13,6 +13,10 @@
 #include <QTest>
 #include <memory>
 
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 // The printer dialog answered with a PDF file, or cancelled.
 class PdfPrinterDialog final : public LandscapePrinterDialog {
 public:
