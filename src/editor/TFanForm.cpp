@@ -506,10 +506,23 @@ void TFanForm::showForProject(bool newProject, bool modal) {
     m_model.show(newProject, newProject ? m_newApplication : std::nullopt);
     if (m_model.screen().mainArea == Model::MainArea::WorkArea)
         m_customer->projectNameEdit()->setFocus();
-    if (modal)
-        exec();
-    else
+    if (!modal) {
         show();
+        return;
+    }
+    // Shown again for a handed-off file while the modal loop of the project
+    // just closed is still unwinding (that loop cannot be entered twice):
+    // the running loop shows the window again once it has ended.
+    if (m_inModalLoop) {
+        m_showAgain = true;
+        return;
+    }
+    m_inModalLoop = true;
+    do {
+        m_showAgain = false;
+        exec();
+    } while (m_showAgain);
+    m_inModalLoop = false;
 }
 
 void TFanForm::closeWithoutVeto() {

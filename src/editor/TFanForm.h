@@ -86,6 +86,8 @@ private:
     std::optional<int> m_newApplication;
     ReportChoice m_reportChoice;
     bool m_closingWithoutVeto = false;
+    bool m_inModalLoop = false;
+    bool m_showAgain = false;
 
     QStackedWidget* m_mainArea = nullptr;
     QStackedWidget* m_workArea = nullptr;

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTimer>
 #include <qcustomplot.h>
 
 // The estimation window as a user works it: every control where the design
@@ -237,6 +238,37 @@ TEST_F(TFanFormTest, AFailingDutyCycleVetoesTheButtonsTheTabsAndEveryWayOfClosin
     }
     // A hand-off closes the window all the same: its project has been closed.
     window->closeWithoutVeto();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(TFanFormTest, AHandOffClosesTheWindowDespiteTheVetoAndShowsItForTheNewProject) {
+    // The file hand-off runs inside the window's modal loop: it closes the
+    // project (its prompt), closes the window and shows it for the new file.
+    writeRawSettings({{"PROGRAM/L2", "0"}});
+    context().setup().loadAll();
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
+    bool shownForTheNewFile = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        click("Continue");
+        click("Continue");
+        BreakTheDutyCycle(context());
+        window->closeWithoutVeto();
+        EXPECT_FALSE(window->isVisible());
+        messages().setNextAnswer(TQlxMessageAnswer::No); // the save prompt
+        ASSERT_TRUE(context().commands().openProject(
+            QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), false));
+        window->transferFirstSystem();
+        window->showForProject(false);
+        QTimer::singleShot(0, window.get(), [&] {
+            shownForTheNewFile =
+                window->isVisible() && QApplication::activeModalWidget() == window.get() &&
+                currentPage() == 0 &&
+                find<QLineEdit>("ProjectName")->text() == "AHU-1 supply fan retrofit";
+            window->close();
+        });
+    });
+    window->showForProject(true); // returns when the window has closed for good
+    EXPECT_TRUE(shownForTheNewFile);
     EXPECT_FALSE(window->isVisible());
 }
 
