@@ -29,8 +29,9 @@ public:
 struct Program {
     Program() {
         context = std::make_unique<ProgramContext>(
-            messages, std::make_unique<SettingsStore>(
-                          SettingsStore::openFile(folder.filePath(QStringLiteral("s.ini"))), false));
+            messages,
+            std::make_unique<SettingsStore>(
+                SettingsStore::openFile(folder.filePath(QStringLiteral("s.ini"))), false));
         context->start();
         SetNumberSeparators(".", ",");
         if (!context->commands().openProject(QStringLiteral("examples/fan.QORBEProj"), false))
@@ -57,7 +58,6 @@ Program& TheProgram() {
 void OpenTheWindowForAProject(benchmark::State& state) {
     Program& program = TheProgram();
     for (auto _ : state) {
-        program.window->transferFirstSystem();
         program.window->showForProject(false, false);
         program.paint();
         state.PauseTiming();

@@ -5,6 +5,8 @@
 // program fills them once its main window exists; a test answers them. An
 // empty function does nothing.
 
+#include "ProgramSetupWindow.h"
+
 #include <QString>
 #include <functional>
 
@@ -19,15 +21,11 @@ public:
     virtual QPrinter* choosePrinter(QWidget* parent) = 0;
 };
 
-// The pages of Program Setup the estimation window opens.
-inline constexpr const char* ReportLayoutSetupPage = "Report Layout";
-inline constexpr const char* CarbonFootprintSetupPage = "Carbon Footprint";
-
 struct EstimationWindowServices {
     std::function<void(const QString& topic)> showHelpTopic;
     std::function<void()> showCalculator;
     std::function<void()> closeCalculator;
-    // Program Setup, modal, on the named page.
-    std::function<void(const QString& page)> showProgramSetup;
+    // Program Setup, modal, on one of its pages.
+    std::function<void(ProgramSetupPage page)> showProgramSetup;
     LandscapePrinterDialog* printerDialog = nullptr;
 };

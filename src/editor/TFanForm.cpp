@@ -497,10 +497,6 @@ void TFanForm::clearAllData() {
     m_model.clearAllData();
 }
 
-void TFanForm::transferFirstSystem() {
-    m_context.editor().Transfer_Record_To_System(1);
-}
-
 void TFanForm::showForProject(bool newProject, bool modal) {
     m_reportChoice = LoadReportChoice(m_context.store());
     m_model.show(newProject, newProject ? m_newApplication : std::nullopt);
@@ -575,7 +571,7 @@ void TFanForm::calculatorClicked() {
 
 void TFanForm::editContactInformation() {
     if (m_services.showProgramSetup)
-        m_services.showProgramSetup(QString::fromLatin1(ReportLayoutSetupPage));
+        m_services.showProgramSetup(ProgramSetupPage::ReportLayout);
     m_model.returnFromProgramSetup();
 }
 

@@ -39,8 +39,6 @@ public:
     void clearAllData();
     // The application chosen for the next new single-system project (none: multi-system).
     void takeApplication(std::optional<int> applicationType) { m_newApplication = applicationType; }
-    // Stored system 1 into the editor (a single-system project just opened).
-    void transferFirstSystem();
     // Sets the window up for the project (FormShow) and shows it; with
     // `modal`, returns when the window has closed.
     void showForProject(bool newProject, bool modal = true);

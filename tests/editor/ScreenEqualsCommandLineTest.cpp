@@ -51,7 +51,6 @@ using ScreenEqualsCommandLineTest = TFanFormFixture;
 TEST_F(ScreenEqualsCommandLineTest, Step4ShowsWhatTheToolPrintsForTheSavedFile) {
     ASSERT_TRUE(context().commands().openProject(
         QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), false));
-    window->transferFirstSystem();
     window->showForProject(false, false);
     auto* name = find<QLineEdit>("ProjectName");
     name->selectAll();

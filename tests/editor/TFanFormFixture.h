@@ -44,7 +44,7 @@ protected:
         services.showHelpTopic = [this](const QString& topic) { helpTopics.append(topic); };
         services.showCalculator = [this] { ++calculatorShown; };
         services.closeCalculator = [this] { ++calculatorClosed; };
-        services.showProgramSetup = [this](const QString& page) { setupPages.append(page); };
+        services.showProgramSetup = [this](ProgramSetupPage page) { setupPages.push_back(page); };
         services.printerDialog = &printer;
         window->setServices(services);
     }
@@ -78,7 +78,7 @@ protected:
     std::unique_ptr<TFanForm> window;
     PdfPrinterDialog printer{path(QStringLiteral("graph.pdf"))};
     QStringList helpTopics;
-    QStringList setupPages;
+    std::vector<ProgramSetupPage> setupPages;
     int calculatorShown = 0;
     int calculatorClosed = 0;
 };

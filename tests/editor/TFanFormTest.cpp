@@ -150,7 +150,7 @@ TEST_F(TFanFormTest, Step1EditsTheProjectInformationWithTheirFilters) {
     EXPECT_EQ(context().document().customerInfo().Project, "");
 
     click("BitBtn10");
-    EXPECT_EQ(setupPages, QStringList{"Report Layout"});
+    EXPECT_EQ(setupPages, std::vector{ProgramSetupPage::ReportLayout});
 }
 
 TEST_F(TFanFormTest, TheIntroductionShowsForANewProjectAndStartsOnStep1) {
@@ -257,7 +257,6 @@ TEST_F(TFanFormTest, AHandOffClosesTheWindowDespiteTheVetoAndShowsItForTheNewPro
         messages().setNextAnswer(TQlxMessageAnswer::No); // the save prompt
         ASSERT_TRUE(context().commands().openProject(
             QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), false));
-        window->transferFirstSystem();
         window->showForProject(false);
         QTimer::singleShot(0, window.get(), [&] {
             shownForTheNewFile =
