@@ -144,6 +144,8 @@ inline constexpr ListItem PumpFlowControls[] = {{"None (Across-the-Line)", FlowC
                                                 {nullptr, 2},
                                                 {nullptr, 3}};
 inline constexpr int CustomCurve1Code = 2;
+// What a new project selects in both lists: "Inlet Vane" and "Throttling Valve".
+inline constexpr int NewProjectFlowControlCode = 0;
 // What GetSystemFlowControl says when the system's flow control has no item.
 inline constexpr const char* UnknownFlowControl = "Bypass";
 
