@@ -26,9 +26,9 @@ public:
         // none): each list keeps its own selection, so that trying another
         // application type and coming back finds the flow control as it was.
         std::array<int, 2> flowControlCodes{FlowControlNone, FlowControlNone};
-        int motorTypePosition = 0;             // cbMotorType
-        int voltagePosition = 0;               // VoltageClass
-        bool motorPowerRebateOneTime = true;   // rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime
+        int motorTypePosition = 0;           // cbMotorType
+        int voltagePosition = 0;             // VoltageClass
+        bool motorPowerRebateOneTime = true; // rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime
         int motorPowerRebateUnit = 0; // code of cboStp3_EditSyst_UtilMotrPowrRebt_Unit, -1 none
         QString systemIdentification; // SystemIndentification
         QString catalogNumber;        // CatNumber
