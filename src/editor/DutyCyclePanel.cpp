@@ -21,6 +21,8 @@ using namespace EditorPageParts;
 namespace {
 
 constexpr int kRowEditLength = 3;
+// Between the columns of the rows, their titles and the total.
+constexpr int kColumnSpacing = 6;
 // The bars of the duty chart while the duty cycle passes its check.
 constexpr QRgb kDutyBarColour = qRgb(21, 180, 255);
 constexpr QRgb kFailedColour = qRgb(255, 0, 0);
@@ -50,7 +52,6 @@ DutyCyclePanel::DutyCyclePanel(EditorModel& model, ParameterEdits& edits, QWidge
         rows->addWidget(createRow(row, edits));
     rows->addWidget(createTotal());
     rows->addStretch();
-    alignColumns();
 
     m_chart = new QCustomPlot;
     m_chart->setMinimumSize(260, 220);
@@ -58,6 +59,7 @@ DutyCyclePanel::DutyCyclePanel(EditorModel& model, ParameterEdits& edits, QWidge
     table->addLayout(rows);
     table->addWidget(m_chart, 1);
     layout->addLayout(table);
+    alignColumns();
 
     QPushButton* restore = CreateButton(EditorCaptions::DutyCycleRestoreButton);
     connect(restore, &QPushButton::clicked, this, [this] {
@@ -94,6 +96,7 @@ QWidget* DutyCyclePanel::createHeader() {
     header->setObjectName(QStringLiteral("pnlStp3_EditSyst_DutyCyclHead"));
     auto* layout = new QHBoxLayout(header);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kColumnSpacing);
     QLabel* wetBulb = CreateLabel(EditorCaptions::WetBulbTitle);
     wetBulb->hide(); // only for cooling towers, which the editor does not offer
     layout->addWidget(wetBulb);
@@ -111,6 +114,7 @@ QWidget* DutyCyclePanel::createRow(int row, ParameterEdits& edits) {
     panel->setObjectName(Numbered("pnlStp3_EditSyst_FlowPercAndFlowTime%1", row));
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kColumnSpacing);
 
     QLabel* wetBulb = CreateLabel("", QString::fromLatin1(EditorCaptions::WetBulbRows[row - 1]));
     wetBulb->setObjectName(Numbered("lblStp3_EditSyst_WetBulbTemp%1", row));
