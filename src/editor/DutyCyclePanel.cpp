@@ -54,7 +54,9 @@ DutyCyclePanel::DutyCyclePanel(EditorModel& model, ParameterEdits& edits, QWidge
     rows->addStretch();
 
     m_chart = new QCustomPlot;
-    m_chart->setMinimumSize(260, 220);
+    // Room for the flow axis' eleven tick labels side by side.
+    m_chart->setMinimumSize(
+        m_chart->fontMetrics().horizontalAdvance(QStringLiteral("100 ")) * 11 + 80, 240);
     auto* table = new QHBoxLayout;
     table->addLayout(rows);
     table->addWidget(m_chart, 1);

@@ -52,6 +52,8 @@ QLabel* CreateTitle(const EditorCaption& caption) {
 QLabel* CreateDescription(const EditorCaption& caption) {
     QLabel* description = CreateLabel(caption);
     description->setWordWrap(true);
+    // Wrapped, but into lines that read as sentences.
+    description->setMinimumWidth(description->fontMetrics().averageCharWidth() * 60);
     return description;
 }
 

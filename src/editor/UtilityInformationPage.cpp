@@ -85,6 +85,7 @@ QWidget* UtilityInformationPage::createNameRow() {
     m_utilityName = new QLineEdit;
     m_utilityName->setObjectName(QStringLiteral("UtilityName"));
     m_utilityName->setMaxLength(kUtilityNameLength);
+    m_utilityName->setMinimumWidth(m_utilityName->fontMetrics().averageCharWidth() * 32);
     ProjectTextValidator::install(m_utilityName, ProjectTextValidator::Filter::ProjectName);
     connect(m_utilityName, &QLineEdit::textEdited, this,
             [this](const QString& name) { m_model.utilityInformation().setUtilityName(name); });
