@@ -238,5 +238,6 @@ void DutyCyclePanel::showChart() {
         bars->setBrush(colour);
         bars->setPen(colour.darker(130));
     }
-    m_chart->replot();
+    // A restore or a loaded system sets twenty edits: one drawing for all.
+    m_chart->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <vector>
 
@@ -55,6 +56,12 @@ QLabel* CreateDescription(const EditorCaption& caption) {
     // Wrapped, but into lines that read as sentences.
     description->setMinimumWidth(description->fontMetrics().averageCharWidth() * 60);
     return description;
+}
+
+QRadioButton* CreateChoice(const EditorCaption& caption) {
+    auto* choice = new QRadioButton(QString::fromUtf8(caption.text));
+    choice->setObjectName(QString::fromLatin1(caption.objectName));
+    return choice;
 }
 
 QPushButton* CreateButton(const EditorCaption& caption) {

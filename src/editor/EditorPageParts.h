@@ -14,6 +14,7 @@
 class EditorUnitLabels;
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace EditorPageParts {
@@ -29,6 +30,8 @@ QLabel* CreateLabel(const char* objectName, const QString& caption);
 QLabel* CreateTitle(const EditorCaption& caption);
 // A label that wraps, for the descriptions.
 QLabel* CreateDescription(const EditorCaption& caption);
+// A radio button named and captioned by `caption`.
+QRadioButton* CreateChoice(const EditorCaption& caption);
 // Return in an edit must not press a button of the window.
 QPushButton* CreateButton(const EditorCaption& caption);
 

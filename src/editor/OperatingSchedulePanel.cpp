@@ -35,11 +35,10 @@ const HoursRow kHoursRows[] = {
      EditorCaptions::HoursPerYearUnit},
 };
 
-QRadioButton* CreateChoice(const EditorCaption& caption, const EditorCaption& description) {
-    auto* choice = new QRadioButton(QString::fromUtf8(caption.text));
-    choice->setObjectName(QString::fromLatin1(caption.objectName));
-    choice->setAccessibleName(QString::fromUtf8(caption.text));
-    choice->setAccessibleDescription(QString::fromUtf8(description.text));
+// The captions "1" and "2" say little to a screen reader; their hints say more.
+QRadioButton* CreateDescribedChoice(const EditorCaption& caption, const EditorCaption& hint) {
+    QRadioButton* choice = CreateChoice(caption);
+    choice->setAccessibleDescription(QString::fromUtf8(hint.text));
     return choice;
 }
 
@@ -54,8 +53,9 @@ OperatingSchedulePanel::OperatingSchedulePanel(EditorModel& model, ParameterEdit
     layout->addWidget(CreateTitle(EditorCaptions::HoursOfOperationTitle));
 
     m_daysAndWeeks =
-        CreateChoice(EditorCaptions::DaysAndWeeksChoice, EditorCaptions::DaysAndWeeksHint);
-    m_yearly = CreateChoice(EditorCaptions::YearlyHoursChoice, EditorCaptions::YearlyHoursHint);
+        CreateDescribedChoice(EditorCaptions::DaysAndWeeksChoice, EditorCaptions::DaysAndWeeksHint);
+    m_yearly =
+        CreateDescribedChoice(EditorCaptions::YearlyHoursChoice, EditorCaptions::YearlyHoursHint);
     connect(m_daysAndWeeks, &QRadioButton::clicked, this,
             [this] { m_model.schedule().setHoursSelection(HoursSelectDaysAndWeeks); });
     connect(m_yearly, &QRadioButton::clicked, this,

@@ -87,12 +87,6 @@ QWidget* CreatePlainRow(const char* panelName, std::initializer_list<QWidget*> w
     return panel;
 }
 
-QRadioButton* CreateChoice(const EditorCaption& caption) {
-    auto* choice = new QRadioButton(QString::fromUtf8(caption.text));
-    choice->setObjectName(QString::fromLatin1(caption.objectName));
-    return choice;
-}
-
 } // namespace
 
 SystemEditorPanel::SystemEditorPanel(EditorModel& model, QWidget* parent)

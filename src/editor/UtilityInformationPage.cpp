@@ -6,7 +6,6 @@
 #include "ProjectTextValidator.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,10 +106,8 @@ QWidget* UtilityInformationPage::createRebateRow() {
     interval->setObjectName(QStringLiteral("pnlStp2_UtilRebtIntr"));
     auto* radios = new QHBoxLayout(interval);
     radios->setContentsMargins(0, 0, 0, 0);
-    m_oneTime = new QRadioButton(QString::fromUtf8(EditorCaptions::ProjectOneTimeChoice.text));
-    m_oneTime->setObjectName(QString::fromLatin1(EditorCaptions::ProjectOneTimeChoice.objectName));
-    m_yearly = new QRadioButton(QString::fromUtf8(EditorCaptions::ProjectYearlyChoice.text));
-    m_yearly->setObjectName(QString::fromLatin1(EditorCaptions::ProjectYearlyChoice.objectName));
+    m_oneTime = CreateChoice(EditorCaptions::ProjectOneTimeChoice);
+    m_yearly = CreateChoice(EditorCaptions::ProjectYearlyChoice);
     connect(m_oneTime, &QRadioButton::clicked, this,
             [this] { m_model.utilityInformation().setIncentiveOneTime(true); });
     connect(m_yearly, &QRadioButton::clicked, this,

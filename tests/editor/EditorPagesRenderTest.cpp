@@ -94,6 +94,19 @@ void ExpectAligned(QWidget* page, std::initializer_list<const char*> names) {
     }
 }
 
+// The rows of `names` follow each other at one pitch: a hidden panel
+// between two of them leaves no gap.
+void ExpectEvenRows(QWidget* page, std::initializer_list<const char*> names) {
+    std::vector<int> tops;
+    for (const char* name : names) {
+        auto* widget = page->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr) << name;
+        tops.push_back(widget->mapTo(page, QPoint(0, 0)).y());
+    }
+    for (std::size_t i = 2; i < tops.size(); ++i)
+        EXPECT_EQ(tops[i] - tops[i - 1], tops[1] - tops[0]) << *(names.begin() + i);
+}
+
 TEST_P(EditorPagesRenderTest, BothPagesShowEveryTextWholeInLinedUpColumns) {
     ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
     context().editor().showNewProjectDefaults(ApplicationTypeFan);
@@ -110,6 +123,9 @@ TEST_P(EditorPagesRenderTest, BothPagesShowEveryTextWholeInLinedUpColumns) {
     ExpectAligned(editor, {"SystemIndentification", "AppType", "FanFlowControl", "A112", "A114",
                            "A115", "cbMotorType", "A108", "A110", "A192"});
     ExpectAligned(editor, {"A101", "A102", "A103"});
+    ExpectEvenRows(editor, {"A112", "A114", "A115"}); // A113 is hidden between them
+    ExpectEvenRows(editor, {"A108", "A110"});
+    ExpectEvenRows(editor, {"A126", "A127", "A128"});
     ExpectAligned(editor, {"lblStp3_EditSyst_FlowPerc", "A126", "A135"});
     ExpectAligned(editor, {"lblStp3_EditSyst_FlowTime", "A116", "A125"});
     render(step2, QStringLiteral("editor-step2"));
