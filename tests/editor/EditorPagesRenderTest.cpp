@@ -131,12 +131,12 @@ TEST_P(EditorPagesRenderTest, BothPagesShowEveryTextWholeInLinedUpColumns) {
     render(step2, QStringLiteral("editor-step2"));
     render(editor, QStringLiteral("editor-step3"));
 
-    // A failing duty cycle, the yearly hours and a pump.
-    type("A126", QStringLiteral("90"));
-    type("A116", QStringLiteral("0"));
-    QTest::mouseClick(find<QAbstractButton>("YearSelect2"), Qt::LeftButton);
+    // A pump on yearly hours with a duplicate flow and a total of 104 %.
     choose("AppType", 1);
+    QTest::mouseClick(find<QAbstractButton>("YearSelect2"), Qt::LeftButton);
+    type("A126", QStringLiteral("90"));
     type("A116", QStringLiteral("5"));
+    ASSERT_EQ(find<QLabel>("DuplicateLabel")->text(), "Duplicate");
     window->adjustSize();
     QApplication::processEvents();
     ExpectALayoutThatReads(editor);
