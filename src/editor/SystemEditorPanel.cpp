@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <span>
 
 using namespace EditorPageParts;
 using Controls = SystemEditorModel::Controls;

@@ -9,6 +9,7 @@
 // one made by the program (a loaded system) does not.
 
 #include <QWidget>
+#include <vector>
 
 class DutyCyclePanel;
 class EditorModel;
