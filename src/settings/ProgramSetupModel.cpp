@@ -142,6 +142,7 @@ void ProgramSetupModel::loadAll() {
     loadReportTexts();
     loadMeasurementUnits();
     announceChanges(before, false);
+    emit loaded();
 }
 
 void ProgramSetupModel::loadForDialog() {
@@ -156,6 +157,7 @@ void ProgramSetupModel::loadForDialog() {
         loadMeasurementUnits();
     }
     announceChanges(before, false);
+    emit loaded();
 }
 
 void ProgramSetupModel::save() {
