@@ -60,6 +60,8 @@ public:
     const EditorUnitLabels& labels() const { return m_labels; }
     const StoredSystemTexts& systemTexts() const { return m_systemTexts; }
     ParameterFieldSet& parameterFields() { return m_parameterFields; }
+    // The open project (whose type decides what the editor offers).
+    const ProjectDocument& document() const { return m_document; }
 
     // --- The number edits as the user works them ------------------------------------------
     // The text of the edit bound to parameter n.
@@ -110,17 +112,18 @@ public:
     // Leaving a page of a single-system project: the window's values into
     // system 1, added when the project has none yet.
     void storeSingleSystem();
+    // A project just created: no drive search or bypass, one-time incentives
+    // per unit of power, the first voltage, the application type chosen for
+    // the project (-1 keeps the selected one, as a multi-system project does)
+    // with its default duty cycle, and code 0 in both flow-control lists
+    // ("Inlet Vane", "Throttling Valve"). Every other input keeps what it
+    // shows; nothing becomes a command.
+    void showNewProjectDefaults(int applicationType);
     // Opening a project: the utility values of its project information into
     // the Step 2 and rebate controls and their parameters.
     void showLoadedUtilityValues(const CustomerInfo_Rec& info);
     // What every block of a saved project carries from this window.
     EditorUtilityValues utilityValues() const { return m_utilityInformation.values(); }
-    // A project just created: no drive search or bypass, both incentives
-    // one-time and per unit of power, the first voltage, the application
-    // chosen for a single-system project (none given: the selected one stays)
-    // with its first real flow control and its default duty cycle. Every
-    // other input keeps what the window showed last.
-    void applyNewProjectDefaults(std::optional<int> applicationType);
 
     // --- Calculation ------------------------------------------------------------------------
     // The project's incentive interval and utility rebate from Step 2.

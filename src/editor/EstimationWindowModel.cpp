@@ -100,7 +100,7 @@ void EstimationWindowModel::show(bool newProject, std::optional<int> newProjectA
     editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
     editor.dutyCycle().Check(false);
     if (newProject)
-        editor.applyNewProjectDefaults(newProjectApplication);
+        editor.showNewProjectDefaults(newProjectApplication.value_or(-1));
     m_shown = true;
     setScreen(screen);
 }

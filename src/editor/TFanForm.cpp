@@ -1,6 +1,7 @@
 #include "TFanForm.h"
 
 #include "CustomerInformationPanel.h"
+#include "EditorCaptions.h"
 #include "EstimationButton.h"
 #include "ProgramContext.h"
 #include "ReportChoiceSettings.h"
@@ -8,6 +9,8 @@
 #include "ResultChartRenderer.h"
 #include "ResultGraphPanel.h"
 #include "Step4PanelLayout.h"
+#include "SystemEditorPanel.h"
+#include "UtilityInformationPage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -248,10 +251,8 @@ QWidget* TFanForm::createSteps() {
         static_cast<QVBoxLayout*>(page->layout())->addWidget(content, 1);
     };
     add(EstimationStep::Step1, createStep1());
-    // Step 2's utility information page takes this place.
-    auto* utility = new QWidget;
-    utility->setObjectName(QStringLiteral("pnlStp2"));
-    add(EstimationStep::Step2, utility);
+    m_utility = new UtilityInformationPage(m_context.editor());
+    add(EstimationStep::Step2, m_utility);
     add(EstimationStep::Step3, createStep3());
     add(EstimationStep::Step4, createStep4());
     // The report page of Step 5 takes this place.
@@ -308,13 +309,14 @@ QWidget* TFanForm::createStep1() {
 QWidget* TFanForm::createStep3() {
     m_step3 = new QStackedWidget;
     m_step3->setObjectName(QStringLiteral("Step3Content"));
-    // The system editor and, for multi-system projects, the project overview
-    // with the systems tree take these places.
-    auto* editor = new QWidget;
-    editor->setObjectName(QStringLiteral("pnlStp3_EditSyst"));
+    m_systemEditor = new SystemEditorPanel(m_context.editor());
+    connect(m_systemEditor, &SystemEditorPanel::graphRequested, &m_model,
+            &Model::showDutyCycleGraph);
+    // The project overview of multi-system projects, with the systems tree
+    // (tvwSystems) and its tabs (tpcSystems), takes this place.
     auto* overview = new QWidget;
     overview->setObjectName(QStringLiteral("pnlStp3_ProjMgmt"));
-    m_step3->addWidget(editor);
+    m_step3->addWidget(m_systemEditor);
     m_step3->addWidget(overview);
     return m_step3;
 }
@@ -450,6 +452,9 @@ void TFanForm::showScreen() {
     m_overviewSystemsBlock->setVisible(screen.step4 == Model::Step4Content::MultiSystemOverview);
     m_overviewGraphButtons->setVisible(screen.step4 == Model::Step4Content::SingleSystemOverview);
     m_projectNameLabel->setText(screen.projectNameLabel);
+    m_systemEditor
+        ->findChild<QWidget*>(QString::fromLatin1(EditorCaptions::DutyCycleGraphButton.objectName))
+        ->setVisible(m_model.dutyCycleGraphButtonVisible());
 
     const EstimationButtonText& last = screen.lastButton == Model::LastButton::Close
                                            ? EstimationButtons::Close
@@ -552,9 +557,8 @@ void TFanForm::reject() {
 // --- Actions ---------------------------------------------------------------------------------
 
 void TFanForm::leaveFocusedEdit() {
-    QWidget* focused = QApplication::focusWidget();
-    if (focused != nullptr && isAncestorOf(focused) && qobject_cast<QLineEdit*>(focused) != nullptr)
-        focused->clearFocus();
+    m_utility->leaveFocusedEdit();
+    m_systemEditor->leaveFocusedEdit();
 }
 
 void TFanForm::showHelp() {

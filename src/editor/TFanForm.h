@@ -24,6 +24,8 @@ class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class ResultGraphPanel;
+class SystemEditorPanel;
+class UtilityInformationPage;
 
 class TFanForm final : public QDialog {
     Q_OBJECT
@@ -64,9 +66,9 @@ private:
     QWidget* createOverview();
     QWidget* createCalculation();
     QPushButton* createButton(const struct EstimationButtonText& text);
-    // Runs `action` on a click, after the focused edit of this window has
+    // Runs `action` on a click, after the focused edit of Step 2 or 3 has
     // been left: a mnemonic presses a button without moving the focus, and
-    // leaving an edit is what checks and takes its value.
+    // leaving a number edit is what checks its range and takes its value.
     void onClick(QAbstractButton* button, std::function<void()> action);
     void leaveFocusedEdit();
 
@@ -102,6 +104,8 @@ private:
     QLabel* m_projectNameLabel = nullptr;
     QPushButton* m_lastButton = nullptr;
     CustomerInformationPanel* m_customer = nullptr;
+    UtilityInformationPage* m_utility = nullptr;
+    SystemEditorPanel* m_systemEditor = nullptr;
     ResultGraphPanel* m_systemGraphs = nullptr;
     ResultGraphPanel* m_projectGraphs = nullptr;
 };

@@ -347,20 +347,24 @@ TEST_F(TFanFormTest, AMnemonicLeavesTheFocusedEditBeforeItsButtonActs) {
     openNewProject();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    auto* project = find<QLineEdit>("ProjectName");
-    project->setFocus();
-    QSignalSpy left(project, &QLineEdit::editingFinished);
-    QTest::keyClicks(project, "Plant");
-    QTest::keyClick(project, Qt::Key_G, Qt::AltModifier); // "&Go Back" on Step 1 closes
+    click("Continue");
+    click("Continue"); // Step 3
+    auto* power = find<QLineEdit>("A108");
+    power->setFocus();
+    power->selectAll();
+    QTest::keyClick(power, Qt::Key_Delete);
+    messages().clear();
+    QTest::keyClick(power, Qt::Key_G, Qt::AltModifier); // "&Go Back"
     // A mnemonic presses its button the way a click does, a moment later.
     QTest::qWait(250);
-    EXPECT_EQ(left.count(), 1);
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(currentPage(), 1);
+    // The empty edit was checked (its minimum, with a beep) before Step 3 was left.
+    EXPECT_EQ(messages().beeps(), 1);
+    EXPECT_FLOAT_EQ(context().document().system(1)->Motor_Power(), 0.2f);
 
     // Alt+C is "&Continue" and "&Calculator" alike: it moves the focus
     // between them, and Space presses the one that has it.
-    window->showForProject(false, false);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    click("GoBack"); // Step 1
     QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
     QWidget* first = QApplication::focusWidget();
     QTest::keyClick(window.get(), Qt::Key_C, Qt::AltModifier);
