@@ -2,14 +2,17 @@
 #include "ResultItems.h"
 #include "TFanFormFixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 
 // What Step 4 shows is what `solvane-cli analyze` prints for the saved file:
-// the example fan opened as the main window opens it, renamed on Step 1,
-// walked to Step 4 with the buttons (which stores and calculates system 1),
-// saved through the save dialog's seam and analysed by the tool.
+// the inputs of the example fan typed into a new project through the
+// window's edits, lists and boxes, Step 4 reached with the buttons (which
+// stores and calculates system 1), the project saved through the save
+// dialog's seam and analysed by the tool; and the tool finds the same
+// results in the saved file as in the example.
 
 namespace {
 
@@ -48,25 +51,66 @@ QStringList ToolPaybackRow(const std::string& output, const QString& caption) {
 
 using ScreenEqualsCommandLineTest = TFanFormFixture;
 
-TEST_F(ScreenEqualsCommandLineTest, Step4ShowsWhatTheToolPrintsForTheSavedFile) {
-    ASSERT_TRUE(context().commands().openProject(
-        QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), false));
-    window->showForProject(false, false);
-    auto* name = find<QLineEdit>("ProjectName");
-    name->selectAll();
-    QTest::keyClicks(name, "Supply fan, typed");
-    for (int i = 0; i < 3; ++i)
-        click("Continue");
+// The results part of the tool's text: from the first system on.
+std::string Results(const std::string& output) {
+    const std::size_t start = output.find("System 1:");
+    return start == std::string::npos ? output : output.substr(start);
+}
+
+TEST_F(ScreenEqualsCommandLineTest, Step4ShowsWhatTheToolPrintsForTheTypedProject) {
+    openNewProject();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // Typed as a user types: into the edit with the focus, left by the next.
+    auto type = [this](const char* name, const QString& text) {
+        auto* edit = find<QLineEdit>(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    };
+    type("ProjectName", QStringLiteral("AHU-1 supply fan retrofit"));
+    type("ContactFor", QStringLiteral("Dana Whitfield"));
+    type("CompanyFor", QStringLiteral("Harbor View Medical Center"));
+    type("CityFor", QStringLiteral("Portland"));
+    click("Continue");
+    type("UtilityName", QStringLiteral("Cascade Power"));
+    type("A104", QStringLiteral("0.118"));
+    type("A105", QStringLiteral("0.072"));
+    type("A107", QStringLiteral("750"));
+    click("Continue");
+    type("SystemIndentification", QStringLiteral("AHU-1 supply fan"));
+    auto* flowControl = find<QComboBox>("FanFlowControl");
+    flowControl->setFocus();
+    const int outletDamper = flowControl->findText(QStringLiteral("Outlet Damper"));
+    flowControl->setCurrentIndex(outletDamper);
+    flowControl->activated(outletDamper); // as the user's choice in the open list
+    type("A112", QStringLiteral("6800"));
+    type("A114", QStringLiteral("2400"));
+    type("A108", QStringLiteral("40"));
+    type("A110", QStringLiteral("93.6"));
+    const char* times[] = {"0", "5", "15", "25", "25", "15", "10", "5", "0", "0"};
+    for (int row = 0; row < 10; ++row)
+        type(QStringLiteral("A%1").arg(116 + row).toLatin1().constData(),
+             QString::fromLatin1(times[row]));
+    for (const char* peak : {"Peak100", "Peak90", "Peak80", "Peak70"})
+        find<QAbstractButton>(peak)->click();
+    click("Continue");
     ASSERT_EQ(currentPage(), 3);
+    EXPECT_TRUE(messages().messages().empty());
 
     const QString saved = path(QStringLiteral("typed.QORBEProj"));
     SaveAsChooser chooser(saved);
     context().commands().setSaveFileNameChooser(&chooser);
     ASSERT_TRUE(context().commands().saveAs());
-    const CliRun tool =
-        RunCli({QStringLiteral("analyze"), saved, QStringLiteral("--settings"), settingsFile()});
+    const QStringList settings{QStringLiteral("--settings"), settingsFile()};
+    const CliRun tool = RunCli(QStringList{QStringLiteral("analyze"), saved} + settings);
     ASSERT_EQ(tool.exitCode, 0) << tool.err;
-    EXPECT_NE(tool.out.find("Project: Supply fan, typed"), std::string::npos) << tool.out;
+    const CliRun example =
+        RunCli(QStringList{QStringLiteral("analyze"),
+                           QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj")} +
+               settings);
+    EXPECT_EQ(Results(tool.out), Results(example.out));
 
     auto label = [this](int item) {
         return window->findChild<QLabel*>(QString::fromLatin1(ResultItemLabelNames(item)[0]))
