@@ -19,10 +19,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -170,10 +168,6 @@ TFanForm::~TFanForm() = default;
 
 // --- Building --------------------------------------------------------------------------------
 
-QPushButton* TFanForm::createButton(const EstimationButtonText& text) {
-    return CreateEstimationButton(text);
-}
-
 void TFanForm::onClick(QAbstractButton* button, std::function<void()> action) {
     connect(button, &QAbstractButton::clicked, this, [this, action = std::move(action)] {
         leaveFocusedEdit();
@@ -206,9 +200,9 @@ QWidget* TFanForm::createIntroduction() {
     m_showIntroduction->setAccessibleName(m_showIntroduction->text());
     connect(m_showIntroduction, &QCheckBox::toggled, &m_model, &Model::setShowIntroScreen);
 
-    QPushButton* start = createButton(EstimationButtons::StartProject);
-    QPushButton* help = createButton(EstimationButtons::IntroductionHelp);
-    QPushButton* mainMenu = createButton(EstimationButtons::MainMenu);
+    QPushButton* start = CreateEstimationButton(EstimationButtons::StartProject);
+    QPushButton* help = CreateEstimationButton(EstimationButtons::IntroductionHelp);
+    QPushButton* mainMenu = CreateEstimationButton(EstimationButtons::MainMenu);
     onClick(start, [this] {
         m_model.startProject();
         m_customer->projectNameEdit()->setFocus();
@@ -277,10 +271,10 @@ QWidget* TFanForm::createSteps() {
 QWidget* TFanForm::createButtonBar() {
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("ButtonPanel"));
-    QPushButton* help = createButton(EstimationButtons::Help);
-    QPushButton* calculator = createButton(EstimationButtons::Calculator);
-    QPushButton* goBack = createButton(EstimationButtons::GoBack);
-    m_lastButton = createButton(EstimationButtons::Continue);
+    QPushButton* help = CreateEstimationButton(EstimationButtons::Help);
+    QPushButton* calculator = CreateEstimationButton(EstimationButtons::Calculator);
+    QPushButton* goBack = CreateEstimationButton(EstimationButtons::GoBack);
+    m_lastButton = CreateEstimationButton(EstimationButtons::Continue);
     onClick(help, [this] { showHelp(); });
     onClick(calculator, [this] { calculatorClicked(); });
     onClick(goBack, [this] { m_model.goBack(); });
@@ -351,12 +345,12 @@ QWidget* TFanForm::createOverview() {
     auto* graphButtons = new QHBoxLayout(m_overviewGraphButtons);
     graphButtons->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < std::size(kOverviewGraphButtons); ++i) {
-        QPushButton* button = createButton(kOverviewGraphButtons[i]);
+        QPushButton* button = CreateEstimationButton(kOverviewGraphButtons[i]);
         graphButtons->addWidget(button);
         const auto graph = static_cast<Model::SystemGraph>(i);
         onClick(button, [this, graph] { m_model.showSystemGraph(graph); });
     }
-    QPushButton* projectGraph = createButton(EstimationButtons::ProjectPaybackGraph);
+    QPushButton* projectGraph = CreateEstimationButton(EstimationButtons::ProjectPaybackGraph);
     onClick(projectGraph, [this] { m_model.showProjectGraph(); });
     graphButtons->addWidget(projectGraph);
     graphButtons->addStretch();

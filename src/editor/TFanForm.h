@@ -65,7 +65,6 @@ private:
     QWidget* createStep4();
     QWidget* createOverview();
     QWidget* createCalculation();
-    QPushButton* createButton(const struct EstimationButtonText& text);
     // Runs `action` on a click, after the focused edit of Step 2 or 3 has
     // been left: a mnemonic presses a button without moving the focus, and
     // leaving a number edit is what checks its range and takes its value.
