@@ -5,7 +5,9 @@
 // windows it opens.
 
 #include "DesktopUrlOpener.h"
+#include "FanFormEstimationWindow.h"
 #include "ProgramContext.h"
+#include "QtLandscapePrinterDialog.h"
 #include "QtMessageService.h"
 #include "QtProjectFileDialogs.h"
 #include "QtRecoveryPrompt.h"
@@ -49,5 +51,6 @@ private:
     // The windows the main window opens, made after it as its children.
     std::unique_ptr<AutoUpdate> m_update;
     std::unique_ptr<UnavailableProgramSetup> m_programSetup;
-    std::unique_ptr<UnavailableEstimationWindow> m_estimation;
+    QtLandscapePrinterDialog m_printerDialog;
+    std::unique_ptr<FanFormEstimationWindow> m_estimation;
 };

@@ -104,6 +104,10 @@ public:
     // Cancel: what leaving the dialog took into the parameters goes back, so
     // that the project keeps the values it had.
     void cancel();
+    // The estimation window's "Show introduction screen" is the check box L2:
+    // closing that window keeps it in the settings and the store, and
+    // nothing else of the dialog.
+    void saveShowIntroScreen();
 
     // --- Buttons and edits --------------------------------------------------------
     void resetEfficiencySetup();  // "Efficiency Setup" page
