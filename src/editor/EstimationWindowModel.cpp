@@ -131,6 +131,12 @@ bool EstimationWindowModel::closeQuery() {
     return true;
 }
 
+void EstimationWindowModel::keepTypedValues() {
+    if (m_shown && m_screen.mainArea == MainArea::WorkArea &&
+        m_context.editor().dutyCycle().Check(false))
+        recalculate();
+}
+
 void EstimationWindowModel::closed() {
     m_context.setup().saveShowIntroScreen();
     Screen screen = m_screen;

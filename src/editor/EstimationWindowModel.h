@@ -79,6 +79,10 @@ public:
     // comes to the front); otherwise what leaving a step does is done, so
     // that nothing typed is lost.
     bool closeQuery();
+    // Before the project is closed under the window (a hand-off): what
+    // leaving a step does, when the duty cycle passes its check; a failing
+    // duty cycle cannot be stored and is left as it is.
+    void keepTypedValues();
     // FormClose: the introduction option is kept, and the next show starts on Step 1.
     void closed();
 

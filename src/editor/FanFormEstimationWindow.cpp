@@ -18,6 +18,11 @@ void FanFormEstimationWindow::showForProject(Entry entry) {
     m_form.showForProject(entry == Entry::NewProject);
 }
 
+void FanFormEstimationWindow::keepTypedValues() {
+    if (m_form.isVisible())
+        m_form.keepTypedValues();
+}
+
 void FanFormEstimationWindow::close() {
     if (m_form.isVisible())
         m_form.closeWithoutVeto();

@@ -15,6 +15,7 @@ public:
 
     void startNewProject(const ApplicationChoice& choice) override;
     void showForProject(Entry entry) override;
+    void keepTypedValues() override;
     // The hand-off: the project has been closed through its prompt, so the
     // window closes without the duty-cycle veto and stores nothing.
     void close() override;

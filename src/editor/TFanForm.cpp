@@ -520,6 +520,11 @@ void TFanForm::showForProject(bool newProject, bool modal) {
     m_inModalLoop = false;
 }
 
+void TFanForm::keepTypedValues() {
+    leaveFocusedEdit();
+    m_model.keepTypedValues();
+}
+
 void TFanForm::closeWithoutVeto() {
     m_closingWithoutVeto = true;
     close();

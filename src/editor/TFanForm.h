@@ -44,6 +44,9 @@ public:
     // Sets the window up for the project (FormShow) and shows it; with
     // `modal`, returns when the window has closed.
     void showForProject(bool newProject, bool modal = true);
+    // Stores what the steps show, as leaving a step does, without closing:
+    // the project is about to be closed through its save prompt.
+    void keepTypedValues();
     // Closes the window without the duty-cycle veto and without storing
     // what the editor shows: the project has been closed already (a hand-off).
     void closeWithoutVeto();

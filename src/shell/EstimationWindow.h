@@ -21,6 +21,10 @@ public:
     virtual void startNewProject(const ApplicationChoice& choice) = 0;
     // Modal: returns when the user closes the window.
     virtual void showForProject(Entry entry) = 0;
+    // Stores into the project what the open window shows but has not stored
+    // yet (a single-system project's typed Step 3 values), as leaving a step
+    // does, so that the save prompt before a handed-over file sees it.
+    virtual void keepTypedValues() = 0;
     // Closes the window if it is open (a handed-over file replaces the project).
     virtual void close() = 0;
     // The window itself, so that the hand-off can tell it from other dialogs.

@@ -583,6 +583,7 @@ bool TForm1::canServeHandOff() const {
 }
 
 bool TForm1::closeProjectForHandOff() {
+    windows().estimation.keepTypedValues();
     return closeProject();
 }
 

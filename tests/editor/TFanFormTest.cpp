@@ -271,6 +271,29 @@ TEST_F(TFanFormTest, AHandOffClosesTheWindowDespiteTheVetoAndShowsItForTheNewPro
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(TFanFormTest, AValueTypedBeforeAHandOffReachesTheProjectBeforeItsSavePrompt) {
+    writeRawSettings({{"PROGRAM/L2", "0"}});
+    context().setup().loadAll();
+    ASSERT_TRUE(context().commands().openProject(
+        QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), false));
+    window->showForProject(false, false);
+    click("Continue");
+    click("Continue");
+    ASSERT_FALSE(context().document().isModified());
+    context().editor().setFieldText(PrmMotorPower, QStringLiteral("75.0"));
+    window->keepTypedValues();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FLOAT_EQ(context().document().system(1)->Motor_Power(), 75);
+    EXPECT_TRUE(context().document().isModified()); // so the save prompt asks
+
+    // A duty cycle that fails its check is neither stored nor announced.
+    context().editor().setFieldText(PrmFirstFlowTime, QStringLiteral("99"));
+    context().editor().setFieldText(PrmMotorPower, QStringLiteral("50.0"));
+    window->keepTypedValues();
+    EXPECT_FLOAT_EQ(context().document().system(1)->Motor_Power(), 75);
+    EXPECT_TRUE(messages().messages().empty());
+}
+
 TEST_F(TFanFormTest, ClosingKeepsWhatWasTypedAndStep4ShowsTheResultModel) {
     openNewProject();
     click("Continue");

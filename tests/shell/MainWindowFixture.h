@@ -33,6 +33,7 @@ public:
     void showForProject(Entry entry) override {
         calls << QStringLiteral("show %1").arg(static_cast<int>(entry));
     }
+    void keepTypedValues() override { calls << QStringLiteral("keep typed values"); }
     void close() override { calls << QStringLiteral("close"); }
     const QWidget* widget() const override { return nullptr; }
 };

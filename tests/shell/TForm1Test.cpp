@@ -211,8 +211,9 @@ TEST_F(TForm1Test, TheStartFileOpensOnTheFirstStartToo) {
     createWindow(file);
     show();
     ASSERT_TRUE(WaitFor([&] { return context().document().fileName() == file; }));
-    // A handed-over file first closes the estimation window.
-    EXPECT_EQ(calls(), "close | show 1");
+    // A handed-over file first has the estimation window store what is typed
+    // there (the save prompt must see it), then closes it.
+    EXPECT_EQ(calls(), "keep typed values | close | show 1");
     EXPECT_EQ(rawSettings()->value("PROGRAM/QORBSLV_32_1").toString(), QStringLiteral("0"));
     EXPECT_EQ(rawSettings()->value("PROGRAM/PROGRAMVERSION").toString(), QStringLiteral("1.1.0.0"));
 }
