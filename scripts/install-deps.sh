@@ -4,10 +4,10 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format clang-tidy
   qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-svg-dev
   libqcustomplot-dev libqcustomplot2.1-qt6 qtkeychain-qt6-dev
-  libgif-dev libtiff-dev
+  libgif-dev libpng-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation poppler-utils xdg-utils xvfb jq
 )

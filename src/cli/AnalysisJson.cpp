@@ -10,6 +10,8 @@ namespace {
 using System = TQlxEnergySystemAnalysis;
 using Project = TQlxEnergyProjectAnalysis;
 
+// A getter and its name. Loops over these tables keep the entry whole rather
+// than bind its members: clang 14 does not let a lambda capture a binding.
 template <typename Getter> struct Named {
     const char* name;
     Getter getter;
@@ -169,13 +171,14 @@ void ProjectObject(JsonWriter& json, const TQlxEnergyProjectAnalysis& project) {
         CaseMatrix(json, FlowPercentCount,
                    [&](int c, int p) { return project.GetEfficiency(a, c, p); });
     json.endArray();
-    for (const auto& [name, getter] : kProjectCaseGetters) {
-        json.key(name);
-        CaseArray(json, [&](int c) { return (project.*getter)(c); });
+    for (const auto& named : kProjectCaseGetters) {
+        json.key(named.name);
+        CaseArray(json, [&](int c) { return (project.*named.getter)(c); });
     }
-    for (const auto& [name, getter] : kProjectYearGetters) {
-        json.key(name);
-        CaseMatrix(json, PaybackYearCount, [&](int c, int y) { return (project.*getter)(c, y); });
+    for (const auto& named : kProjectYearGetters) {
+        json.key(named.name);
+        CaseMatrix(json, PaybackYearCount,
+                   [&](int c, int y) { return (project.*named.getter)(c, y); });
     }
     json.endObject();
 }
@@ -329,17 +332,17 @@ void Results(JsonWriter& json, const System& s) {
     for (int c = 1; c <= FlowControlCount; ++c)
         json.value(s.GetFlowControl_IsAcrossTheLine(c));
     json.endArray();
-    for (const auto& [name, getter] : kSystemCaseGetters) {
-        json.key(name);
-        CaseArray(json, [&](int c) { return (s.*getter)(c); });
+    for (const auto& named : kSystemCaseGetters) {
+        json.key(named.name);
+        CaseArray(json, [&](int c) { return (s.*named.getter)(c); });
     }
-    for (const auto& [name, getter] : kSystemPointGetters) {
-        json.key(name);
-        CaseMatrix(json, FlowPercentCount, [&](int c, int p) { return (s.*getter)(c, p); });
+    for (const auto& named : kSystemPointGetters) {
+        json.key(named.name);
+        CaseMatrix(json, FlowPercentCount, [&](int c, int p) { return (s.*named.getter)(c, p); });
     }
-    for (const auto& [name, getter] : kSystemYearGetters) {
-        json.key(name);
-        CaseMatrix(json, PaybackYearCount, [&](int c, int y) { return (s.*getter)(c, y); });
+    for (const auto& named : kSystemYearGetters) {
+        json.key(named.name);
+        CaseMatrix(json, PaybackYearCount, [&](int c, int y) { return (s.*named.getter)(c, y); });
     }
     json.endObject();
 }

@@ -1,46 +1,18 @@
 #include "MailCommand.h"
 
-#include "CliReportSession.h"
+#include "CliProjectCommand.h"
+#include "ProgramContext.h"
 #include "ProjectReportValueSource.h"
 #include "ReportActions.h"
+#include "ReportChoiceSettings.h"
 #include "ReportMailHandOff.h"
 
 #include <iostream>
 
 namespace {
 
-constexpr const char* kHelp =
-    "Usage: solvane-cli mail FILE [--settings SETTINGS]\n\n"
-    "Opens the project file FILE as the program's open command does, calculates\n"
-    "every system, writes the Energy Savings Estimation Report as a PDF into a\n"
-    "new folder that only you can read (in the system's temporary folder), named\n"
-    "after the project file, and hands it to your mail program as the attachment\n"
-    "of a new message (through xdg-email), which you complete and send. Prints\n"
-    "the attachment's path. The report choice is the one last made in the program.\n"
-    "Exits with 1 when the file is rejected, the report cannot be written or no\n"
-    "mail program takes it (the PDF then stays where the message says).\n\n"
-    "Options:\n"
-    "  --settings SETTINGS  read the program settings from this file instead of\n"
-    "                       the user's; the settings are never written\n\n"
-    "Example:\n"
-    "  $ solvane-cli mail examples/plant.QORBEProj\n";
-
-} // namespace
-
-int RunMailCommand(const CliArguments& arguments) {
-    const std::optional<CliProjectOptions> options =
-        ParseProjectOptions("mail", arguments, {}, false);
-    if (!options)
-        return kExitUsage;
-    if (options->help) {
-        std::cout << kHelp;
-        return kExitSuccess;
-    }
-    CliReportSession session(*options);
-    if (!session.open())
-        return kExitNoResult;
-    ProgramContext& context = session.context();
-    const ReportChoice choice = session.storedChoice();
+int Mail(const CliProjectOptions&, ProgramContext& context) {
+    const ReportChoice choice = LoadReportChoice(context.store());
     ReportMailHandOff::Result mailed;
     const bool ok = RunReportAction(
         ReportAction::EMail, context.document().isActive(), context.document().SystemCount(),
@@ -55,4 +27,30 @@ int RunMailCommand(const CliArguments& arguments) {
         std::cout << mailed.attachment.toStdString() << '\n';
     return ok && mailed.outcome == ReportMailHandOff::Outcome::HandedOff ? kExitSuccess
                                                                          : kExitNoResult;
+}
+
+const CliProjectCommand kMail{
+    .name = "mail",
+    .usage = "FILE [--settings SETTINGS]",
+    .description = "Opens the project file FILE as the program's open command does, calculates\n"
+                   "every system, writes the Energy Savings Estimation Report as a PDF into a\n"
+                   "new folder that only you can read (in the system's temporary folder), named\n"
+                   "after the project file, and hands it to your mail program as the attachment\n"
+                   "of a new message (through xdg-email), which you complete and send. Prints\n"
+                   "the attachment's path. The report choice is the one last made in the program.\n"
+                   "Exits with 1 when the file is rejected, the report cannot be written or no\n"
+                   "mail program takes it (the PDF then stays where the message says).\n",
+    .options = "",
+    .notes = "",
+    .examples = "Example:\n"
+                "  $ solvane-cli mail examples/plant.QORBEProj\n",
+    .grammar = {},
+    .preparation = ProjectPreparation::CalculateAndDraw,
+    .run = Mail,
+};
+
+} // namespace
+
+int RunMailCommand(const CliArguments& arguments) {
+    return RunCliProjectCommand(kMail, arguments);
 }

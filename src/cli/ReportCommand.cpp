@@ -1,44 +1,15 @@
 #include "ReportCommand.h"
 
-#include "CliReportSession.h"
+#include "CliProjectCommand.h"
+#include "ProgramContext.h"
 #include "ProjectReportValueSource.h"
 #include "ReportActions.h"
+#include "ReportChoiceSettings.h"
 #include "ReportExport.h"
 
 #include <iostream>
 
 namespace {
-
-constexpr const char* kHelp =
-    "Usage: solvane-cli report FILE -o OUT [--format FORMAT] [--summary | --full]\n"
-    "                          [--no-system-data] [--no-charts] [--charts LIST]\n"
-    "                          [--settings SETTINGS]\n\n"
-    "Opens the project file FILE as the program's open command does, calculates\n"
-    "every system and writes the Energy Savings Estimation Report to OUT, as the\n"
-    "export of the final report step does. Prints the files written, one a line.\n"
-    "Needs no display. Exits with 1 when the file is rejected or the report\n"
-    "cannot be written (the reason is the last line of standard error).\n\n"
-    "Options:\n"
-    "  -o, --output OUT     the report file; the image formats write one file a\n"
-    "                       page (report.jpg, report.2.jpg, ...; TIFF: one file\n"
-    "                       of all pages), HTML its pictures beside OUT\n"
-    "  --format FORMAT      pdf, rtf, html, gif, bmp, jpg or tif; by default the\n"
-    "                       extension of OUT\n"
-    "  --summary            the Energy Savings Estimation Page alone\n"
-    "  --full               the Full Energy Savings Estimation Report\n"
-    "  --no-system-data     the full report without the system data pages\n"
-    "  --no-charts          the full report without the chart pages\n"
-    "  --charts LIST        the charts of the chart pages, comma-separated:\n"
-    "                       payback, duty, power, usage, co2, savings\n"
-    "  --settings SETTINGS  read the program settings from this file instead of\n"
-    "                       the user's; the settings are never written\n"
-    "Without --summary, --full and the section options the report choice is the\n"
-    "one last made in the program (its settings).\n\n"
-    "Examples:\n"
-    "  $ solvane-cli report examples/plant.QORBEProj -o plant.pdf\n"
-    "  $ solvane-cli report examples/plant.QORBEProj -o summary.pdf --summary\n"
-    "  $ solvane-cli report examples/fan.QORBEProj -o fan.jpg --no-system-data \\\n"
-    "        --charts payback,savings\n";
 
 // The --charts names of the chart boxes G1 to G6.
 constexpr const char* kChartNames[ReportChartBoxCount] = {"payback", "duty", "power",
@@ -56,9 +27,22 @@ int ChartBox(const QString& name) {
     return 0;
 }
 
-// Why the report options contradict each other or name an unknown chart;
-// empty when they are fine.
+// The format --format names, or else the extension of the output file.
+std::optional<ReportExportFormat> ChosenFormat(const CliProjectOptions& options) {
+    const auto name = options.values.find("--format");
+    return name != options.values.end() ? ReportExportFormatNamed(name->second)
+                                        : ReportExportFormatOfFile(options.outputFile);
+}
+
+// Why the report options contradict each other or name an unknown format or
+// chart; empty when they are fine.
 std::string ReportOptionsError(const CliProjectOptions& options) {
+    if (!ChosenFormat(options)) {
+        const auto name = options.values.find("--format");
+        return name != options.values.end()
+                   ? "unknown format \"" + name->second.toStdString() + "\""
+                   : "the extension of OUT names no report format; give --format";
+    }
     const bool sections = Has(options, "--no-system-data") || Has(options, "--no-charts") ||
                           options.values.contains("--charts");
     if (Has(options, "--summary") && (Has(options, "--full") || sections))
@@ -105,46 +89,16 @@ ReportChoice ChosenReport(const CliProjectOptions& options, ReportChoice choice,
     return choice;
 }
 
-} // namespace
-
-int RunReportCommand(const CliArguments& arguments) {
-    const std::optional<CliProjectOptions> options = ParseProjectOptions(
-        "report", arguments, {"--summary", "--full", "--no-system-data", "--no-charts"}, true,
-        {"--format", "--charts"});
-    if (!options)
-        return kExitUsage;
-    if (options->help) {
-        std::cout << kHelp;
-        return kExitSuccess;
-    }
-    const auto formatName = options->values.find("--format");
-    const std::optional<ReportExportFormat> format =
-        formatName != options->values.end() ? ReportExportFormatNamed(formatName->second)
-                                            : ReportExportFormatOfFile(options->outputFile);
-    if (!format) {
-        PrintCommandLineError("report",
-                              formatName != options->values.end()
-                                  ? "unknown format \"" + formatName->second.toStdString() + "\""
-                                  : "the extension of OUT names no report format; "
-                                    "give --format");
-        return kExitUsage;
-    }
-    if (const std::string error = ReportOptionsError(*options); !error.empty()) {
-        PrintCommandLineError("report", error);
-        return kExitUsage;
-    }
-
-    CliReportSession session(*options);
-    if (!session.open())
-        return kExitNoResult;
-    ProgramContext& context = session.context();
-    const ReportChoice choice = ChosenReport(*options, session.storedChoice(), context.messages());
+int Report(const CliProjectOptions& options, ProgramContext& context) {
+    const ReportExportFormat format = *ChosenFormat(options);
+    const ReportChoice choice =
+        ChosenReport(options, LoadReportChoice(context.store()), context.messages());
     QStringList written;
     const bool ok = RunReportAction(
         ReportAction::Export, context.document().isActive(), context.document().SystemCount(),
         context.messages(), [&]() -> ReportActionResult {
             ProjectReportValueSource source(context, choice);
-            const ReportExportResult result = ExportReport(source, *format, options->outputFile);
+            const ReportExportResult result = ExportReport(source, format, options.outputFile);
             written = result.files;
             return {result.ok, result.error};
         });
@@ -153,4 +107,46 @@ int RunReportCommand(const CliArguments& arguments) {
     for (const QString& file : written)
         std::cout << file.toStdString() << '\n';
     return kExitSuccess;
+}
+
+const CliProjectCommand kReport{
+    .name = "report",
+    .usage = "FILE -o OUT [--format FORMAT] [--summary | --full]\n"
+             "                          [--no-system-data] [--no-charts] [--charts LIST]\n"
+             "                          [--settings SETTINGS]",
+    .description = "Opens the project file FILE as the program's open command does, calculates\n"
+                   "every system and writes the Energy Savings Estimation Report to OUT, as the\n"
+                   "export of the final report step does. Prints the files written, one a line.\n"
+                   "Needs no display. Exits with 1 when the file is rejected or the report\n"
+                   "cannot be written (the reason is the last line of standard error).\n",
+    .options = "  -o, --output OUT     the report file; the image formats write one file a\n"
+               "                       page (report.jpg, report.2.jpg, ...; TIFF: one file\n"
+               "                       of all pages), HTML its pictures beside OUT\n"
+               "  --format FORMAT      pdf, rtf, html, gif, bmp, jpg or tif; by default the\n"
+               "                       extension of OUT\n"
+               "  --summary            the Energy Savings Estimation Page alone\n"
+               "  --full               the Full Energy Savings Estimation Report\n"
+               "  --no-system-data     the full report without the system data pages\n"
+               "  --no-charts          the full report without the chart pages\n"
+               "  --charts LIST        the charts of the chart pages, comma-separated:\n"
+               "                       payback, duty, power, usage, co2, savings\n",
+    .notes = "Without --summary, --full and the section options the report choice is the\n"
+             "one last made in the program (its settings).\n",
+    .examples = "Examples:\n"
+                "  $ solvane-cli report examples/plant.QORBEProj -o plant.pdf\n"
+                "  $ solvane-cli report examples/plant.QORBEProj -o summary.pdf --summary\n"
+                "  $ solvane-cli report examples/fan.QORBEProj -o fan.jpg --no-system-data \\\n"
+                "        --charts payback,savings\n",
+    .grammar = {.flags = {"--summary", "--full", "--no-system-data", "--no-charts"},
+                .valueOptions = {"--format", "--charts"},
+                .takesOutput = true},
+    .preparation = ProjectPreparation::CalculateAndDraw,
+    .optionsError = ReportOptionsError,
+    .run = Report,
+};
+
+} // namespace
+
+int RunReportCommand(const CliArguments& arguments) {
+    return RunCliProjectCommand(kReport, arguments);
 }

@@ -10,8 +10,12 @@
 #include "ReportCommand.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -33,13 +37,25 @@ void PrintUsage(std::ostream& out) {
             << command.summary << '\n';
 }
 
-} // namespace
+// The exit status of a command whose output went to standard output: a
+// result that could not be written (a full disk, a closed pipe) is no result.
+int CheckedStandardOutput(int status) {
+    errno = 0;
+    std::cout.flush();
+    const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    if (!failed)
+        return status;
+    // A large write that failed on the way left nothing to flush, and its
+    // reason is gone; the output's condition lasts, so one more byte tells it.
+    if (errno == 0) {
+        [[maybe_unused]] const ssize_t probe = ::write(STDOUT_FILENO, "\n", 1);
+    }
+    std::cerr << "solvane-cli: error: the output could not be written to standard output"
+              << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
+    return status == kExitSuccess ? kExitNoResult : status;
+}
 
-int main(int argc, char** argv) {
-    // Results use the separators of the user's locale, as the windows do.
-    InstallProgramNumberSeparators();
-
-    const CliArguments arguments(argv + std::min(argc, 1), argv + argc);
+int RunCommandLine(const CliArguments& arguments) {
     if (arguments.empty()) {
         PrintUsage(std::cerr);
         return kExitUsage;
@@ -54,4 +70,13 @@ int main(int argc, char** argv) {
     std::cerr << "solvane-cli: error: unknown command \"" << arguments[0]
               << "\"; `solvane-cli --help` lists the commands\n";
     return kExitUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Results use the separators of the user's locale, as the windows do.
+    InstallProgramNumberSeparators();
+    return CheckedStandardOutput(
+        RunCommandLine(CliArguments(argv + std::min(argc, 1), argv + argc)));
 }

@@ -5,6 +5,7 @@
 
 #include "ReportChart.h"
 #include "ReportTemplate.h"
+#include "ReportTextFit.h"
 
 #include <QImage>
 #include <QRectF>
@@ -19,6 +20,10 @@ struct ComposedReportObject {
     bool visible = true;
     std::optional<ReportChart> chart; // a chart picture: which chart
     QImage image;                     // the company logo
+    FittedReportText fitted;          // a text: its lines and size as printed
+
+    // A text: the room its printed lines take, inside `rect`.
+    QRectF textRect() const;
 };
 
 struct ComposedReportPage {

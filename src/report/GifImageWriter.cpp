@@ -1,6 +1,5 @@
 #include "GifImageWriter.h"
 
-#include <QFile>
 #include <gif_lib.h>
 #include <memory>
 #include <vector>
@@ -14,9 +13,14 @@ struct GifFileCloser {
     }
 };
 
+int WriteToDevice(GifFileType* gif, const GifByteType* data, int size) {
+    auto* device = static_cast<QIODevice*>(gif->UserData);
+    return static_cast<int>(device->write(reinterpret_cast<const char*>(data), size));
+}
+
 } // namespace
 
-bool WriteGifImage(const QImage& image, const QString& fileName, QString& error) {
+bool WriteGifImage(const QImage& image, QIODevice& device, QString& error) {
     // A report page has few colours: Qt's palette conversion keeps them exact
     // where it can and dithers only the anti-aliased edges.
     const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
@@ -32,11 +36,9 @@ bool WriteGifImage(const QImage& image, const QString& fileName, QString& error)
                                                 static_cast<GifByteType>(qBlue(table[i]))};
 
     int status = 0;
-    std::unique_ptr<GifFileType, GifFileCloser> gif(
-        EGifOpenFileName(QFile::encodeName(fileName).constData(), false, &status));
+    std::unique_ptr<GifFileType, GifFileCloser> gif(EGifOpen(&device, WriteToDevice, &status));
     if (!gif) {
-        error = QStringLiteral("The file %1 could not be created: %2")
-                    .arg(fileName, QString::fromLatin1(GifErrorString(status)));
+        error = QString::fromLatin1(GifErrorString(status));
         return false;
     }
     ColorMapObject* map = GifMakeMapObject(mapSize, colours.data());
@@ -53,14 +55,12 @@ bool WriteGifImage(const QImage& image, const QString& fileName, QString& error)
         }();
     GifFreeMapObject(map);
     if (!written) {
-        error = QStringLiteral("The file %1 could not be written: %2")
-                    .arg(fileName, QString::fromLatin1(GifErrorString(gif->Error)));
+        error = QString::fromLatin1(GifErrorString(gif->Error));
         return false;
     }
     int closeError = 0;
     if (EGifCloseFile(gif.release(), &closeError) != GIF_OK) {
-        error = QStringLiteral("The file %1 could not be completed: %2")
-                    .arg(fileName, QString::fromLatin1(GifErrorString(closeError)));
+        error = QString::fromLatin1(GifErrorString(closeError));
         return false;
     }
     return true;

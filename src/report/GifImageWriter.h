@@ -1,9 +1,11 @@
 #pragma once
 
-// Writes an image as a GIF file (256 colours) through giflib.
+// Writes an image as a GIF (256 colours) through giflib.
 
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
-// False with `error` set when the file could not be written.
-bool WriteGifImage(const QImage& image, const QString& fileName, QString& error);
+// Writes `image` onto `device`, which is open for writing; false with
+// `error` set when it could not be written.
+bool WriteGifImage(const QImage& image, QIODevice& device, QString& error);

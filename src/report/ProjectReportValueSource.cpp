@@ -284,13 +284,16 @@ void ProjectReportValueSource::addHoursFields() {
     };
     // Texts for hours, days and weeks, or for total yearly hours.
     auto bySelection = [yearly](std::function<QString()> perDay, std::function<QString()> perYear) {
-        return [yearly, perDay, perYear] { return yearly() ? perYear() : perDay(); };
+        return [yearly, perDay = std::move(perDay), perYear = std::move(perYear)] {
+            return yearly() ? perYear() : perDay();
+        };
     };
     auto blank = [] { return QStringLiteral(" "); };
     auto withUnit = [this](int parameter, QString unit) {
-        return [this, parameter, unit] { return editText(parameter) + u' ' + unit; };
+        return
+            [this, parameter, unit = std::move(unit)] { return editText(parameter) + u' ' + unit; };
     };
-    auto fixed = [](QString text) { return [text] { return text; }; };
+    auto fixed = [](QString text) { return [text = std::move(text)] { return text; }; };
     m_fields.insert(Key("Field_Operation01"),
                     bySelection(withUnit(PrmHoursPerDay, hours), withUnit(PrmHoursPerYear, hours)));
     m_fields.insert(

@@ -129,6 +129,13 @@ ComposedReportPage ReportComposer::composePage(int pageIndex) {
     for (const ReportTemplateObject& definition : definitions)
         page.objects.push_back(composeObject(definition, ref.templatePage, context));
     ApplyReportLayoutScript(page);
+    // Texts are fitted into their boxes once the boxes have their places.
+    for (ComposedReportObject& object : page.objects)
+        if (object.definition->kind == ReportObjectKind::Text && object.visible &&
+            !object.text.trimmed().isEmpty())
+            object.fitted =
+                FitReportText(object.text, object.definition->fontPointSize,
+                              (object.definition->style & Bold) != 0, object.rect.size());
     return page;
 }
 
@@ -139,24 +146,10 @@ void ReportComposer::paintObject(QCPPainter& painter, const ComposedReportObject
                       (object.rect.top() + ReportMarginMm) * pixelsPerMm,
                       object.rect.width() * pixelsPerMm, object.rect.height() * pixelsPerMm);
     switch (definition.kind) {
-    case ReportObjectKind::Text: {
-        if (object.text.isEmpty())
-            return;
-        QFont font = PrintFont(definition.fontPointSize, (definition.style & Bold) != 0);
-        font.setUnderline((definition.style & Underline) != 0);
-        painter.setFont(font);
-        painter.setPen((definition.style & Blue)  ? TextBlue
-                       : (definition.style & Red) ? TextRed
-                                                  : QColor(Qt::black));
-        const Qt::Alignment horizontal = (definition.style & AlignRight)    ? Qt::AlignRight
-                                         : (definition.style & AlignCenter) ? Qt::AlignHCenter
-                                                                            : Qt::AlignLeft;
-        // Wrapped at the object's width; a line taller than the object is
-        // drawn whole rather than cut.
-        painter.drawText(rect, horizontal | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
-                         object.text);
+    case ReportObjectKind::Text:
+        if (!object.fitted.lines.isEmpty())
+            paintText(painter, object, rect, pixelsPerMm);
         return;
-    }
     case ReportObjectKind::Line:
         painter.setPen(QPen(Qt::black, RuleLineWidthMm * pixelsPerMm));
         painter.drawLine(rect.topLeft(), rect.topRight());
@@ -190,6 +183,39 @@ void ReportComposer::paintObject(QCPPainter& painter, const ComposedReportObject
     }
 }
 
+void ReportComposer::paintText(QCPPainter& painter, const ComposedReportObject& object,
+                               const QRectF& rect, double pixelsPerMm) {
+    const unsigned style = object.definition->style;
+    QFont font = PrintFont(object.fitted.pointSize, (style & Bold) != 0);
+    font.setUnderline((style & Underline) != 0);
+    painter.setFont(font);
+    painter.setPen((style & Blue) ? TextBlue : (style & Red) ? TextRed : QColor(Qt::black));
+    const Qt::Alignment horizontal = (style & AlignRight)    ? Qt::AlignRight
+                                     : (style & AlignCenter) ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft;
+    const QFontMetricsF deviceMetrics(font, painter.device());
+    const double lineStep = object.fitted.lineSpacingMm * pixelsPerMm;
+    QRectF line(rect.left(), rect.top(), rect.width(), lineStep);
+    for (const QString& text : object.fitted.lines) {
+        // The lines were fitted with the metrics of print; a device whose
+        // hinting makes a line a little wider squeezes it rather than let it
+        // out of its box.
+        const double width = deviceMetrics.horizontalAdvance(text);
+        if (width > line.width()) {
+            // Squeezed, it fills the line whatever its alignment.
+            painter.save();
+            painter.translate(line.left(), 0);
+            painter.scale(line.width() / width, 1);
+            painter.drawText(QRectF(0, line.top(), width, line.height()),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+            painter.restore();
+        } else {
+            painter.drawText(line, horizontal | Qt::AlignTop | Qt::TextDontClip, text);
+        }
+        line.translate(0, lineStep);
+    }
+}
+
 void ReportComposer::paintPage(QCPPainter& painter, const ComposedReportPage& page) {
     selectRecord(page.record);
     const double pixelsPerMm = painter.device()->logicalDpiX() / MmPerInch;
@@ -218,7 +244,11 @@ QImage ReportComposer::pictureImage(const ComposedReportObject& object, QSize si
     const ReportTemplateObject& definition = *object.definition;
     if (definition.picture == ReportPictureContent::Chart) {
         QCustomPlot* plot = object.chart ? m_source.chart(*object.chart) : nullptr;
-        return plot != nullptr ? ResultChartImage(*plot, size) : QImage();
+        if (plot == nullptr)
+            return {};
+        QImage& image = m_chartImages.take(size, QImage::Format_RGB32);
+        PaintResultChartImage(*plot, image);
+        return image;
     }
     if (definition.picture == ReportPictureContent::CompanyLogo)
         return object.image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);

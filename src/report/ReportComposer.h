@@ -10,6 +10,7 @@
 #include "ReportPagePlan.h"
 #include "ReportTextFields.h"
 #include "ReportValueSource.h"
+#include "ReusedImages.h"
 
 #include <QDate>
 #include <QImage>
@@ -43,6 +44,8 @@ public:
     bool print(QPagedPaintDevice& device);
 
     // A picture object drawn as an image of `size` pixels (HTML and RTF).
+    // A chart's image is painted again for a later chart once every copy of
+    // it is gone.
     QImage pictureImage(const ComposedReportObject& object, QSize size);
 
     // Queries without painting: the text and the visibility of the object
@@ -56,6 +59,8 @@ private:
                                        const ReportTextContext& context);
     bool isVisibleByRule(const ReportTemplateObject& definition) const;
     void paintObject(QCPPainter& painter, const ComposedReportObject& object, double pixelsPerMm);
+    void paintText(QCPPainter& painter, const ComposedReportObject& object, const QRectF& rect,
+                   double pixelsPerMm);
 
     ReportValueSource& m_source;
     ReportComposerOptions m_options;
@@ -65,6 +70,7 @@ private:
     int m_recordCount = 0;
     int m_selectedRecord = -1;
     QString m_dateText;
+    ReusedImages m_chartImages;
 };
 
 // Millimetres to pixels at the 96 dots per inch of screen layouts, the size a

@@ -11,5 +11,15 @@ ReportExportResult WriteReportImages(ReportComposer& composer, ReportExportForma
 ReportExportResult WriteReportRtf(ReportComposer& composer, const QString& fileName);
 ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& fileName);
 
-// A page as an image at `dpi`, white, with the page painted on it.
-QImage ReportPageImage(ReportComposer& composer, const ComposedReportPage& page, int dpi);
+// Paints pages as images at `dpi`, one after the other into the same image:
+// a page image is large, and a new one for every page costs more than the
+// painting.
+class ReportPageRaster {
+public:
+    explicit ReportPageRaster(int dpi);
+    // The page, painted on white; valid until the next call.
+    const QImage& paint(ReportComposer& composer, const ComposedReportPage& page);
+
+private:
+    QImage m_image;
+};

@@ -1,9 +1,11 @@
+#include "BackgroundTask.h"
+#include "PngImageWriter.h"
 #include "ReportExportWriters.h"
+#include "ReportOutputFile.h"
 #include "ResultChartStyle.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 // The HTML export keeps the printed layout: every page is a block of fixed
 // width in which each object sits at its place. Pictures are PNG files beside
@@ -22,8 +24,10 @@ QByteArray Box(const QRectF& rect) {
            ";height:" + Px(rect.height()) + ";";
 }
 
-QByteArray TextStyle(const ReportTemplateObject& definition) {
-    QByteArray style = "font-size:" + QByteArray::number(definition.fontPointSize) + "pt;";
+// The style of a text as it is printed, at its fitted size.
+QByteArray TextStyle(const ComposedReportObject& object) {
+    const ReportTemplateObject& definition = *object.definition;
+    QByteArray style = "font-size:" + QByteArray::number(object.fitted.pointSize) + "pt;";
     if (definition.style & Bold)
         style += "font-weight:bold;";
     if (definition.style & Underline)
@@ -40,16 +44,64 @@ QByteArray TextStyle(const ReportTemplateObject& definition) {
 }
 
 QByteArray HtmlText(const QString& text) {
-    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")).toUtf8();
+    return text.toHtmlEscaped().toUtf8();
 }
+
+// The fitted lines of a text.
+QByteArray HtmlLines(const QStringList& lines) {
+    QByteArray html;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        html += (i > 0 ? "<br>" : "") + HtmlText(lines[i]);
+    return html;
+}
+
+// The picture files of a page. They are encoded on other threads while the
+// next page is composed, and written once it is: the encoding costs about as
+// much as everything else of the export, and a second core takes it over.
+class PagePictures {
+public:
+    void add(const QString& path, const QImage& image) {
+        m_pictures.push_back({path, RunInBackground([image] { return PngImageBytes(image); })});
+    }
+    // False, with `error` set, when a picture could not be written.
+    bool write(QStringList& written, QString& error) {
+        for (Picture& picture : m_pictures) {
+            ReportOutputFile file(picture.path);
+            if (!WritePng(file, picture.png.get())) {
+                error = file.error();
+                return false;
+            }
+            written.append(picture.path);
+        }
+        m_pictures.clear();
+        return true;
+    }
+
+private:
+    static bool WritePng(ReportOutputFile& file, const QByteArray& png) {
+        if (!file.open())
+            return false;
+        if (png.isEmpty())
+            return file.fail(QStringLiteral("the PNG image could not be made"));
+        file.device().write(png);
+        return file.commit();
+    }
+
+    struct Picture {
+        QString path;
+        std::future<QByteArray> png;
+    };
+    std::vector<Picture> m_pictures;
+};
 
 } // namespace
 
 ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& fileName) {
     ReportExportResult result;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString(), {}};
+    ReportOutputFile output(fileName);
+    if (!output.open())
+        return {false, output.error(), {}};
+    QIODevice& file = output.device();
     const QFileInfo info(fileName);
     const QByteArray pageWidth = Px(ReportPageWidthMm - 2 * ReportMarginMm);
     const QByteArray pageHeight = Px(ReportPageHeightMm - 2 * ReportMarginMm);
@@ -62,11 +114,14 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
                ";page-break-after:always;font-family:'" + PrintFontFamily().toUtf8() +
                "',Arial,sans-serif;font-size:8pt;}\n"
                ".page div,.page img{position:absolute;box-sizing:border-box;}\n"
+               ".page div{white-space:nowrap;overflow:hidden;}\n"
                ".rule{border-top:1px solid #000;}\n"
                ".frame{border:1px solid #000;}\n"
                "</style>\n</head>\n<body>\n");
+    PagePictures pending;
     for (int index = 0; index < composer.pageCount(); ++index) {
         const ComposedReportPage page = composer.composePage(index);
+        PagePictures pictures;
         file.write("<div class=\"page\" id=\"page" + QByteArray::number(index + 1) + "\">\n");
         for (const ComposedReportObject& object : page.objects) {
             if (!object.visible)
@@ -74,9 +129,9 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
             const ReportTemplateObject& definition = *object.definition;
             switch (definition.kind) {
             case ReportObjectKind::Text:
-                if (!object.text.isEmpty())
-                    file.write("<div style=\"" + Box(object.rect) + TextStyle(definition) + "\">" +
-                               HtmlText(object.text) + "</div>\n");
+                if (!object.fitted.lines.isEmpty())
+                    file.write("<div style=\"" + Box(object.rect) + TextStyle(object) + "\">" +
+                               HtmlLines(object.fitted.lines) + "</div>\n");
                 break;
             case ReportObjectKind::Line:
                 file.write("<div class=\"rule\" style=\"" + Box(object.rect) + "\"></div>\n");
@@ -92,14 +147,7 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
                 const QString pictureName = info.completeBaseName() + QLatin1Char('.') +
                                             QString::number(index + 1) + QLatin1Char('.') +
                                             QLatin1String(definition.name) + QStringLiteral(".png");
-                const QString picturePath = info.dir().filePath(pictureName);
-                if (!image.save(picturePath, "PNG")) {
-                    file.cancelWriting();
-                    return {false,
-                            QStringLiteral("The file %1 could not be written.").arg(picturePath),
-                            result.files};
-                }
-                result.files.append(picturePath);
+                pictures.add(info.dir().filePath(pictureName), image);
                 file.write("<img src=\"" + HtmlText(pictureName) + "\" alt=\"\" style=\"" +
                            Box(object.rect) + "object-fit:contain;\">\n");
                 break;
@@ -107,10 +155,15 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
             }
         }
         file.write("</div>\n");
+        if (!pending.write(result.files, result.error))
+            return result;
+        pending = std::move(pictures);
     }
+    if (!pending.write(result.files, result.error))
+        return result;
     file.write("</body>\n</html>\n");
-    if (!file.commit())
-        return {false, file.errorString(), result.files};
+    if (!output.commit())
+        return {false, output.error(), result.files};
     result.ok = true;
     result.files.prepend(fileName);
     return result;

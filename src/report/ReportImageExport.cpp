@@ -1,5 +1,6 @@
 #include "GifImageWriter.h"
 #include "ReportExportWriters.h"
+#include "ReportOutputFile.h"
 #include "TiffPageWriter.h"
 
 #include <QDir>
@@ -20,62 +21,69 @@ QString PageFileName(const QString& fileName, int pageNumber) {
                                QString::number(pageNumber) + QLatin1Char('.') + info.suffix());
 }
 
-bool WriteQtImage(const QImage& image, const QString& fileName, const char* format,
-                  QString& error) {
-    QImageWriter writer(fileName, format);
-    if (qstrcmp(format, "jpeg") == 0)
-        writer.setQuality(JpegQuality);
-    if (writer.write(image))
-        return true;
-    error =
-        QStringLiteral("The file %1 could not be written: %2").arg(fileName, writer.errorString());
-    return false;
+// One page image in one file of its own.
+bool WritePageFile(const QImage& image, ReportExportFormat format, ReportOutputFile& file) {
+    if (!file.open())
+        return false;
+    if (format == ReportExportFormat::Gif) {
+        QString reason;
+        if (!WriteGifImage(image, file.device(), reason))
+            return file.fail(reason);
+    } else {
+        QImageWriter writer(&file.device(), format == ReportExportFormat::Bmp ? "bmp" : "jpeg");
+        if (format == ReportExportFormat::Jpeg)
+            writer.setQuality(JpegQuality);
+        if (!writer.write(image))
+            return file.fail(writer.errorString());
+    }
+    return file.commit();
+}
+
+ReportExportResult WriteTiff(ReportComposer& composer, const QString& fileName) {
+    ReportOutputFile file(fileName);
+    if (!file.open())
+        return {false, file.error(), {}};
+    TiffPageWriter tiff(file.device());
+    ReportPageRaster raster(ReportImageDpi);
+    for (int index = 0; index < composer.pageCount(); ++index)
+        if (!tiff.addPage(raster.paint(composer, composer.composePage(index)), ReportImageDpi))
+            break; // the device keeps the error; committing reports it
+    if (!tiff.close() || !file.commit())
+        return {false, file.error(), {}};
+    return {true, {}, {fileName}};
 }
 
 } // namespace
 
-QImage ReportPageImage(ReportComposer& composer, const ComposedReportPage& page, int dpi) {
-    const QSize size(qRound(ReportPageWidthMm / 25.4 * dpi),
-                     qRound(ReportPageHeightMm / 25.4 * dpi));
-    QImage image(size, QImage::Format_RGB32);
+ReportPageRaster::ReportPageRaster(int dpi)
+    : m_image(qRound(ReportPageWidthMm / 25.4 * dpi), qRound(ReportPageHeightMm / 25.4 * dpi),
+              QImage::Format_RGB32) {
     // Fonts are sized in points: the image must know its resolution.
-    image.setDotsPerMeterX(qRound(dpi / MetresPerInch));
-    image.setDotsPerMeterY(qRound(dpi / MetresPerInch));
-    image.fill(Qt::white);
-    QCPPainter painter(&image);
+    m_image.setDotsPerMeterX(qRound(dpi / MetresPerInch));
+    m_image.setDotsPerMeterY(qRound(dpi / MetresPerInch));
+}
+
+const QImage& ReportPageRaster::paint(ReportComposer& composer, const ComposedReportPage& page) {
+    m_image.fill(Qt::white);
+    QCPPainter painter(&m_image);
     composer.paintPage(painter, page);
-    return image;
+    return m_image;
 }
 
 ReportExportResult WriteReportImages(ReportComposer& composer, ReportExportFormat format,
                                      const QString& fileName) {
+    if (format == ReportExportFormat::Tiff)
+        return WriteTiff(composer, fileName);
     ReportExportResult result;
-    if (format == ReportExportFormat::Tiff) {
-        TiffPageWriter tiff(fileName);
-        if (!tiff.isOpen())
-            return {false, QStringLiteral("The file %1 could not be created.").arg(fileName), {}};
-        for (int index = 0; index < composer.pageCount(); ++index)
-            if (!tiff.addPage(
-                    ReportPageImage(composer, composer.composePage(index), ReportImageDpi),
-                    ReportImageDpi))
-                return {
-                    false, QStringLiteral("The file %1 could not be written.").arg(fileName), {}};
-        if (!tiff.close())
-            return {false, QStringLiteral("The file %1 could not be completed.").arg(fileName), {}};
-        return {true, {}, {fileName}};
-    }
-
+    ReportPageRaster raster(ReportImageDpi);
     for (int index = 0; index < composer.pageCount(); ++index) {
-        const QImage image = ReportPageImage(composer, composer.composePage(index), ReportImageDpi);
-        const QString pageFile = PageFileName(fileName, index + 1);
-        const bool written = format == ReportExportFormat::Gif
-                                 ? WriteGifImage(image, pageFile, result.error)
-                             : format == ReportExportFormat::Bmp
-                                 ? WriteQtImage(image, pageFile, "bmp", result.error)
-                                 : WriteQtImage(image, pageFile, "jpeg", result.error);
-        if (!written)
+        const QImage& image = raster.paint(composer, composer.composePage(index));
+        ReportOutputFile file(PageFileName(fileName, index + 1));
+        if (!WritePageFile(image, format, file)) {
+            result.error = file.error();
             return result;
-        result.files.append(pageFile);
+        }
+        result.files.append(file.fileName());
     }
     result.ok = true;
     return result;

@@ -1,16 +1,15 @@
 #include "PdfInfoUpdate.h"
 #include "ReportExportWriters.h"
+#include "ReportOutputFile.h"
 
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 ReportExportResult WriteReportPdf(ReportComposer& composer, const QString& fileName) {
-    // The old file stays whole until the new one is complete.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString(), {}};
-    PdfTailRecorder recorder(file);
+    ReportOutputFile file(fileName);
+    if (!file.open())
+        return {false, file.error(), {}};
+    PdfTailRecorder recorder(file.device());
     {
         QPdfWriter writer(&recorder);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
@@ -19,8 +18,8 @@ ReportExportResult WriteReportPdf(ReportComposer& composer, const QString& fileN
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0)));
         if (!composer.print(writer)) {
-            file.cancelWriting();
-            return {false, QStringLiteral("The PDF file could not be written."), {}};
+            file.fail(QStringLiteral("the pages could not be painted"));
+            return {false, file.error(), {}};
         }
     }
     PdfDocumentInfo info;
@@ -28,10 +27,11 @@ ReportExportResult WriteReportPdf(ReportComposer& composer, const QString& fileN
     info.creator = QStringLiteral("Solvane for VFDs");
     const QByteArray update = PdfInfoUpdate(recorder.tail(), recorder.bytesWrittenInTotal(), info);
     if (update.isEmpty()) {
-        file.cancelWriting();
-        return {false, QStringLiteral("The PDF file could not be completed."), {}};
+        file.fail(QStringLiteral("its document information could not be added"));
+        return {false, file.error(), {}};
     }
-    if (file.write(update) != update.size() || !file.commit())
-        return {false, file.errorString(), {}};
+    file.device().write(update);
+    if (!file.commit())
+        return {false, file.error(), {}};
     return {true, {}, {fileName}};
 }

@@ -65,7 +65,7 @@ constexpr ReportTemplateObject SummaryPageObjects[] = {
     Text("Memo88", 101, B + 32, 11, "Date:", Bold, 10, 5),
     Text("Memo89", 112, B + 32, 40, "[Date]", Bold, 10, 5),
     Memo("COMPANY_INFO_FIELD", 2, B + 28.7, 66, 29),
-    Frame("Shape2", 1, B + 57, 88, 26.5),
+    Frame("Shape2", 1, B + 57.8, 88, 26.5),
     Text("TO_Field", 2, B + 58, 9, "To:", Bold),
     Memo("CUSTOMER_INFO_FIELD", 11, B + 60, 77, 24),
     Text("PREPARED_BY_FIELD", 90, B + 59, 20, "Prepared\nby:", Bold, DefaultFontPointSize, 8),
@@ -133,19 +133,20 @@ constexpr ReportTemplateObject SummaryPageObjects[] = {
 
     Line("Line_Footer", 0, 251, 196),
     Text("Memo_FooterProduct", 0, 252, 60, "Solvane for VFDs", Bold, 10, 5),
-    Text("Memo_FooterPage", 120, 252, 76, "Page [Page#] of [TotalPages#] ", AlignRight, 8, 5),
+    Text("Memo_FooterPage", 119.9, 252, 76, "Page [Page#] of [TotalPages#] ", AlignRight, 8, 5),
 };
 
 constexpr ReportTemplateObject SystemDataPageObjects[] = {
     Field(DS(Application_Name), 3, 2, 130, Bold | Blue, 12),
     Text("Memo_SystemData", 3, 9, 60, "System Data", Bold | Underline, 12, 6),
     Field(DS(Application_Field01), 139, 9, 56, Bold | AlignRight, 12),
+    // Each row takes the 5 mm to the next, room for two small lines of a long name.
     Text("Memo_SystemIdentification", 3, 15, 50, "System Identification:"),
-    Field(DS(System_ID01), 55, 15, 80, Blue),
+    Text("fmvSystem_ID01", 55, 15, 82, "[ArrayDS.\"System_ID01\"]", Blue, DefaultFontPointSize, 5),
     Text("Memo_Type", 3, 20, 50, "Type:"),
-    Field(DS(System_ID02), 55, 20, 80, Blue),
+    Text("fmvSystem_ID02", 55, 20, 82, "[ArrayDS.\"System_ID02\"]", Blue, DefaultFontPointSize, 5),
     Text("Memo_FlowControl", 3, 25, 50, "Flow Control:"),
-    Field(DS(System_ID03), 55, 25, 80, Blue),
+    Text("fmvSystem_ID03", 55, 25, 82, "[ArrayDS.\"System_ID03\"]", Blue, DefaultFontPointSize, 5),
     Field(DS(Label_FlowMiniHead), 139, 25, 28).Hidden(),
     Field(DS(Field_FlowMiniHead), 167, 25, 28).Hidden(),
 
@@ -366,7 +367,7 @@ constexpr ReportTemplateObject SystemDataPageObjects[] = {
     Text("Memo_Disclaimer", 3, 244, 190, Disclaimer, Plain, 7, 6),
     Line("Line_Footer", 0, 251, 196),
     Text("Memo_FooterProduct", 0, 253, 60, "Solvane for VFDs", Bold, 10, 5),
-    Text("Memo_FooterPage", 120, 253, 76, "Page [Page#] of [TotalPages#] ", AlignRight, 8, 5),
+    Text("Memo_FooterPage", 119.9, 253, 76, "Page [Page#] of [TotalPages#] ", AlignRight, 8, 5),
 };
 
 // Pages 3 to 5: the system's name and two chart pictures each.
@@ -379,8 +380,8 @@ constexpr ReportTemplateObject SystemDataPageObjects[] = {
             Text("Memo_Disclaimer", 3, 243, 190, Disclaimer, Plain, 7, 6),                         \
             Line("Line_Footer", 0, 251, 196),                                                      \
             Text("Memo_FooterProduct", 0, 253, 60, "Solvane for VFDs", Bold, 10, 5),               \
-            Text("Memo_FooterPage", 120, 253, 76, "Page [Page#] of [TotalPages#] ", AlignRight, 8, \
-                 5),                                                                               \
+            Text("Memo_FooterPage", 119.9, 253, 76, "Page [Page#] of [TotalPages#] ", AlignRight,  \
+                 8, 5),                                                                            \
     }
 
 constexpr ReportTemplateObject ChartPage3Objects[] =

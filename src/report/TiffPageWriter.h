@@ -1,25 +1,30 @@
 #pragma once
 
-// Writes images as the pages of one TIFF file through libtiff.
+// Writes images as the pages of one baseline TIFF file (RGB, 8 bits a
+// sample, PackBits compression, which every TIFF reader knows). The file is
+// written front to back without seeking or reading, so any device serves,
+// and only one page is held in memory: a page is written once the next one
+// comes or the file is closed, when the offset of the following page is known.
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QImage>
-#include <QString>
-
-typedef struct tiff TIFF;
 
 class TiffPageWriter {
 public:
-    explicit TiffPageWriter(const QString& fileName);
-    ~TiffPageWriter();
-    TiffPageWriter(const TiffPageWriter&) = delete;
-    TiffPageWriter& operator=(const TiffPageWriter&) = delete;
+    // `device` is open for writing and outlives the writer.
+    explicit TiffPageWriter(QIODevice& device);
 
-    bool isOpen() const { return m_tiff != nullptr; }
-    // Adds `image` as the next page (RGB, compressed without loss), at `dpi`.
+    // Adds `image` as the next page, at `dpi`; false when the device could not
+    // be written.
     bool addPage(const QImage& image, int dpi);
-    // Finishes the file; false when it could not be completed.
+    // Writes the last page; false when the device could not be written.
     bool close();
 
 private:
-    TIFF* m_tiff = nullptr;
+    bool writePending(bool morePagesFollow);
+
+    QIODevice& m_device;
+    qint64 m_offset = 0;  // where the next byte goes
+    QByteArray m_pending; // the last page added, its next-page offset still open
 };

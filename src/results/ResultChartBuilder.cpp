@@ -2,6 +2,7 @@
 
 #include "BarSeriesFill.h"
 #include "PaybackLineFill.h"
+#include "PaybackLineGraph.h"
 #include "ResultChartStyle.h"
 #include "ResultChartValueMarks.h"
 
@@ -112,7 +113,8 @@ void BuildPaybackChart(QCustomPlot& plot, const QString& title, const QString& l
     QCPGraph* zeroLine = AddGraph(plot, zeroName);
     zeroLine->setPen(QPen(Qt::black, 1));
     zeroLine->removeFromLegend();
-    QCPGraph* line = AddGraph(plot, lineName);
+    auto* line = new PaybackLineGraph(plot.xAxis, plot.yAxis);
+    line->setObjectName(lineName);
     line->setName(QStringLiteral("Savings"));
     line->setPen(QPen(QColor(ChartBlue), 5));
     line->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, QColor(ChartLime).darker(130),

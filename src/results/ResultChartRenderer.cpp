@@ -14,9 +14,13 @@ void PaintResultChart(QCustomPlot& plot, QCPPainter& painter, const QRectF& targ
 }
 
 QImage ResultChartImage(QCustomPlot& plot, QSize size) {
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(size, QImage::Format_RGB32);
+    PaintResultChartImage(plot, image);
+    return image;
+}
+
+void PaintResultChartImage(QCustomPlot& plot, QImage& image) {
     image.fill(Qt::white);
     QCPPainter painter(&image);
-    plot.toPainter(&painter, size.width(), size.height());
-    return image;
+    plot.toPainter(&painter, image.width(), image.height());
 }

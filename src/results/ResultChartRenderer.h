@@ -15,5 +15,10 @@
 void PaintResultChart(QCustomPlot& plot, QCPPainter& painter, const QRectF& target,
                       QSize layoutSize);
 
-// The chart drawn on white at `size` pixels, 32 bits per pixel.
+// The chart drawn on white at `size` pixels, 32 bits per pixel, opaque:
+// painting onto it is fastest, and the picture files need no alpha.
 QImage ResultChartImage(QCustomPlot& plot, QSize size);
+
+// The chart drawn on white over the whole of `image`, which keeps its
+// size and format (ResultChartImage's, or any other).
+void PaintResultChartImage(QCustomPlot& plot, QImage& image);

@@ -1,6 +1,7 @@
 #include "ResultChartStyle.h"
 
 #include "QlxShared.h"
+#include "ResultChartTitle.h"
 
 #include <QFontDatabase>
 #include <algorithm>
@@ -12,6 +13,7 @@ constexpr double AxisTitlePointSize = 13;
 constexpr double TitlePointSize = 12;
 constexpr double SubtitlePointSize = 9;
 constexpr double TickPointSize = 9;
+constexpr double ValueAxisRoom = 1.15; // the value axis reaches 15 % past the longest bar
 
 } // namespace
 
@@ -72,12 +74,12 @@ void ResetChart(QCustomPlot& plot, const QString& title, const QString& subtitle
         if (qobject_cast<QCPTextElement*>(layout->elementAt(i)))
             layout->removeAt(i);
     layout->simplify();
-    auto* titleElement = new QCPTextElement(&plot, title, ChartFont(TitlePointSize, true));
+    auto* titleElement = new ResultChartTitle(&plot, title, ChartFont(TitlePointSize, true));
     titleElement->setObjectName(QStringLiteral("Title"));
     layout->insertRow(0);
     layout->addElement(0, 0, titleElement);
     if (!subtitle.isEmpty()) {
-        auto* subtitleElement = new QCPTextElement(&plot, subtitle, ChartFont(SubtitlePointSize));
+        auto* subtitleElement = new ResultChartTitle(&plot, subtitle, ChartFont(SubtitlePointSize));
         subtitleElement->setObjectName(QStringLiteral("Subtitle"));
         layout->insertRow(1);
         layout->addElement(1, 0, subtitleElement);
@@ -103,14 +105,23 @@ void SetFlowAxis(QCustomPlot& plot, double maximum) {
 }
 
 void FitBarValueAxis(QCustomPlot& plot) {
-    double largest = 0;
+    // Bars stand on 0 and may hang below it (a drive that uses more energy
+    // than the present method saves less than nothing); the room beyond the
+    // longest bars is for their value marks.
+    double lowest = 0;
+    double highest = 0;
     for (int i = 0; i < plot.plottableCount(); ++i) {
         bool found = false;
         const QCPRange range = plot.plottable(i)->getValueRange(found);
-        if (found)
-            largest = std::max(largest, range.upper);
+        if (found) {
+            lowest = std::min(lowest, range.lower);
+            highest = std::max(highest, range.upper);
+        }
     }
-    plot.yAxis->setRange(0, largest > 0 ? largest * 1.15 : 1);
+    if (lowest == 0 && highest == 0)
+        plot.yAxis->setRange(0, 1);
+    else
+        plot.yAxis->setRange(lowest * ValueAxisRoom, highest * ValueAxisRoom);
 }
 
 void FitFlowAxisToBars(QCustomPlot& plot) {

@@ -41,7 +41,8 @@ void ResetChart(QCustomPlot& plot, const QString& title, const QString& subtitle
 // Bottom axis "Flow (%)" from 0 to `maximum` with ticks every 10 percent.
 void SetFlowAxis(QCustomPlot& plot, double maximum);
 
-// The value axis from 0 to a little above the largest bar.
+// The value axis from a little below the lowest bar (or 0) to a little above
+// the highest (or 0).
 void FitBarValueAxis(QCustomPlot& plot);
 // Widens the flow axis just enough that the bars at the highest flow are
 // drawn whole; the ticks stay those of the flow axis.

@@ -4,11 +4,10 @@
 #include <QStandardPaths>
 
 QString ProgramDataFolder(const QString& programFolder) {
-    const QString chosen = qEnvironmentVariable("SOLVANE_DATA_DIR");
+    QString chosen = qEnvironmentVariable("SOLVANE_DATA_DIR");
     if (!chosen.isEmpty())
         return chosen;
-    const QString besideProgram =
-        QDir::cleanPath(programFolder + QStringLiteral("/../share/solvane"));
+    QString besideProgram = QDir::cleanPath(programFolder + QStringLiteral("/../share/solvane"));
     if (QDir(besideProgram).exists())
         return besideProgram;
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("solvane"),

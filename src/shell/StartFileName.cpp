@@ -7,7 +7,7 @@ QString StartFileName(const QStringList& arguments) {
 }
 
 QString AbsoluteStartFileName(const QStringList& arguments, const QString& workingFolder) {
-    const QString name = StartFileName(arguments);
+    QString name = StartFileName(arguments);
     if (name.isEmpty())
         return name;
     return QDir::cleanPath(QDir(workingFolder).absoluteFilePath(name));

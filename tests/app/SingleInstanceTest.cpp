@@ -54,7 +54,7 @@ protected:
         return firstOutput.contains(line);
     }
     QString copyOfExample(const QString& as) {
-        const QString copy = path(as);
+        QString copy = path(as);
         EXPECT_TRUE(QFile::copy(QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), copy));
         return copy;
     }

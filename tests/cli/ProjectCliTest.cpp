@@ -2,6 +2,7 @@
 #include "ProgramContext.h"
 #include "RecordingMessageService.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 // check, analyze and convert, run as a user runs them; the JSON of analyze
 // compared, key by key, with the engine's getters after the same open and
@@ -76,6 +78,121 @@ TEST_F(ProjectCliTest, CommandLinesAreCheckedAndExplained) {
     const CliRun overview = RunCli({QStringLiteral("--help")});
     for (const char* command : {"check", "analyze", "convert", "formula"})
         EXPECT_NE(overview.out.find(command), std::string::npos) << command;
+}
+
+// The lines of `help` from the one starting with `first` up to the next
+// blank line or option that is not `first`'s own.
+std::string HelpParagraph(const std::string& help, const std::string& first) {
+    const std::size_t start = help.find(first);
+    if (start == std::string::npos)
+        return {};
+    std::size_t end = help.find('\n', start);
+    while (end != std::string::npos && help.compare(end + 1, 4, "    ") == 0)
+        end = help.find('\n', end + 1);
+    return help.substr(start, end - start);
+}
+
+TEST_F(ProjectCliTest, EveryProjectCommandExplainsTheCommonOptionsAlike) {
+    const char* const commands[] = {"check", "analyze", "convert", "report", "mail"};
+    const std::string settings = HelpParagraph(
+        RunCli({QStringLiteral("check"), QStringLiteral("--help")}).out, "  --settings SETTINGS");
+    EXPECT_NE(settings.find("(a missing file means the defaults)"), std::string::npos) << settings;
+    for (const char* command : commands) {
+        const CliRun help = RunCli({QString::fromLatin1(command), QStringLiteral("--help")});
+        EXPECT_EQ(help.exitCode, 0) << command;
+        EXPECT_EQ(HelpParagraph(help.out, "  --settings SETTINGS"), settings) << command;
+        EXPECT_NE(help.out.find("  --                   ends the options"), std::string::npos)
+            << command;
+    }
+}
+
+TEST_F(ProjectCliTest, OptionValuesComeEitherWayAndDashDashEndsTheOptions) {
+    // A project file whose name looks like an option.
+    QFile::copy(kFan, path(QStringLiteral("-fan.QORBEProj")));
+    const QString out = path(QStringLiteral("out.QORBEProj"));
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* lastError; // empty: no error
+    } cases[] = {
+        {{"convert", kFan, "-o=" + out}, 0, ""},
+        {{"convert", kFan, "--output=" + out}, 0, ""},
+        {{"convert", kFan, "--output", out}, 0, ""},
+        {{"convert", kFan, "-o"}, 2, "-o needs a value"},
+        {{"convert", kFan, "-o="}, 2, "-o needs a value, not an empty text"},
+        {{"check", "--", "-fan.QORBEProj"}, 0, ""},
+        {{"check", "-fan.QORBEProj"}, 2, "unknown option \"-fan.QORBEProj\""},
+        {{
+             "check",
+             "--",
+             kFan,
+             "--",
+         },
+         2,
+         "more than one project file"},
+        {{"check", kFan, "--settings", ""}, 2, "--settings needs a value, not an empty text"},
+        {{"check", kFan, "--settings="}, 2, "--settings needs a value, not an empty text"},
+        {{"check", kFan, "--json"}, 2, "unknown option \"--json\""},
+        {{"analyze", kFan, "--json=yes"}, 2, "unknown option \"--json=yes\""},
+    };
+    CliRunSetup inFolder;
+    inFolder.workingDirectory = m_folder.path();
+    for (const auto& c : cases) {
+        QFile::remove(out);
+        const CliRun result = RunCli(c.arguments, inFolder);
+        const std::string line = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.exitCode, c.exitCode) << line << "\n" << result.err;
+        EXPECT_NE(result.lastErrorLine().find(c.lastError), std::string::npos) << line << "\n"
+                                                                               << result.err;
+        if (c.exitCode == 0 && c.arguments[0] == "convert") {
+            EXPECT_TRUE(QFile::exists(out)) << line;
+        }
+    }
+}
+
+TEST_F(ProjectCliTest, TheSettingsFileMustBeAFileThatCanBeRead) {
+    QDir(m_folder.path()).mkdir(QStringLiteral("folder.ini"));
+    CliRun result = RunCli({QStringLiteral("check"), kFan, QStringLiteral("--settings"),
+                            path(QStringLiteral("folder.ini"))});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.lastErrorLine(), "solvane-cli check: error: the settings file " +
+                                          path(QStringLiteral("folder.ini")).toStdString() +
+                                          " cannot be read: it is a folder");
+    EXPECT_EQ(result.out, "");
+
+    // Permissions say nothing to root, which reads every file.
+    if (geteuid() == 0)
+        return;
+    const QString locked = writeFile(QStringLiteral("locked.ini"), "[PROGRAM]\n");
+    QFile::setPermissions(locked, QFile::WriteOwner);
+    result = RunCli({QStringLiteral("check"), kFan, QStringLiteral("--settings"), locked});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.lastErrorLine().find("cannot be read: "), std::string::npos) << result.err;
+}
+
+TEST_F(ProjectCliTest, AResultThatCannotBeWrittenIsNoResult) {
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full on this machine";
+    const QStringList commandLines[] = {
+        {"--help"},
+        {"check", "--help"},
+        {"formula", "fan", "--flow", "10000"},
+        {"check", kFan, "--settings", settingsFile()},
+        {"analyze", kPlant, "--settings", settingsFile()},
+        {"analyze", "--json", kPlant, "--settings", settingsFile()},
+        {"report", kFan, "--summary", "-o", path(QStringLiteral("fan.pdf")), "--settings",
+         settingsFile()},
+    };
+    CliRunSetup fullDisk;
+    fullDisk.standardOutputFile = QStringLiteral("/dev/full");
+    for (const QStringList& arguments : commandLines) {
+        const CliRun result = RunCli(arguments, fullDisk);
+        EXPECT_EQ(result.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(result.lastErrorLine(), "solvane-cli: error: the output could not be written to "
+                                          "standard output: No space left on device")
+            << arguments.join(' ').toStdString() << "\n"
+            << result.err;
+    }
 }
 
 TEST_F(ProjectCliTest, AnalyzePrintsWhatTheResultPanelsShow) {

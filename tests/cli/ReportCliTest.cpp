@@ -85,10 +85,11 @@ TEST_F(ReportCliTest, ChartPagesAsJpegImages) {
 
 TEST_F(ReportCliTest, WrongCommandLinesAndRejectedFiles) {
     const QString out = path(QStringLiteral("out.pdf"));
+    const QString missingFolder = path(QStringLiteral("no/such/folder/out.pdf"));
     const struct {
         QStringList arguments;
         int exitCode;
-        const char* lastError;
+        std::string lastError;
     } cases[] = {
         {{QStringLiteral("report"), kPlant}, 2, "no output file"},
         {{QStringLiteral("report"), kPlant, QStringLiteral("-o"), path(QStringLiteral("out.doc"))},
@@ -114,6 +115,10 @@ TEST_F(ReportCliTest, WrongCommandLinesAndRejectedFiles) {
           out},
          1,
          "File does not exist."},
+        {{QStringLiteral("report"), kFan, QStringLiteral("-o"), missingFolder},
+         1,
+         "The file " + missingFolder.toStdString() +
+             " could not be created: No such file or directory"},
     };
     for (const auto& c : cases) {
         const CliRun result = run(c.arguments);

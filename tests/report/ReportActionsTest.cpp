@@ -82,7 +82,7 @@ protected:
     FakeReportValueSource source{2};
 
     QString FakeMailProgram(int exitStatus) {
-        const QString script = folder.filePath(QStringLiteral("fake-xdg-email"));
+        QString script = folder.filePath(QStringLiteral("fake-xdg-email"));
         QFile file(script);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments\"\nexit " +

@@ -143,6 +143,28 @@ TEST_F(ReportComposerTest, LogoAndChartPicturesShowOnlyWhenTheyCanBeHad) {
     EXPECT_FALSE(composer.isObjectVisible(0, QStringLiteral("fpvSummary_PaybackPerYear")));
 }
 
+TEST_F(ReportComposerTest, AChartPictureStaysAsDrawnWhileItIsHeld) {
+    ReportComposer composer(source);
+    auto chartPicture = [&composer](int record) {
+        const ComposedReportPage page = composer.composePage(IndexOfPage(composer, 3, record));
+        const ComposedReportObject& chart = *page.find(QStringLiteral("ENERGY_PICTURE1"));
+        return composer.pictureImage(chart, LayoutPixelSize(chart.rect.size()));
+    };
+    QImage first = chartPicture(0);
+    const QImage firstAsDrawn = first.copy();
+    ASSERT_FALSE(firstAsDrawn.isNull());
+
+    // The next system's chart is painted elsewhere while the first is held,
+    // as the exports hold a picture until it is encoded.
+    const QImage second = chartPicture(1);
+    EXPECT_EQ(first, firstAsDrawn);
+    EXPECT_NE(second, firstAsDrawn);
+
+    // Let go of, the first picture's image is painted again: the whole of it.
+    first = QImage();
+    EXPECT_EQ(chartPicture(1), second);
+}
+
 TEST_F(ReportComposerTest, LayoutScriptClosesTheGapsOfHiddenRows) {
     ReportComposer composer(source);
     const ComposedReportPage page = composer.composePage(0);

@@ -3,6 +3,7 @@
 #include "FakeReportValueSource.h"
 #include "PopplerTool.h"
 #include "RecordingMessageService.h"
+#include "ReportExportWriters.h"
 #include "TestApplication.h"
 
 #include <QDir>
@@ -118,9 +119,28 @@ TEST_F(ReportFourPageExportTest, TiffIsOneFileWithAPagePerReportPage) {
     TIFF* tiff = TIFFOpen(QFile::encodeName(file).constData(), "r");
     ASSERT_NE(tiff, nullptr);
     EXPECT_EQ(TIFFNumberOfDirectories(tiff), 4);
-    std::uint32_t width = 0;
-    TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-    EXPECT_EQ(width, 816u);
+    // Every page holds exactly the pixels of the page as painted: nothing is lost.
+    ReportComposer composer(source);
+    ReportPageRaster raster(ReportImageDpi);
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(TIFFSetDirectory(tiff, static_cast<tdir_t>(page)));
+        std::uint32_t width = 0, height = 0;
+        float dpi = 0;
+        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+        TIFFGetField(tiff, TIFFTAG_XRESOLUTION, &dpi);
+        ASSERT_EQ(width, 816u);
+        ASSERT_EQ(height, 1056u);
+        EXPECT_EQ(dpi, 96);
+        QImage read(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGBA8888);
+        ASSERT_TRUE(TIFFReadRGBAImageOriented(tiff, width, height,
+                                              reinterpret_cast<std::uint32_t*>(read.bits()),
+                                              ORIENTATION_TOPLEFT, 0));
+        const QImage painted = raster.paint(composer, composer.composePage(page))
+                                   .convertToFormat(QImage::Format_RGBA8888);
+        EXPECT_TRUE(read == painted);
+    }
     TIFFClose(tiff);
 }
 
@@ -150,6 +170,77 @@ TEST_F(ReportFourPageExportTest, RtfHoldsTextsTablesAndPngPicturesPageByPage) {
     EXPECT_EQ(depth, 0);
 }
 
+// A frame (RTF shape type 1) or rule (20) and its place from the margins, in twips.
+using RtfShape = std::array<int, 5>;
+
+std::vector<RtfShape> RtfShapes(const QByteArray& rtf) {
+    static const QRegularExpression shape(
+        QStringLiteral("\\\\shpleft(\\d+)\\\\shptop(\\d+)\\\\shpright(\\d+)\\\\shpbottom(\\d+)"
+                       "[^\\n]*?shapeType\\}\\{\\\\sv (\\d+)"));
+    std::vector<RtfShape> shapes;
+    for (auto it = shape.globalMatch(QString::fromLatin1(rtf)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        shapes.push_back({match.captured(5).toInt(), match.captured(1).toInt(),
+                          match.captured(2).toInt(), match.captured(3).toInt(),
+                          match.captured(4).toInt()});
+    }
+    std::sort(shapes.begin(), shapes.end());
+    return shapes;
+}
+
+// The frames and rules of a composed page, as the RTF should draw them.
+std::vector<RtfShape> ExpectedShapes(const ComposedReportPage& page) {
+    auto twips = [](double mm) { return qRound(mm * 1440 / 25.4); };
+    std::vector<RtfShape> shapes;
+    for (const ComposedReportObject& object : page.objects) {
+        const bool frame = object.definition->kind == ReportObjectKind::Frame;
+        if (!object.visible || (!frame && object.definition->kind != ReportObjectKind::Line))
+            continue;
+        const QRectF& r = object.rect;
+        shapes.push_back({frame ? 1 : 20, twips(r.left()), twips(r.top()), twips(r.right()),
+                          twips(frame ? r.bottom() : r.top())});
+    }
+    std::sort(shapes.begin(), shapes.end());
+    return shapes;
+}
+
+TEST_F(ReportFourPageExportTest, RtfDrawsTheFramesAndRulesOfEveryPage) {
+    const QString file = OutputPath(QStringLiteral("report.rtf"));
+    ASSERT_TRUE(ExportReport(source, ReportExportFormat::Rtf, file).ok);
+    QFile rtf(file);
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray content = rtf.readAll();
+    ReportComposerOptions options;
+    options.rtfExport = true;
+    ReportComposer composer(source, options);
+    qsizetype start = 0;
+    for (int page = 0; page < composer.pageCount(); ++page) {
+        SCOPED_TRACE(page);
+        const qsizetype end = content.indexOf("\\page\n", start);
+        const QByteArray pageRtf = content.mid(start, end < 0 ? -1 : end - start);
+        const std::vector<RtfShape> expected = ExpectedShapes(composer.composePage(page));
+        EXPECT_GT(expected.size(), 1u); // at least the footer rule and another
+        EXPECT_EQ(RtfShapes(pageRtf), expected);
+        start = end + 1;
+    }
+
+    // The summary page leaves out its payback frame, FRAME1, and keeps the others.
+    source.choice.SetPage_R1(true);
+    const QString summary = OutputPath(QStringLiteral("summary.rtf"));
+    ASSERT_TRUE(ExportReport(source, ReportExportFormat::Rtf, summary).ok);
+    QFile summaryRtf(summary);
+    ASSERT_TRUE(summaryRtf.open(QIODevice::ReadOnly));
+    const std::vector<RtfShape> shapes = RtfShapes(summaryRtf.readAll());
+    ReportComposer summaryComposer(source, options);
+    const ComposedReportPage summaryPage = summaryComposer.composePage(0);
+    EXPECT_EQ(shapes, ExpectedShapes(summaryPage));
+    EXPECT_EQ(std::count_if(shapes.begin(), shapes.end(), [](auto& s) { return s[0] == 1; }), 4);
+    const QRectF frame1 = summaryPage.find(QStringLiteral("FRAME1"))->rect;
+    EXPECT_FALSE(summaryPage.find(QStringLiteral("FRAME1"))->visible);
+    EXPECT_TRUE(std::none_of(shapes.begin(), shapes.end(),
+                             [&](auto& s) { return s[1] == qRound(frame1.left() * 1440 / 25.4); }));
+}
+
 TEST_F(ReportFourPageExportTest, HtmlHasFixedWidthPagesAndPngPicturesBesideIt) {
     const QString file = OutputPath(QStringLiteral("report.html"));
     const ReportExportResult result = ExportReport(source, ReportExportFormat::Html, file);
@@ -170,6 +261,24 @@ TEST_F(ReportFourPageExportTest, HtmlHasFixedWidthPagesAndPngPicturesBesideIt) {
     EXPECT_EQ(result.files.size(), 7);
 }
 
+TEST_F(ReportFourPageExportTest, EveryFormatWritesFilesAsTheUsersOtherFilesAre) {
+    // A file the usual way, under the user's umask.
+    QFile reference(temporary.filePath(QStringLiteral("reference")));
+    ASSERT_TRUE(reference.open(QIODevice::WriteOnly));
+    reference.close();
+    const QFile::Permissions expected = QFileInfo(reference).permissions();
+    for (const auto& info : ReportExportFormats) {
+        SCOPED_TRACE(info.name);
+        const QString folder = temporary.filePath(QLatin1String(info.name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const ReportExportResult result = ExportReport(
+            source, info.format, folder + QStringLiteral("/report.") + QLatin1String(info.name));
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        for (const QString& file : result.files)
+            EXPECT_EQ(QFileInfo(file).permissions(), expected) << file.toStdString();
+    }
+}
+
 TEST_F(ReportExportTest, FailuresAreReportedNotHidden) {
     const QString missingFolder = temporary.filePath(QStringLiteral("no/such/folder/report"));
     for (const auto& info : ReportExportFormats) {
@@ -177,7 +286,10 @@ TEST_F(ReportExportTest, FailuresAreReportedNotHidden) {
         const ReportExportResult result =
             ExportReport(source, info.format, missingFolder + QLatin1Char('.') + info.name);
         EXPECT_FALSE(result.ok);
-        EXPECT_FALSE(result.error.isEmpty());
+        // Which file and why, for every format.
+        EXPECT_EQ(result.error, QStringLiteral("The file %1.%2 could not be created: No such file "
+                                               "or directory")
+                                    .arg(missingFolder, QLatin1String(info.name)));
     }
 
     // Charts only, and no chart checked: nothing to print.

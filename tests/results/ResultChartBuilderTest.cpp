@@ -2,6 +2,8 @@
 
 #include "BarSeriesFill.h"
 #include "ResultChartRenderer.h"
+#include "ResultChartStyle.h"
+#include "ResultChartTitle.h"
 #include "ResultChartValueMarks.h"
 #include "TestApplication.h"
 
@@ -217,6 +219,98 @@ TEST_F(ResultChartTest, ShowValuesChoosesTheMarksOfOneSeries) {
     EXPECT_TRUE(ShowValuesItems(ResultChart::DutyChart3, data).isEmpty());
 }
 
+// Green (the savings bars and the payback markers, shaded or not) and blue
+// (the payback line).
+bool IsGreen(QRgb pixel) {
+    return qGreen(pixel) > 150 && qRed(pixel) < 60 && qBlue(pixel) < 60;
+}
+bool IsBlue(QRgb pixel) {
+    return qBlue(pixel) > 150 && qRed(pixel) < 60 && qGreen(pixel) < 60;
+}
+
+// How many pixels in `area` are of the kind `is` tells.
+int Count(const QImage& image, const QRect& area, bool (*is)(QRgb)) {
+    int count = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += is(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+TEST_F(ResultChartTest, SavingsBelowNothingAreDrawnBelowTheZeroLine) {
+    const QSize size(720, 388);
+    // At full flow the drive uses more than the present method.
+    data.timePercent[0] = 10;
+    data.savedEnergy[0] = -1269;
+    BuildResultChart(plot, ResultChart::SaveChart, data);
+    QCPBars* bars = Bars(Series::SavingsChart);
+    EXPECT_DOUBLE_EQ(BarValue(bars, 100), -1269);
+    EXPECT_LT(plot.yAxis->range().lower, -1269);
+    EXPECT_GT(plot.yAxis->range().upper, BarValue(bars, 70));
+
+    // A drive that never saves: every bar hangs below the zero line, and is drawn.
+    for (double& saved : data.savedEnergy)
+        saved = -std::abs(saved) - 100;
+    BuildResultChart(plot, ResultChart::SaveChart, data);
+    EXPECT_LT(plot.yAxis->range().lower, BarValue(Bars(Series::SavingsChart), 70));
+    EXPECT_GE(plot.yAxis->range().upper, 0);
+    const QImage image = ResultChartImage(plot, size);
+    EXPECT_GT(Count(image, plot.axisRect()->rect(), IsGreen), 500);
+}
+
+TEST_F(ResultChartTest, ALongTitleIsFittedIntoTheChartNotCutAtBothEnds) {
+    const QSize size(726, 423); // a chart of the report
+    auto shown = [&](const QString& systemTitle) {
+        data.texts.systemTitle = systemTitle;
+        BuildResultChart(plot, ResultChart::SaveChart, data);
+        ResultChartImage(plot, size);
+        return plot.plotLayout()->findChild<ResultChartTitle*>(QStringLiteral("Title"));
+    };
+    // A title that fits keeps its size.
+    ResultChartTitle* title = shown(QStringLiteral("Supply Fan AHU-1"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->shownText(), "Annual Energy Savings: Supply Fan AHU-1");
+    const int fullSize = title->shownFont().pixelSize();
+
+    // The widest name of the editor's 45 characters: whole, a little smaller.
+    const QString editorName = QStringLiteral("WWWWWWWWW WWWWWWWWW WWWWWWWWW WWWWWWWWW WWWWW");
+    title = shown(editorName);
+    EXPECT_EQ(title->shownText(), "Annual Energy Savings: " + editorName);
+    EXPECT_LT(title->shownFont().pixelSize(), fullSize);
+    EXPECT_GE(title->shownFont().pixelSize(), fullSize * 3 / 4);
+
+    // A name as long as a file allows: cut at its end, never at its start.
+    title = shown(editorName + u' ' + editorName + u' ' + editorName);
+    EXPECT_TRUE(title->shownText().startsWith(QStringLiteral("Annual Energy Savings: WWW")));
+    EXPECT_TRUE(title->shownText().endsWith(QStringLiteral("\u2026")));
+    QImage device(1, 1, QImage::Format_RGB32); // an image at 96 dpi, as drawn on
+    EXPECT_LE(QFontMetricsF(title->shownFont(), &device).horizontalAdvance(title->shownText()),
+              title->rect().width());
+    EXPECT_LE(title->rect().right(), size.width());
+}
+
+TEST_F(ResultChartTest, PaybackMarkersAtTheEndsOfTheYearsAreWhole) {
+    const QSize size(720, 388);
+    BuildResultChart(plot, ResultChart::PaybackChart1, data);
+    const QImage image = ResultChartImage(plot, size);
+    const QRect axes = plot.axisRect()->rect();
+    // The markers of time zero and year 5 reach past the axis rectangle.
+    const int radius = 6;
+    const QRect leftOfAxes(axes.left() - radius, axes.top(), radius, axes.height());
+    const QRect rightOfAxes(axes.right() + 1, axes.top(), radius, axes.height());
+    EXPECT_GT(Count(image, leftOfAxes, IsGreen), 5);
+    EXPECT_GT(Count(image, rightOfAxes, IsGreen), 5);
+
+    // With three years shown, nothing of year 4 shows right of the axis.
+    SetPaybackYears(plot, 3);
+    const QImage threeYears = ResultChartImage(plot, size);
+    const QRect right(plot.axisRect()->rect().right() + 2, plot.axisRect()->rect().top(), radius,
+                      plot.axisRect()->rect().height());
+    EXPECT_EQ(Count(threeYears, right, IsGreen), 0);
+    EXPECT_EQ(Count(threeYears, right, IsBlue), 0);
+}
+
 // Renders every chart as an image and into a PDF; with SOLVANE_RENDER_DIR set
 // the images stay there to be looked at.
 TEST_F(ResultChartTest, RendersOffScreenAsImageAndAsVectors) {
@@ -241,7 +335,7 @@ TEST_F(ResultChartTest, RendersOffScreenAsImageAndAsVectors) {
         EXPECT_GT(coloured, 200) << ResultChartName(chart).toStdString();
         EXPECT_TRUE(image.save(dir + QStringLiteral("/") + ResultChartName(chart) +
                                QStringLiteral(".png")));
-        PaintResultChart(plot, pdfPainter, QRectF(0, 0, pdf.width(), pdf.width() * 388 / 720),
+        PaintResultChart(plot, pdfPainter, QRectF(0, 0, pdf.width(), pdf.width() * 388.0 / 720),
                          QSize(720, 388));
         pdf.newPage();
     }

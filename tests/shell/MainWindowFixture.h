@@ -129,7 +129,7 @@ protected:
     }
     // A copy of an example project in the test's folder.
     QString copyOfExample(const char* name, const QString& as) {
-        const QString copy = path(as);
+        QString copy = path(as);
         QFile::remove(copy);
         EXPECT_TRUE(QFile::copy(example(name), copy));
         return copy;

@@ -87,7 +87,7 @@ protected:
         FileHandOff(other).request(fileName);
     }
     QString existingFile() {
-        const QString name = path(QStringLiteral("plant.QORBEProj"));
+        QString name = path(QStringLiteral("plant.QORBEProj"));
         QFile file(name);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         return name;

@@ -1,0 +1,94 @@
+#include "CliProjectCommand.h"
+
+#include "CliProjectSession.h"
+#include "HeadlessPlatform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// The options every project command takes, in the help of each.
+constexpr const char* kCommonOptionsHelp =
+    "  --settings SETTINGS  read the program settings from this file instead of\n"
+    "                       the user's (a missing file means the defaults); the\n"
+    "                       settings are never written\n"
+    "  --                   ends the options: what follows is the project file\n";
+
+// Why the settings file named on the command line cannot be read; empty when
+// it can, or when it does not exist (the program then uses its defaults).
+QString SettingsFileProblem(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return {};
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    // Checked before opening: opening a pipe or a device for reading can block.
+    if (!info.isFile())
+        return QStringLiteral("it is not a regular file");
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return {};
+}
+
+// The charts are widgets: drawing them needs an application object, which
+// takes the off-screen platform when there is no display.
+std::unique_ptr<QApplication> MakeDrawingApplication() {
+    // The platform is chosen when the application object is made.
+    UseOffscreenPlatformWithoutDisplay();
+    static int argc = 1;
+    static char name[] = "solvane-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
+
+std::string CliProjectCommandHelp(const CliProjectCommand& command) {
+    std::string help = std::string("Usage: solvane-cli ") + command.name + " " + command.usage +
+                       "\n\n" + command.description + "\nOptions:\n" + command.options +
+                       kCommonOptionsHelp;
+    if (*command.notes != '\0')
+        help += command.notes;
+    return help + "\n" + command.examples;
+}
+
+int RunCliProjectCommand(const CliProjectCommand& command, const CliArguments& arguments) {
+    const std::optional<CliProjectOptions> options =
+        ParseProjectOptions(command.name, arguments, command.grammar);
+    if (!options)
+        return kExitUsage;
+    if (options->help) {
+        std::cout << CliProjectCommandHelp(command);
+        return kExitSuccess;
+    }
+    if (command.optionsError != nullptr) {
+        if (const std::string error = command.optionsError(*options); !error.empty()) {
+            PrintCommandLineError(command.name, error);
+            return kExitUsage;
+        }
+    }
+    if (!options->settingsFile.isEmpty()) {
+        if (const QString problem = SettingsFileProblem(options->settingsFile);
+            !problem.isEmpty()) {
+            std::cerr << "solvane-cli " << command.name << ": error: the settings file "
+                      << options->settingsFile.toStdString()
+                      << " cannot be read: " << problem.toStdString() << '\n';
+            return kExitNoResult;
+        }
+    }
+
+    std::unique_ptr<QApplication> application;
+    if (command.preparation == ProjectPreparation::CalculateAndDraw)
+        application = MakeDrawingApplication();
+    CliProjectSession session(*options);
+    if (!session.open())
+        return kExitNoResult;
+    if (command.preparation != ProjectPreparation::Open && !session.calculateAllSystems())
+        return kExitNoResult;
+    return command.run(*options, session.context());
+}
