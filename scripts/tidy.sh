@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy (faults, not style) on every
-# C++ file of the program, its tests and its tools, with the compile commands
-# of a clang build; any finding fails.
-#   scripts/tidy.sh [BUILD_FOLDER]   (default build-sanitize, which
-#                                     `scripts/test.sh --sanitize` builds with clang)
+# C++ file of the program and its tools (and, when asked, its tests), with
+# the compile commands of a clang build; any finding fails.
+#   scripts/tidy.sh [BUILD_FOLDER] [--all]
+#     BUILD_FOLDER  default build-sanitize, which `scripts/test.sh --sanitize`
+#                   builds with clang
+#     --all         the tests and benchmarks too (they take as long as the
+#                   program itself, mostly in parsing the test headers)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 "scripts/install-deps.sh"
 
 build="${1:-build-sanitize}"
+folders="src|fuzz|examples"
+if [ "${2:-}" = "--all" ]; then
+  folders="src|tests|fuzz|benchmarks|examples"
+fi
 if [ ! -f "$build/compile_commands.json" ]; then
   echo "error: $build/compile_commands.json is missing; build $build first" \
        "(scripts/test.sh --sanitize)" >&2
   exit 1
 fi
 # The files of the project, not those the build generates (moc).
-run-clang-tidy -p "$build" -j "$(nproc)" -quiet "^$(pwd)/(src|tests|fuzz|benchmarks|examples)/"
+run-clang-tidy -p "$build" -j "$(nproc)" -quiet "^$(pwd)/($folders)/"
