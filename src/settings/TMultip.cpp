@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -116,6 +117,8 @@ TMultip::TMultip(ProgramSetupModel& model, PictureFileDialog& pictures, QlxMessa
 
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("pageControl"));
+    // Fixed tabs, all of them in sight.
+    m_pages->tabBar()->setUsesScrollButtons(false);
     QWidget* const pages[ProgramSetupPageCount] = {
         createPreferencesPage(),     createEfficiencySetupPage(), createCustomEfficiencyPage(),
         createCarbonFootprintPage(), createReportLayoutPage(),

@@ -9,6 +9,7 @@
 #include "TCLg.h"
 #include "TMultip.h"
 #include "TestApplication.h"
+#include "UpdateCheckOptions.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -32,6 +33,19 @@ public:
     }
     std::deque<QString> answers;
     QString lastFilter;
+};
+
+// The update as Program Setup sees it; its proxy page ticks the start-up check.
+class RecordingUpdateCheck final : public UpdateCheckOptions {
+public:
+    bool checkOnStartUp() const override { return check; }
+    void setCheckOnStartUp(bool value) override { check = value; }
+    void showProxySettingDialog() override {
+        ++proxyShown;
+        check = true; // its own box was ticked there
+    }
+    bool check = false;
+    int proxyShown = 0;
 };
 
 class ProgramSetupWindowFixture : public ProgramContextFixture {

@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "ProgramSetupWindowFixture.h"
 
 #include <QFile>
@@ -140,6 +141,48 @@ TEST_F(TCLgTest, AnAcceptedLogoGoesIntoTheEditAndOkStoresIt) {
         click("CancelButton");
     });
     EXPECT_EQ(rawSettings()->value("CUSTOMREP/LOGOFN").toString(), png);
+}
+
+// The report of the command-line tool, on the same settings file, prints the
+// logo the user chose: its colour fills part of the summary page.
+TEST_F(TCLgTest, TheReportShowsTheChosenLogo) {
+    QImage magenta(200, 80, QImage::Format_RGB32);
+    magenta.fill(QColor(255, 0, 255));
+    const QString logoFile = path(QStringLiteral("magenta.png"));
+    ASSERT_TRUE(magenta.save(logoFile));
+    const auto magentaPixels = [&](const QString& page) {
+        const QImage image(page);
+        EXPECT_FALSE(image.isNull()) << page.toStdString();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 230 && c.green() < 30 && c.blue() > 230;
+            }
+        return count;
+    };
+    const auto report = [&](const QString& name) {
+        const QString page = path(name);
+        const CliRun result =
+            RunCli({QStringLiteral("report"), QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"),
+                    QStringLiteral("--summary"), QStringLiteral("-o"), page,
+                    QStringLiteral("--settings"), settingsFile()});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return magentaPixels(page);
+    };
+    EXPECT_EQ(report(QStringLiteral("before.bmp")), 0);
+
+    openAndRun(ProgramSetupPage::ReportLayout, [&] {
+        TCLg& logo = dialog().logoWindow();
+        QTimer::singleShot(0, &logo, [&] {
+            pictures.answers.push_back(logoFile);
+            click(logo, "SelectFile");
+            click(logo, "OkButton");
+        });
+        click("ViewLogo");
+        click("OkButton");
+    });
+    EXPECT_GT(report(QStringLiteral("after.bmp")), 2000);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "LimitedPlainTextEdit.h"
 #include "ProgramSetupWindowFixture.h"
 #include "ProjectFileWriter.h"
-#include "UpdateCheckOptions.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -220,18 +219,6 @@ TEST_F(TMultipTest, ReopeningShowsTheModelNotWhatWasTypedBefore) {
     });
     EXPECT_EQ(rawSettings()->value("EFF/DE90").toString(), QStringLiteral("0.7683"));
 }
-
-class RecordingUpdateCheck final : public UpdateCheckOptions {
-public:
-    bool checkOnStartUp() const override { return check; }
-    void setCheckOnStartUp(bool value) override { check = value; }
-    void showProxySettingDialog() override {
-        ++proxyShown;
-        check = true; // its own box was ticked there
-    }
-    bool check = false;
-    int proxyShown = 0;
-};
 
 TEST_F(TMultipTest, TheUpdateBoxAndProxyLinkShowOnlyWithTheUpdate) {
     openAndRun(ProgramSetupPage::Preferences, [&] {
