@@ -201,6 +201,8 @@ void ProgramSetupModel::loadPreferences() {
     m_settings.ShowLogoOnReport = m_store.readBool(QStringLiteral("PROGRAM/L5"), true);
     m_analysis.SetL3s(m_store.readBool(QStringLiteral("PROGRAM/L3"), true));
     m_settings.AutoPowerUnit = m_store.readBool(QStringLiteral("PROGRAM/L4"), false);
+    if (m_update)
+        m_update->initialize();
     showPreferences();
 }
 

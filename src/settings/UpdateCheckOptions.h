@@ -8,6 +8,9 @@ class UpdateCheckOptions {
 public:
     virtual ~UpdateCheckOptions() = default;
 
+    // Reads the update's settings again; every load of the preferences
+    // does so before it shows the flag.
+    virtual void initialize() = 0;
     virtual bool checkOnStartUp() const = 0;
     // Sets the flag and stores it at once.
     virtual void setCheckOnStartUp(bool check) = 0;

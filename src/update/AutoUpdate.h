@@ -43,7 +43,7 @@ public:
 
     // Reads the update settings: the server's address and log-in, the
     // start-up check flag and the first-start marker.
-    void initialize();
+    void initialize() override;
     // The first-start notice (modal, on the first start), then, when the
     // start-up check is on, a check in the background.
     void startUpCheck();

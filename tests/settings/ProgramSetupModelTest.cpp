@@ -273,15 +273,17 @@ TEST_F(ProgramSetupModelTest, CancelShowsTheSettingsInUseAgain) {
 // only what the user changed here.
 class FakeUpdateCheck final : public UpdateCheckOptions {
 public:
+    void initialize() override { check = stored; }
     bool checkOnStartUp() const override { return check; }
     void setCheckOnStartUp(bool value) override {
-        check = value;
+        stored = check = value;
         ++sets;
     }
     void showProxySettingDialog() override {
         ++proxyShown;
         check = checkAfterProxy;
     }
+    bool stored = true; // what its settings hold
     bool check = true;
     bool checkAfterProxy = true;
     int sets = 0;
@@ -315,6 +317,10 @@ TEST_F(ProgramSetupModelTest, TheUpdateCheckBoxAndTheProxyLinkGoThroughTheUpdate
     EXPECT_EQ(update.proxyShown, 1);
     EXPECT_EQ(update.sets, 2); // the box's state went first
     EXPECT_FALSE(setup.fields().L50);
+
+    update.stored = true; // changed in the store since
+    setup.loadForDialog();
+    EXPECT_TRUE(setup.fields().L50); // read again before it was shown
     setup.setUpdateCheckOptions(nullptr);
 }
 

@@ -38,12 +38,14 @@ public:
 // The update as Program Setup sees it; its proxy page ticks the start-up check.
 class RecordingUpdateCheck final : public UpdateCheckOptions {
 public:
+    void initialize() override { check = stored; }
     bool checkOnStartUp() const override { return check; }
-    void setCheckOnStartUp(bool value) override { check = value; }
+    void setCheckOnStartUp(bool value) override { stored = check = value; }
     void showProxySettingDialog() override {
         ++proxyShown;
-        check = true; // its own box was ticked there
+        stored = check = true; // its own box was ticked there
     }
+    bool stored = false;
     bool check = false;
     int proxyShown = 0;
 };
