@@ -87,6 +87,22 @@ QLabel* CreateRowLabel(const QString& text, int height) {
     return label;
 }
 
+// A page with its title and, at the right, its reset button above `content`.
+QWidget* CreateTitledPage(const char* name, const char* title, QPushButton* reset,
+                          QLayout* content) {
+    auto* page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    auto* top = new QHBoxLayout;
+    top->addWidget(CreateTitle(title));
+    top->addStretch();
+    top->addWidget(reset);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(top);
+    layout->addLayout(content);
+    layout->addStretch();
+    return page;
+}
+
 void CheckRadio(QButtonGroup* group, int id) {
     if (group->checkedId() == id)
         return;
@@ -265,6 +281,13 @@ LimitedPlainTextEdit* TMultip::createReportText(const char* name, const char* hi
     return box;
 }
 
+QPushButton* TMultip::createResetButton(const char* name, const char* hint,
+                                        void (ProgramSetupModel::*reset)()) {
+    QPushButton* button = CreateButton("&Reset", name, hint);
+    connect(button, &QPushButton::clicked, this, [this, reset] { (m_model.*reset)(); });
+    return button;
+}
+
 // --- Pages ---------------------------------------------------------------------------------
 
 QWidget* TMultip::createPreferencesPage() {
@@ -338,8 +361,6 @@ QWidget* TMultip::createPreferencesPage() {
 }
 
 QWidget* TMultip::createEfficiencySetupPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("EfficiencySetupPage"));
     const int rowHeight = QLineEdit().sizeHint().height();
 
     auto* panels = new QHBoxLayout;
@@ -368,24 +389,14 @@ QWidget* TMultip::createEfficiencySetupPage() {
     }
     panels->addStretch();
 
-    QPushButton* reset =
-        CreateButton("&Reset", "ResetEfficiency", "Reset efficiency values to default.");
-    connect(reset, &QPushButton::clicked, this, [this] { m_model.resetEfficiencySetup(); });
-    auto* top = new QHBoxLayout;
-    top->addWidget(CreateTitle("Efficiency Setup"));
-    top->addStretch();
-    top->addWidget(reset);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->addLayout(top);
-    layout->addLayout(panels);
-    layout->addStretch();
-    return page;
+    return CreateTitledPage("EfficiencySetupPage", "Efficiency Setup",
+                            createResetButton("ResetEfficiency",
+                                              "Reset efficiency values to default.",
+                                              &ProgramSetupModel::resetEfficiencySetup),
+                            panels);
 }
 
 QWidget* TMultip::createCustomEfficiencyPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("CustomEfficiencyPage"));
     const int rowHeight = QLineEdit().sizeHint().height();
 
     auto* panels = new QHBoxLayout;
@@ -413,25 +424,14 @@ QWidget* TMultip::createCustomEfficiencyPage() {
         panels->addWidget(panel);
     }
 
-    QPushButton* reset = CreateButton("&Reset", "ResetCustomEfficiency",
-                                      "Reset custom efficiency values to default.");
-    connect(reset, &QPushButton::clicked, this, [this] { m_model.resetCustomEfficiency(); });
-    auto* top = new QHBoxLayout;
-    top->addWidget(CreateTitle("Efficiency Setup"));
-    top->addStretch();
-    top->addWidget(reset);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->addLayout(top);
-    layout->addLayout(panels);
-    layout->addStretch();
-    return page;
+    return CreateTitledPage("CustomEfficiencyPage", "Efficiency Setup",
+                            createResetButton("ResetCustomEfficiency",
+                                              "Reset custom efficiency values to default.",
+                                              &ProgramSetupModel::resetCustomEfficiency),
+                            panels);
 }
 
 QWidget* TMultip::createCarbonFootprintPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("CarbonFootprintPage"));
-
     QGroupBox* emissions = createPanel(QStringLiteral("Carbon Emissions"), true);
     m_carbon = createRadioGroup(
         {{"Coal", "Coal"},
@@ -454,16 +454,7 @@ QWidget* TMultip::createCarbonFootprintPage() {
     grid->addWidget(new QLabel(QStringLiteral("of CO2 produced per kWh")), 5, 1, 1, 2);
     grid->setColumnStretch(2, 1);
 
-    QPushButton* reset =
-        CreateButton("&Reset", "ResetCarbonFootprint", "Reset carbon footprint values to default.");
-    connect(reset, &QPushButton::clicked, this, [this] { m_model.resetCarbonFootprint(); });
-    auto* top = new QHBoxLayout;
-    top->addWidget(CreateTitle("Carbon Footprint Calculation"));
-    top->addStretch();
-    top->addWidget(reset);
-
-    auto* layout = new QVBoxLayout(page);
-    layout->addLayout(top);
+    auto* layout = new QVBoxLayout;
     layout->addWidget(new QLabel(QStringLiteral(
         "Calculate Carbon Dioxide (CO2) savings based on electricity produced from:")));
     layout->addWidget(emissions);
@@ -472,8 +463,11 @@ QWidget* TMultip::createCarbonFootprintPage() {
                              "Lbs of CO2 for USA.",
                              "Weight unit based on selection in preferences."})
         layout->addWidget(new QLabel(QString::fromUtf8(note)));
-    layout->addStretch();
-    return page;
+    return CreateTitledPage("CarbonFootprintPage", "Carbon Footprint Calculation",
+                            createResetButton("ResetCarbonFootprint",
+                                              "Reset carbon footprint values to default.",
+                                              &ProgramSetupModel::resetCarbonFootprint),
+                            layout);
 }
 
 QWidget* TMultip::createReportLayoutPage() {

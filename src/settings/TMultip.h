@@ -17,6 +17,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTabWidget;
 class QlxMessageService;
 class TCLg;
@@ -58,6 +59,8 @@ private:
     QWidget* createReportLayoutPage();
     QLayout* createBottomBar();
 
+    QPushButton* createResetButton(const char* name, const char* hint,
+                                   void (ProgramSetupModel::*reset)());
     QGroupBox* createPanel(const QString& title, bool projectOwned);
     QLineEdit* createParameterEdit(int parameter, const std::string& name);
     QCheckBox* createCheckBox(const char* name, const char* caption,
