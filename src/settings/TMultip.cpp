@@ -207,12 +207,13 @@ QGroupBox* TMultip::createPanel(const QString& title, bool projectOwned) {
     return panel;
 }
 
-QLineEdit* TMultip::createParameterEdit(int parameter, const std::string& name) {
+QLineEdit* TMultip::createParameterEdit(int parameter, const std::string& name,
+                                        const QString& caption) {
     ParameterField* field = m_model.parameterFields().find(name);
     Q_ASSERT(field);
     auto* edit = new QLineEdit(field->text());
     edit->setObjectName(QString::fromStdString(name));
-    edit->setAccessibleName(edit->objectName());
+    edit->setAccessibleName(caption);
     edit->setAlignment(Qt::AlignRight);
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000.0000")) + 14);
     NumberKeyFilter::install(edit, kNumberTypingLimit);
@@ -250,11 +251,11 @@ TMultip::createRadioGroup(std::initializer_list<std::pair<const char*, const cha
     return group;
 }
 
-QLineEdit* TMultip::createTitleEdit(const char* name, int maxLength, const char* hint,
-                                    QString ProgramSetupFields::*field) {
+QLineEdit* TMultip::createTitleEdit(const char* name, const char* caption, int maxLength,
+                                    const char* hint, QString ProgramSetupFields::*field) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setAccessibleName(edit->objectName());
+    edit->setAccessibleName(QString::fromUtf8(caption));
     edit->setMaxLength(maxLength);
     if (hint)
         edit->setToolTip(QString::fromUtf8(hint));
@@ -264,11 +265,12 @@ QLineEdit* TMultip::createTitleEdit(const char* name, int maxLength, const char*
     return edit;
 }
 
-LimitedPlainTextEdit* TMultip::createReportText(const char* name, const char* hint,
+LimitedPlainTextEdit* TMultip::createReportText(const char* name, const char* caption,
+                                                const char* hint,
                                                 QStringList ProgramSetupFields::*field) {
     auto* box = new LimitedPlainTextEdit(kReportTextLimit);
     box->setObjectName(QString::fromLatin1(name));
-    box->setAccessibleName(box->objectName());
+    box->setAccessibleName(QString::fromUtf8(caption));
     box->setToolTip(QString::fromUtf8(hint));
     box->setTabChangesFocus(true);
     box->setFixedHeight(box->fontMetrics().lineSpacing() * 6 + 12);
@@ -336,8 +338,8 @@ QWidget* TMultip::createPreferencesPage() {
          {"PoundSterling", "£, Pound Sterling"},
          {"UserDefinedCurrency", "User defined currency:"}},
         [this](int id) { m_model.setField(&ProgramSetupFields::currencyRadio, id); });
-    m_customCurrency = createTitleEdit("CustomCurrency", kCurrencyLimit, nullptr,
-                                       &ProgramSetupFields::customCurrencyEdit);
+    m_customCurrency = createTitleEdit("CustomCurrency", "User defined currency", kCurrencyLimit,
+                                       nullptr, &ProgramSetupFields::customCurrencyEdit);
     m_customCurrency->setFixedWidth(m_customCurrency->fontMetrics().horizontalAdvance(u'W') * 3 +
                                     14);
     auto* currencyLayout = new QGridLayout(currency);
@@ -375,14 +377,16 @@ QWidget* TMultip::createEfficiencySetupPage() {
         QGroupBox* panel = createPanel(PanelTitle(type), true);
         auto* grid = new QGridLayout(panel);
         if (method.OneParameterForAllPoints) {
-            grid->addWidget(
-                createParameterEdit(method.FirstParameter, EfficiencyControlName(method, 1)), 0, 0);
+            grid->addWidget(createParameterEdit(method.FirstParameter,
+                                                EfficiencyControlName(method, 1), PanelTitle(type)),
+                            0, 0);
             grid->addWidget(new QLabel(QStringLiteral("%")), 0, 1);
             grid->setRowStretch(1, 1);
         } else {
             for (int point = 1; point <= FlowPercentCount; ++point)
                 grid->addWidget(createParameterEdit(method.ParameterOfPoint(point),
-                                                    EfficiencyControlName(method, point)),
+                                                    EfficiencyControlName(method, point),
+                                                    PanelTitle(type) + u' ' + FlowText(point)),
                                 point - 1, 0);
         }
         panels->addWidget(panel, 0);
@@ -406,10 +410,11 @@ QWidget* TMultip::createCustomEfficiencyPage() {
         const TQlxEfficiencyMethod& method = *FindEfficiencyMethod(type);
         QGroupBox* panel = createPanel(PanelTitle(type), true);
         auto* grid = new QGridLayout(panel);
-        QLineEdit* title = createTitleEdit(first ? "Custom1Title" : "Custom2Title",
-                                           kCustomTitleLimit, "Enter custom control title here",
-                                           first ? &ProgramSetupFields::custom1TitleEdit
-                                                 : &ProgramSetupFields::custom2TitleEdit);
+        QLineEdit* title = createTitleEdit(
+            first ? "Custom1Title" : "Custom2Title",
+            first ? "Custom Control 1 Title" : "Custom Control 2 Title", kCustomTitleLimit,
+            "Enter custom control title here",
+            first ? &ProgramSetupFields::custom1TitleEdit : &ProgramSetupFields::custom2TitleEdit);
         (first ? m_custom1Title : m_custom2Title) = title;
         grid->addWidget(new QLabel(QStringLiteral("Title:")), 0, 0);
         grid->addWidget(title, 0, 1);
@@ -418,7 +423,8 @@ QWidget* TMultip::createCustomEfficiencyPage() {
         for (int point = 1; point <= FlowPercentCount; ++point) {
             grid->addWidget(CreateRowLabel(FlowText(point), rowHeight), point + 1, 0);
             grid->addWidget(createParameterEdit(method.ParameterOfPoint(point),
-                                                EfficiencyControlName(method, point)),
+                                                EfficiencyControlName(method, point),
+                                                PanelTitle(type) + u' ' + FlowText(point)),
                             point + 1, 1, Qt::AlignLeft);
         }
         panels->addWidget(panel);
@@ -442,10 +448,11 @@ QWidget* TMultip::createCarbonFootprintPage() {
     auto* grid = new QGridLayout(emissions);
     for (const TQlxCarbonFactor& factor : CarbonFactors) {
         grid->addWidget(m_carbon->button(factor.Selection), factor.Selection, 0);
-        grid->addWidget(createParameterEdit(factor.Parameter, std::string(factor.ControlName)),
+        grid->addWidget(createParameterEdit(factor.Parameter, std::string(factor.ControlName),
+                                            m_carbon->button(factor.Selection)->text()),
                         factor.Selection, 1);
     }
-    m_carbonTitle = createTitleEdit("CarbonTitle", kCarbonTitleLimit, nullptr,
+    m_carbonTitle = createTitleEdit("CarbonTitle", "User Defined title", kCarbonTitleLimit, nullptr,
                                     &ProgramSetupFields::carbonTitleEdit);
     grid->addWidget(m_carbonTitle, 4, 0);
     m_carbonUnit = new QLabel;
@@ -483,9 +490,10 @@ QWidget* TMultip::createReportLayoutPage() {
     pictureColumn->addWidget(new QLabel(QStringLiteral("#3: Indicates customer information.")));
     pictureColumn->addStretch();
 
-    m_companyInfo = createReportText("CompanyInfo", "Enter company address information",
-                                     &ProgramSetupFields::companyInfo);
-    m_preparedBy = createReportText("PreparedBy", "Enter your information here",
+    m_companyInfo =
+        createReportText("CompanyInfo", "Company Address Information",
+                         "Enter company address information", &ProgramSetupFields::companyInfo);
+    m_preparedBy = createReportText("PreparedBy", "Prepared By", "Enter your information here",
                                     &ProgramSetupFields::preparedBy);
     auto* texts = new QVBoxLayout;
     texts->addWidget(new QLabel(QStringLiteral("Company Address Information:")));

@@ -62,7 +62,7 @@ private:
     QPushButton* createResetButton(const char* name, const char* hint,
                                    void (ProgramSetupModel::*reset)());
     QGroupBox* createPanel(const QString& title, bool projectOwned);
-    QLineEdit* createParameterEdit(int parameter, const std::string& name);
+    QLineEdit* createParameterEdit(int parameter, const std::string& name, const QString& caption);
     QCheckBox* createCheckBox(const char* name, const char* caption,
                               bool ProgramSetupFields::*field);
     // Buttons with ids 0, 1, ... in the order of `choices`; `chosen` takes
@@ -71,9 +71,9 @@ private:
     createRadioGroup(std::initializer_list<std::pair<const char*, const char*>> choices,
                      std::function<void(int)> chosen);
     // A text the project file or the report carries: one line, filtered.
-    QLineEdit* createTitleEdit(const char* name, int maxLength, const char* hint,
-                               QString ProgramSetupFields::*field);
-    LimitedPlainTextEdit* createReportText(const char* name, const char* hint,
+    QLineEdit* createTitleEdit(const char* name, const char* caption, int maxLength,
+                               const char* hint, QString ProgramSetupFields::*field);
+    LimitedPlainTextEdit* createReportText(const char* name, const char* caption, const char* hint,
                                            QStringList ProgramSetupFields::*field);
 
     void viewLogo();

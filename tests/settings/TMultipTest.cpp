@@ -155,6 +155,13 @@ TEST_F(TMultipTest, OpensOnThePageAskedForAndTurnsPagesUpToTheEnds) {
     for (int i = 0; i < pages->count(); ++i)
         EXPECT_EQ(pages->tabText(i), captions[i]);
     EXPECT_EQ(dialog().windowTitle(), QStringLiteral("Program Setup"));
+    for (QWidget* widget : pages->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+            qobject_cast<QPlainTextEdit*>(widget)) {
+            EXPECT_FALSE(widget->objectName().isEmpty()) << widget->accessibleName().toStdString();
+            EXPECT_FALSE(widget->accessibleName().isEmpty()) << widget->objectName().toStdString();
+        }
+    }
     openAndRun(ProgramSetupPage::ReportLayout, [&] {
         EXPECT_EQ(dialog().currentPage(), ProgramSetupPage::ReportLayout);
         click("NextPage");
