@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
-  qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins
+  qt6-base-dev libqt6opengl6-dev qt6-image-formats-plugins qt6-svg-dev
   libqcustomplot-dev libqcustomplot2.1-qt6 qtkeychain-qt6-dev
   libgif-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev

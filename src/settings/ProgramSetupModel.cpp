@@ -140,6 +140,7 @@ void ProgramSetupModel::loadAll() {
     loadReportTexts();
     loadMeasurementUnits();
     announceChanges(before, false);
+    emit loaded();
 }
 
 void ProgramSetupModel::loadForDialog() {
@@ -154,6 +155,7 @@ void ProgramSetupModel::loadForDialog() {
         loadMeasurementUnits();
     }
     announceChanges(before, false);
+    emit loaded();
 }
 
 void ProgramSetupModel::save() {

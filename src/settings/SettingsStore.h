@@ -24,6 +24,8 @@ public:
     static std::unique_ptr<QSettings> openFile(const QString& fileName);
 
     bool isReadOnly() const { return m_readOnly; }
+    // The file behind the store (the registry path on Windows).
+    QString fileName() const { return m_settings->fileName(); }
 
     // "1"/"0"; an integer text greater than 0 reads as true.
     bool readBool(const QString& key, bool defaultValue) const;

@@ -37,28 +37,51 @@ ProjectCommands::ProjectCommands(const ProjectFileEnvironment& environment, Edit
     : m_env(environment), m_editor(editor), m_store(store) {}
 
 bool ProjectCommands::openProject(const QString& fileName, bool addToRecentList) {
-    if (!QFileInfo::exists(fileName)) {
+    if (!loadProject(fileName, fileName))
+        return false;
+    if (const QString directory = QFileInfo(fileName).absolutePath(); QDir(directory).exists())
+        m_projectDirectory = directory;
+    if (addToRecentList)
+        addRecentProject(fileName);
+    return true;
+}
+
+bool ProjectCommands::openRecoveryCopy(const QString& recoveryFile,
+                                       const QString& originalFileName) {
+    if (!loadProject(recoveryFile, originalFileName))
+        return false;
+    // The copy holds changes that the user's file does not: they stay
+    // unsaved until the user saves them.
+    m_env.document.markUnrecordedChange();
+    return true;
+}
+
+bool ProjectCommands::loadProject(const QString& file, const QString& projectFileName) {
+    if (!QFileInfo::exists(file)) {
         m_env.messages.Show(TQlxMessageKind::Error, "File does not exist.");
         return false;
     }
     if (!closeProject())
         return false;
-    if (!ReadProjectFile(fileName, TProjectFileReadMode::Check, m_env))
+    if (!ReadProjectFile(file, TProjectFileReadMode::Check, m_env))
         return false;
     m_env.setup.takeSettingsFromProject();
-    if (!ReadProjectFile(fileName, TProjectFileReadMode::Load, m_env)) {
+    if (!ReadProjectFile(file, TProjectFileReadMode::Load, m_env)) {
         m_env.setup.loadAll();
         return false;
     }
     ProjectDocument& document = m_env.document;
-    document.opened(fileName);
+    document.opened(projectFileName);
     m_editorOpenedForExisting = true;
-    setCaption(kProgramCaption + QStringLiteral(": ") + QFileInfo(fileName).fileName());
-    if (const QString directory = QFileInfo(fileName).absolutePath(); QDir(directory).exists())
-        m_projectDirectory = directory;
+    setCaption(projectFileName.isEmpty() ? kProgramCaption
+                                         : kProgramCaption + QStringLiteral(": ") +
+                                               QFileInfo(projectFileName).fileName());
     m_editor.showLoadedUtilityValues(document.customerInfo());
-    if (addToRecentList)
-        addRecentProject(fileName);
+    // A single-system project is worked on in the editing fields themselves.
+    if (!document.isMultiSystem()) {
+        m_editor.Transfer_Record_To_System(1);
+        m_editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    }
     return true;
 }
 
@@ -71,8 +94,9 @@ bool ProjectCommands::savePrompt() {
     case TQlxMessageAnswer::Cancel:
         return false;
     case TQlxMessageAnswer::Yes:
-        save();
-        return true;
+        // A save that did not happen (dialog cancelled, write failed) must not
+        // let the project be closed: its changes would be lost.
+        return save();
     default:
         return true;
     }

@@ -45,7 +45,12 @@ public:
     // the file is rejected (the reader has said why); the program settings
     // are then those of the store.
     bool openProject(const QString& fileName, bool addToRecentList);
-    // Asks "Save active project?" when there are unsaved changes; false when cancelled.
+    // A recovery copy opened as the project it was made of: under its
+    // original file name (empty for a project never saved) and modified, so
+    // that the work is kept until the user saves it.
+    bool openRecoveryCopy(const QString& recoveryFile, const QString& originalFileName);
+    // Asks "Save active project?" when there are unsaved changes; false when
+    // cancelled, or when "Yes" did not end in a saved project.
     bool closeProject();
     // A new project of type 0 (single-system) or 1 (multi-system).
     bool newProject(int projectType);
@@ -56,7 +61,9 @@ public:
     QString caption() const { return m_caption; }
     // The folder the open and save dialogs start in.
     QString projectDirectory() const { return m_projectDirectory; }
+    void setProjectDirectory(const QString& directory) { m_projectDirectory = directory; }
     bool editorOpenedForExisting() const { return m_editorOpenedForExisting; }
+    void setEditorOpenedForExisting(bool existing) { m_editorOpenedForExisting = existing; }
     const std::array<QString, 4>& recentProjects() const { return m_recentProjects; }
     void loadRecentProjects();
 
@@ -65,6 +72,9 @@ signals:
     void recentProjectsChanged();
 
 private:
+    // Closes the current project and reads `file` as the project saved under
+    // `projectFileName` (empty: never saved).
+    bool loadProject(const QString& file, const QString& projectFileName);
     // Whether the operation that closes the project may go on.
     bool savePrompt();
     bool checkSavable();

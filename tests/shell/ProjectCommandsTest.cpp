@@ -116,6 +116,9 @@ TEST_F(ProjectCommandsTest, ASingleSystemProjectKeepsOneSystem) {
         ASSERT_TRUE(open(QStringLiteral("single.QORBEProj"))) << lastMessage();
         EXPECT_EQ(context().document().SystemCount(), 1);
         EXPECT_EQ(context().document().projectType(), type == nullptr ? -1 : 0);
+        // Its system is in the editing fields, and nothing is changed yet.
+        EXPECT_EQ(context().editor().fieldText(PrmMotorPower), QStringLiteral("20.0"));
+        EXPECT_FALSE(context().document().isModified());
         const QString text =
             ProjectFileText(context().editor().utilityValues(), context().fileEnvironment());
         EXPECT_TRUE(text.contains(QStringLiteral("[PROJECT-TYPE]\r\n0\r\n")));
@@ -185,20 +188,47 @@ TEST_F(ProjectCommandsTest, SaveAsGivesTheNameTheProjectExtension) {
     EXPECT_EQ(messages().messages().size(), 1U);
 }
 
-TEST_F(ProjectCommandsTest, YesToTheSavePromptThenCancellingTheDialogClosesWithoutSaving) {
+TEST_F(ProjectCommandsTest, YesToTheSavePromptThenASaveThatDoesNotHappenKeepsTheProject) {
     ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
+    context().editor().storeSingleSystem(); // what leaving a page does
     edit();
+    // The save dialog is cancelled.
     m_chooser.answer.reset();
     messages().setNextAnswer(TQlxMessageAnswer::Yes);
-    EXPECT_TRUE(context().commands().closeProject());
-    EXPECT_FALSE(context().document().isActive());
-    EXPECT_EQ(m_chooser.proposed, QStringLiteral("Tessarine Energy Project"));
-
-    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
-    edit();
-    messages().setNextAnswer(TQlxMessageAnswer::Cancel);
     EXPECT_FALSE(context().commands().closeProject());
+    EXPECT_EQ(m_chooser.proposed, QStringLiteral("Tessarine Energy Project"));
     EXPECT_TRUE(context().document().isActive());
+    EXPECT_TRUE(context().document().isModified());
+
+    // The save fails: the folder of the chosen name does not exist.
+    m_chooser.answer = path(QStringLiteral("no-such-folder/project"));
+    writeFile(QStringLiteral("other.QORBEProj"), fanFile("0", 1));
+    messages().clear();
+    messages().setNextAnswer(TQlxMessageAnswer::Yes);
+    EXPECT_FALSE(open(QStringLiteral("other.QORBEProj")));
+    EXPECT_EQ(lastMessage(), "File Error.");
+    EXPECT_TRUE(context().document().isActive());
+    EXPECT_TRUE(context().document().fileName().isEmpty());
+    messages().setNextAnswer(TQlxMessageAnswer::Yes);
+    EXPECT_FALSE(context().commands().newProject(ProjectTypeMultiSystem));
+    EXPECT_FALSE(context().document().isMultiSystem());
+
+    // Yes with a save that completes, No and Cancel.
+    m_chooser.answer = path(QStringLiteral("kept"));
+    messages().setNextAnswer(TQlxMessageAnswer::Yes);
+    EXPECT_TRUE(context().commands().closeProject());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("kept.QORBEProj"))));
+    for (const TQlxMessageAnswer answer : {TQlxMessageAnswer::Cancel, TQlxMessageAnswer::No}) {
+        ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
+        edit();
+        messages().setNextAnswer(answer);
+        EXPECT_EQ(context().commands().closeProject(), answer == TQlxMessageAnswer::No);
+        EXPECT_EQ(context().document().isActive(), answer == TQlxMessageAnswer::Cancel);
+        if (answer == TQlxMessageAnswer::Cancel) {
+            messages().setNextAnswer(TQlxMessageAnswer::No);
+            ASSERT_TRUE(context().commands().closeProject());
+        }
+    }
 }
 
 // A new project after another one used to keep its customer information and

@@ -5,13 +5,12 @@
 // pressed page by page, and the restart as the last step of main.
 
 #include "AutoUpdate.h"
-#include "QlxMessages.h"
 #include "SettingsStore.h"
+#include "StandardErrorMessageService.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
-#include <cstdio>
 
 namespace {
 
@@ -20,17 +19,6 @@ void Report(const QByteArray& line) {
     if (report.open(QIODevice::Append))
         report.write(line + '\n');
 }
-
-// Messages go to standard error; nobody answers questions.
-class StandInMessages final : public QlxMessageService {
-public:
-    TQlxMessageAnswer Show(TQlxMessageKind, const std::string& text,
-                           TQlxMessageButtons buttons) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
-        return CautiousAnswer(buttons);
-    }
-    void Beep() override {}
-};
 
 // The button a user presses on each page of the update.
 void PressOn(AutoUpdateModel& model) {
@@ -59,7 +47,7 @@ int main(int argc, char** argv) {
         return 0;
 
     SettingsStore store(SettingsStore::openUserSettings(), false);
-    StandInMessages messages;
+    StandardErrorMessageService messages;
     AutoUpdate update(store, messages, QStringLiteral(SOLVANE_STANDIN_VERSION), nullptr);
     update.initialize();
     AutoUpdateModel& model = update.model();

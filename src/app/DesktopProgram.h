@@ -1,0 +1,53 @@
+#pragma once
+
+// The first running copy of the desktop program: everything it owns, built
+// in the order start-up needs, from the splash to the main window and the
+// windows it opens.
+
+#include "DesktopUrlOpener.h"
+#include "ProgramContext.h"
+#include "QtMessageService.h"
+#include "QtProjectFileDialogs.h"
+#include "QtRecoveryPrompt.h"
+#include "TLOADING.h"
+#include "UnavailableWindows.h"
+
+#include <QString>
+#include <memory>
+
+class AutoUpdate;
+class QSettings;
+class SolvaneApplication;
+class TForm1;
+
+class DesktopProgram {
+public:
+    // Shows the splash at once; `startFileName` is the absolute name of the
+    // file of the command line.
+    DesktopProgram(std::unique_ptr<QSettings> settings, const QString& startFileName);
+    ~DesktopProgram();
+    DesktopProgram(const DesktopProgram&) = delete;
+    DesktopProgram& operator=(const DesktopProgram&) = delete;
+
+    // Runs the program until the main window closes; the process's exit
+    // status (1 when the program cannot start).
+    int run(SolvaneApplication& application);
+    // Starts the new version when an update asked for it: the last step of
+    // the process, once the windows have closed and the single-instance lock
+    // is released.
+    void startPendingRestart();
+
+private:
+    QString m_startFileName;
+    TLOADING m_splash;
+    QtMessageService m_messages;
+    ProgramContext m_context;
+    QtProjectFileDialogs m_fileDialogs;
+    DesktopUrlOpener m_urls;
+    QtRecoveryPrompt m_recoveryPrompt;
+    std::unique_ptr<TForm1> m_mainWindow;
+    // The windows the main window opens, made after it as its children.
+    std::unique_ptr<AutoUpdate> m_update;
+    std::unique_ptr<UnavailableProgramSetup> m_programSetup;
+    std::unique_ptr<UnavailableEstimationWindow> m_estimation;
+};

@@ -1,0 +1,11 @@
+#include "SolvaneApplication.h"
+
+#include "FatalErrorGuard.h"
+
+SolvaneApplication::SolvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool SolvaneApplication::notify(QObject* receiver, QEvent* event) {
+    if (m_guard == nullptr)
+        return QApplication::notify(receiver, event);
+    return DeliverGuarded([&] { return QApplication::notify(receiver, event); }, *m_guard);
+}

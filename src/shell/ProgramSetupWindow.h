@@ -1,0 +1,21 @@
+#pragma once
+
+// Program Setup as the other windows open it: modal, on one of its pages,
+// with the settings loaded for the dialog. The main window opens it on
+// "Preferences"; the estimation window on "Carbon Footprint" and "Report
+// Layout".
+
+enum class ProgramSetupPage {
+    Preferences,
+    EfficiencySetup,
+    CustomEfficiency,
+    CarbonFootprint,
+    ReportLayout
+};
+
+class ProgramSetupWindow {
+public:
+    virtual ~ProgramSetupWindow() = default;
+    // Returns when the user closes the dialog.
+    virtual void showPage(ProgramSetupPage page) = 0;
+};

@@ -1,0 +1,588 @@
+#include "TForm1.h"
+
+#include "AutoUpdate.h"
+#include "ClickableLabel.h"
+#include "EstimationWindow.h"
+#include "MainWindowStatus.h"
+#include "ProgramArtwork.h"
+#include "ProgramContext.h"
+#include "ProgramLinks.h"
+#include "ProgramSetupWindow.h"
+#include "ProgramStartup.h"
+#include "ProjectFileDialogs.h"
+#include "QlxMessages.h"
+#include "RecentProjectsMenu.h"
+#include "RecoveryPrompt.h"
+#include "ShellLog.h"
+#include "TAboutBox.h"
+#include "TAppSel2.h"
+#include "TCalculatorForm.h"
+#include "TFm.h"
+#include "TFm2.h"
+#include "TLOADING.h"
+#include "UrlOpener.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum MenuIndex { FileMenu, ToolsMenu, HelpMenu };
+
+struct MenuInfo {
+    const char* name;
+    const char* caption;
+};
+
+constexpr MenuInfo kMenus[] = {
+    {"FileMenu", "&File"}, {"ToolsMenu", "&Tools"}, {"HelpMenu", "&Help"}};
+
+struct LiteratureInfo {
+    const char* name;
+    const char* caption;
+    const char* fileName;
+};
+
+constexpr LiteratureInfo kLiterature[] = {
+    {"LiteratureCatalog", "LX70 Catalog (PDF)", "LX70 Catalog.pdf"},
+    {"LiteraturePocketGuide", "LX70 Pocket Guide (PDF)", "LX70 Pocket Guide.pdf"},
+};
+
+const QString kProjectExtension = QString::fromLatin1(ProjectFileExtension);
+
+// The background picture under the main window's links.
+class BackgroundArea final : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        PaintArtworkFilling(painter, Artwork::Background, rect());
+    }
+};
+
+// A file dialog of this window is open while this lives.
+class DialogOpen {
+public:
+    explicit DialogOpen(int& count) : m_count(count) { ++m_count; }
+    ~DialogOpen() { --m_count; }
+    DialogOpen(const DialogOpen&) = delete;
+    DialogOpen& operator=(const DialogOpen&) = delete;
+
+private:
+    int& m_count;
+};
+
+} // namespace
+
+TForm1::TForm1(const MainWindowServices& services, const QString& startFileName, TLOADING* splash,
+               QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_context(services.context),
+      m_commands(services.context.commands()), m_startFileName(startFileName), m_splash(splash),
+      m_handOff(services.context.store()), m_poller(m_handOff, *this),
+      m_recovery(services.context, services.recoveryFolder) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(m_commands.caption());
+    m_commands.setSaveFileNameChooser(this);
+
+    createMenus();
+    createToolBar();
+    createCentralArea();
+    createStatusBar();
+    resize(800, 560);
+
+    const ProjectDocument& document = m_context.document();
+    connect(&document, &ProjectDocument::activeChanged, this, &TForm1::showStatus);
+    connect(&document, &ProjectDocument::projectTypeChanged, this, &TForm1::showStatus);
+    connect(&document, &ProjectDocument::customerInfoChanged, this, &TForm1::showStatus);
+    connect(&m_commands, &ProjectCommands::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&m_commands, &ProjectCommands::recentProjectsChanged, this,
+            &TForm1::showRecentProjects);
+    // A file deleted since the list last changed is hidden when the menu opens.
+    connect(menuOf(FileMenu), &QMenu::aboutToShow, this, &TForm1::showRecentProjects);
+    showStatus();
+    showRecentProjects();
+
+    m_splashTimer.setSingleShot(true);
+    m_splashTimer.setInterval(SplashTimeMs);
+    connect(&m_splashTimer, &QTimer::timeout, this, &TForm1::dismissSplash);
+}
+
+TForm1::~TForm1() {
+    m_commands.setSaveFileNameChooser(nullptr);
+}
+
+void TForm1::setWindows(const MainWindowWindows& windows) {
+    m_windows.emplace(windows);
+    AutoUpdate& update = windows.update;
+    m_updatePanel->setVisible(update.isUpdateAvailable());
+    connect(&update, &AutoUpdate::updateAvailableChanged, m_updatePanel, &QWidget::setVisible);
+    // Once the update dialog has closed; the save prompt may still keep the
+    // program open, and the new version then starts when it ends.
+    connect(&update, &AutoUpdate::restartRequested, this, &QWidget::close, Qt::QueuedConnection);
+    connect(&m_context.setup(), &ProgramSetupModel::loaded, &update, &AutoUpdate::initialize);
+}
+
+// --- Building the window ------------------------------------------------------------------
+
+void TForm1::createMenus() {
+    struct MenuItemInfo {
+        MenuIndex menu;
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool separatorBefore;
+        void (TForm1::*command)();
+        int recentIndex; // 1..4 for "Report 1" ... "Report 4"
+    };
+    static constexpr MenuItemInfo kItems[] = {
+        {FileMenu, "NewProject", "New Project", "Ctrl+N", false, &TForm1::newProject, 0},
+        {FileMenu, "ActiveProject", "Active Project", "Ctrl+A", false, &TForm1::showActiveProject,
+         0},
+        {FileMenu, "OpenProject", "&Open Project", "Ctrl+O", true, &TForm1::openProjectWithDialog,
+         0},
+        {FileMenu, "SaveProjectAs", "Save Project As...", "F3", true, &TForm1::saveProjectAs, 0},
+        {FileMenu, "SaveProject", "&Save Project", "F2", false, &TForm1::saveProject, 0},
+        {FileMenu, "CloseProject", "Close Project", "", true, &TForm1::closeProjectCommand, 0},
+        {FileMenu, "ProgramSetup", "Program Setup", "F5", true, &TForm1::showProgramSetup, 0},
+        {FileMenu, "HIS1", "Report 1", "", true, nullptr, 1},
+        {FileMenu, "HIS2", "Report 2", "", false, nullptr, 2},
+        {FileMenu, "HIS3", "Report 3", "", false, nullptr, 3},
+        {FileMenu, "HIS4", "Report 4", "", false, nullptr, 4},
+        {FileMenu, "ExitProgram", "Exit Program", "Alt+X", true, nullptr, 0},
+        {ToolsMenu, "Calculator", "Calculator", "", false, &TForm1::showCalculator, 0},
+        {ToolsMenu, "FormulasEnglish", "Formulas (English Units)", "", false,
+         &TForm1::showFormulasEnglish, 0},
+        {ToolsMenu, "FormulasMetric", "Formulas (Metric Units)", "", false,
+         &TForm1::showFormulasMetric, 0},
+        {HelpMenu, "HelpContents", "Contents and Index", "F1", false, &TForm1::showHelpContents, 0},
+        {HelpMenu, "VisitWeb", "Visit us on the Web", "", true, &TForm1::visitWebSite, 0},
+        {HelpMenu, "CheckForUpdate", "Check for Update", "", false, &TForm1::checkForUpdate, 0},
+        {HelpMenu, "About", "About", "", true, &TForm1::showAbout, 0},
+    };
+
+    for (std::size_t i = 0; i < m_menus.size(); ++i) {
+        m_menus[i] = menuBar()->addMenu(QString::fromUtf8(kMenus[i].caption));
+        m_menus[i]->setObjectName(QString::fromUtf8(kMenus[i].name));
+    }
+    for (const MenuItemInfo& item : kItems) {
+        QMenu* menu = menuOf(item.menu);
+        if (item.separatorBefore)
+            menu->addSeparator();
+        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+        action->setObjectName(QString::fromUtf8(item.name));
+        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        if (item.recentIndex > 0) {
+            m_recentItems[item.recentIndex - 1] = action;
+            action->setVisible(false);
+            const int index = item.recentIndex - 1;
+            connect(action, &QAction::triggered, this, [this, index] { openRecentProject(index); });
+        } else if (item.command != nullptr) {
+            connect(action, &QAction::triggered, this, item.command);
+        } else {
+            connect(action, &QAction::triggered, this, &QWidget::close);
+        }
+    }
+}
+
+void TForm1::createToolBar() {
+    struct ButtonInfo {
+        const char* name;
+        const char* caption;
+        Artwork icon;
+        void (TForm1::*command)();
+    };
+    static constexpr ButtonInfo kButtons[] = {
+        {"NewProjectButton", "New Project", Artwork::NewProjectTool, &TForm1::newProject},
+        {"OpenProjectButton", "Open Project", Artwork::OpenProjectTool,
+         &TForm1::openProjectWithDialog},
+        {"ActiveProjectButton", "Active Project", Artwork::ActiveProjectTool,
+         &TForm1::showActiveProject},
+    };
+    QToolBar* bar = addToolBar(QStringLiteral("Energy Estimator"));
+    bar->setObjectName(QStringLiteral("EnergyEstimator"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(32, 32));
+    bar->setMovable(false);
+    for (const ButtonInfo& info : kButtons) {
+        QAction* action =
+            bar->addAction(ArtworkIcon(info.icon, 32), QString::fromUtf8(info.caption));
+        action->setObjectName(QString::fromUtf8(info.name));
+        connect(action, &QAction::triggered, this, info.command);
+    }
+}
+
+void TForm1::createCentralArea() {
+    auto* area = new BackgroundArea;
+    area->setObjectName(QStringLiteral("Background"));
+
+    auto* web = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(MakerWebAddress()));
+    web->setObjectName(QStringLiteral("WebLink"));
+    web->setAccessibleName(MakerWebAddress());
+    connect(web, &QLabel::linkActivated, this, &TForm1::visitWebSite);
+
+    auto* title = new QLabel(QStringLiteral("Solvane for VFDs"));
+    title->setObjectName(QStringLiteral("ProgramTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 2.2);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setStyleSheet(QStringLiteral("color: #00497f;"));
+    auto* subtitle = new QLabel(QStringLiteral(
+        "Estimate the energy, money and CO2 a variable frequency drive saves on a fan or a "
+        "pump.\nStart a new project or open an existing one."));
+    subtitle->setObjectName(QStringLiteral("ProgramSubtitle"));
+
+    auto* literature = new ClickableLabel;
+    literature->setObjectName(QStringLiteral("LiteraturePicture"));
+    literature->setAccessibleName(QStringLiteral("Literature"));
+    literature->setToolTip(QStringLiteral("Click to view available literature"));
+    literature->setPixmap(ArtworkPixmap(Artwork::Literature, QSize(72, 72), devicePixelRatioF()));
+    literature->setCursor(Qt::PointingHandCursor);
+    connect(literature, &ClickableLabel::clicked, this, &TForm1::showLiteratureMenu);
+
+    m_literatureMenu = new QMenu(this);
+    m_literatureMenu->setObjectName(QStringLiteral("LiteratureMenu"));
+    for (const LiteratureInfo& info : kLiterature) {
+        QAction* action = m_literatureMenu->addAction(QString::fromUtf8(info.caption));
+        action->setObjectName(QString::fromUtf8(info.name));
+        const QString fileName = QString::fromUtf8(info.fileName);
+        connect(action, &QAction::triggered, this, [this, fileName] { openLiterature(fileName); });
+    }
+
+    auto* request = new QLabel(QStringLiteral("<a href=\"request\">Request Information</a>"));
+    request->setObjectName(QStringLiteral("RequestInformation"));
+    request->setAccessibleName(QStringLiteral("Request Information"));
+    request->setToolTip(QStringLiteral("Click to request information via e-mail"));
+    connect(request, &QLabel::linkActivated, this, &TForm1::requestInformation);
+
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(web);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(literature, 0, Qt::AlignBottom);
+    bottom->addStretch();
+    bottom->addWidget(request, 0, Qt::AlignBottom);
+
+    auto* layout = new QVBoxLayout(area);
+    layout->addLayout(top);
+    layout->addSpacing(24);
+    layout->addWidget(title);
+    layout->addWidget(subtitle);
+    layout->addStretch();
+    layout->addLayout(bottom);
+    setCentralWidget(area);
+}
+
+void TForm1::createStatusBar() {
+    const auto panel = [](const char* name) {
+        auto* label = new ClickableLabel;
+        label->setObjectName(QString::fromUtf8(name));
+        label->setContentsMargins(4, 0, 12, 0);
+        return label;
+    };
+    m_projectNamePanel = panel("ProjectNamePanel");
+    m_projectTypePanel = panel("ProjectTypePanel");
+    m_activityPanel = panel("ActivityPanel");
+    m_activityPanel->setCursor(Qt::PointingHandCursor);
+    connect(m_activityPanel, &ClickableLabel::clicked, this, &TForm1::showActiveProject);
+    m_updatePanel = panel("UpdatePanel");
+    m_updatePanel->setText(QStringLiteral("Update Available"));
+    m_updatePanel->setToolTip(QStringLiteral("Click here to update software"));
+    m_updatePanel->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    m_updatePanel->setCursor(Qt::PointingHandCursor);
+    m_updatePanel->hide();
+    connect(m_updatePanel, &ClickableLabel::clicked, this, &TForm1::checkForUpdate);
+
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->addWidget(m_projectNamePanel);
+    statusBar()->addWidget(m_projectTypePanel);
+    statusBar()->addWidget(m_activityPanel);
+    statusBar()->addPermanentWidget(m_updatePanel);
+}
+
+// --- What the window shows -------------------------------------------------------------
+
+void TForm1::showStatus() {
+    const MainWindowStatus status = StatusOf(m_context.document());
+    m_projectNamePanel->setText(status.projectName);
+    m_projectTypePanel->setText(status.projectType);
+    m_activityPanel->setText(status.activity);
+    m_activityPanel->setStyleSheet(status.active ? QStringLiteral("color: red;")
+                                                 : QStringLiteral("color: black;"));
+    for (QLabel* label : {m_projectNamePanel, m_projectTypePanel, m_activityPanel})
+        label->setAccessibleName(label->text());
+}
+
+void TForm1::showRecentProjects() {
+    const RecentProjectList items = RecentProjectsMenuItems(m_commands.recentProjects());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        m_recentItems[i]->setVisible(!items[i].isEmpty());
+        // A path is shown as it is: "&" is no mnemonic there.
+        if (!items[i].isEmpty())
+            m_recentItems[i]->setText(
+                QString(items[i]).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    }
+}
+
+void TForm1::showHelpTopic(const QString& topic) {
+    const QUrl page = m_services.help.pageOf(topic);
+    if (!page.isEmpty())
+        m_services.urls.openUrl(page);
+}
+
+void TForm1::keepUnsavedWork() {
+    m_recovery.update();
+}
+
+// --- Project commands --------------------------------------------------------------------
+
+bool TForm1::openProject(const QString& fileName, bool addToRecentList) {
+    if (!m_commands.openProject(fileName, addToRecentList))
+        return false;
+    qCInfo(lcShell).noquote() << "opened project" << fileName;
+    showOpenedProject();
+    return true;
+}
+
+void TForm1::showOpenedProject() {
+    windows().estimation.showForProject(EstimationWindow::Entry::OpenedProject);
+}
+
+bool TForm1::closeProject() {
+    return m_commands.closeProject();
+}
+
+void TForm1::newProject() {
+    if (!closeProject())
+        return;
+    if (!m_applicationSelection)
+        m_applicationSelection = std::make_unique<TAppSel2>(
+            [this](const QString& topic) { showHelpTopic(topic); }, this);
+    const std::optional<ApplicationChoice> choice = m_applicationSelection->choose();
+    if (!choice)
+        return;
+    m_commands.newProject(choice->projectType);
+    EstimationWindow& estimation = windows().estimation;
+    estimation.startNewProject(*choice);
+    estimation.showForProject(EstimationWindow::Entry::NewProject);
+}
+
+void TForm1::showActiveProject() {
+    if (m_context.document().isActive()) {
+        m_commands.setEditorOpenedForExisting(true);
+        windows().estimation.showForProject(EstimationWindow::Entry::ActiveProject);
+    } else if (m_context.messages().Show(
+                   TQlxMessageKind::Confirmation,
+                   "There is currently no project active. Start a new project by clicking on "
+                   "the \"New Project\" button.",
+                   TQlxMessageButtons::YesCancel) == TQlxMessageAnswer::Yes) {
+        newProject();
+    }
+}
+
+void TForm1::openProjectWithDialog() {
+    std::optional<QString> chosen;
+    {
+        const DialogOpen open(m_openDialogs);
+        chosen = m_services.fileDialogs.chooseOpenFileName(
+            {QStringLiteral("Open Tessarine Solvane File"),
+             ProjectFileFilter(QStringLiteral("Energy Files"), {kProjectExtension}),
+             m_commands.projectDirectory(),
+             {}});
+    }
+    if (chosen)
+        openProject(*chosen, true);
+}
+
+std::optional<QString> TForm1::chooseSaveFileName(const QString& proposedName) {
+    const DialogOpen open(m_openDialogs);
+    return m_services.fileDialogs.chooseSaveFileName(
+        {QStringLiteral("Save Tessarine Energy File File"),
+         ProjectFileFilter(QStringLiteral("Tessarine Energy File Files"), {kProjectExtension}),
+         m_commands.projectDirectory(), proposedName});
+}
+
+void TForm1::saveProjectAs() {
+    m_commands.saveAs();
+}
+
+void TForm1::saveProject() {
+    m_commands.save();
+}
+
+void TForm1::closeProjectCommand() {
+    closeProject();
+}
+
+void TForm1::showProgramSetup() {
+    windows().programSetup.showPage(ProgramSetupPage::Preferences);
+}
+
+void TForm1::openRecentProject(int index) {
+    openProject(m_commands.recentProjects()[index], false);
+}
+
+// --- Tools and help ------------------------------------------------------------------------
+
+void TForm1::showCalculator() {
+    if (!m_calculator)
+        m_calculator = std::make_unique<TCalculatorForm>(this);
+    m_calculator->show();
+    m_calculator->raise();
+    m_calculator->activateWindow();
+}
+
+void TForm1::showFormulasEnglish() {
+    if (!m_formulasEnglish)
+        m_formulasEnglish = std::make_unique<TFm>(m_context.messages(), this);
+    m_formulasEnglish->execOnFirstPage();
+}
+
+void TForm1::showFormulasMetric() {
+    if (!m_formulasMetric)
+        m_formulasMetric = std::make_unique<TFm2>(m_context.messages(), this);
+    m_formulasMetric->execOnFirstPage();
+}
+
+void TForm1::showHelpContents() {
+    showHelpTopic(QString::fromLatin1(HelpContentsTopic));
+}
+
+void TForm1::visitWebSite() {
+    m_services.urls.openUrl(QUrl(MakerWebAddress()));
+}
+
+void TForm1::checkForUpdate() {
+    windows().update.showUpdateDialog();
+}
+
+void TForm1::showAbout() {
+    if (!m_about)
+        m_about = std::make_unique<TAboutBox>(m_services.urls, this);
+    m_about->exec();
+}
+
+void TForm1::showLiteratureMenu(const QPoint& globalPosition) {
+    m_literatureMenu->popup(globalPosition);
+}
+
+void TForm1::openLiterature(const QString& fileName) {
+    const QString document = QDir(m_services.literatureFolder).filePath(fileName);
+    if (m_services.literatureFolder.isEmpty() || !QFileInfo::exists(document)) {
+        m_context.messages().Show(TQlxMessageKind::Information, "Unable to locate document.");
+        return;
+    }
+    m_services.urls.openUrl(QUrl::fromLocalFile(document));
+}
+
+void TForm1::requestInformation() {
+    if (m_context.messages().Show(TQlxMessageKind::Confirmation,
+                                  "Click \"OK\" to request information via e-mail.",
+                                  TQlxMessageButtons::OkCancel) == TQlxMessageAnswer::Ok)
+        m_services.urls.openUrl(QUrl(QStringLiteral("mailto:") + SalesEmailAddress()));
+}
+
+// --- Start-up and the end ------------------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        firstShow();
+    }
+}
+
+void TForm1::firstShow() {
+    ApplyStartupSettings(m_context, m_services.programFolder, m_services.defaultProjectFolder);
+    // The program settings were loaded when the program started; the update
+    // check reads its own now.
+    windows().update.initialize();
+    if (m_splash != nullptr)
+        m_splashTimer.start();
+    // The file of the command line goes the way of a file handed over by a
+    // second copy, on the very first start too.
+    if (!m_startFileName.isEmpty() && QFileInfo::exists(m_startFileName)) {
+        m_handOff.request(m_startFileName);
+        dismissSplash();
+    }
+    m_poller.start();
+    m_recovery.start();
+    // After the window is on the screen: the questions go over it.
+    QTimer::singleShot(0, this, &TForm1::askStartQuestions);
+    qCInfo(lcShell) << "main window shown";
+}
+
+void TForm1::askStartQuestions() {
+    offerRecovery();
+    // The first-start notice, then the check in the background: the start
+    // never waits for the network.
+    const AutoUpdateModel& update = windows().update.model();
+    if (update.AuInitialized() && update.AuFirstTimeStart())
+        dismissSplash(); // it stays on top and would cover the notice
+    windows().update.startUpCheck();
+}
+
+void TForm1::dismissSplash() {
+    m_splashTimer.stop();
+    if (m_splash != nullptr)
+        m_splash->hide();
+    MarkFirstRunDone(m_context);
+}
+
+void TForm1::offerRecovery() {
+    std::vector<RecoveryCopy> copies = FindRecoveryCopies(m_services.recoveryFolder);
+    std::erase_if(copies, [this](const RecoveryCopy& copy) {
+        return copy.projectFile == m_recovery.copy().projectFile;
+    });
+    if (copies.empty())
+        return;
+    dismissSplash(); // it stays on top and would cover the question
+    for (const RecoveryCopy& copy : copies)
+        qCInfo(lcShell).noquote() << "offering the recovery of" << copy.title();
+    // A recovered project is modified: this program's own copy keeps the work
+    // from the moment it is open.
+    OfferRecoveryCopies(copies, m_services.recoveryPrompt, [this](const RecoveryCopy& copy) {
+        if (!m_commands.openRecoveryCopy(copy.projectFile, copy.originalFileName))
+            return false;
+        showOpenedProject();
+        return true;
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!closeProject()) {
+        event->ignore();
+        return;
+    }
+    StoreProjectFolder(m_context);
+    if (m_calculator)
+        m_calculator->close();
+    event->accept();
+}
+
+// --- The hand-off --------------------------------------------------------------------------
+
+bool TForm1::canServeHandOff() const {
+    if (m_openDialogs > 0)
+        return false;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal == nullptr || modal == windows().estimation.widget();
+}
+
+bool TForm1::closeProjectForHandOff() {
+    return closeProject();
+}
+
+void TForm1::openHandedOffFile(const QString& fileName) {
+    windows().estimation.close();
+    openProject(fileName, false);
+}

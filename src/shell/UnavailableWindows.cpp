@@ -1,0 +1,12 @@
+#include "UnavailableWindows.h"
+
+#include "QlxMessages.h"
+
+void UnavailableEstimationWindow::showForProject(Entry entry) {
+    if (entry != Entry::OpenedProject)
+        m_messages.Show(TQlxMessageKind::Information, EstimationWindowUnavailableText);
+}
+
+void UnavailableProgramSetup::showPage(ProgramSetupPage) {
+    m_messages.Show(TQlxMessageKind::Information, ProgramSetupUnavailableText);
+}

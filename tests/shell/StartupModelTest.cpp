@@ -1,0 +1,211 @@
+#include "FileHandOff.h"
+#include "HandOffPoller.h"
+#include "MainWindowStatus.h"
+#include "ProgramContextFixture.h"
+#include "ProgramStartup.h"
+#include "RecentProjectsMenu.h"
+#include "SingleInstanceLock.h"
+#include "StartFileName.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+// Start-up without a screen: the command-line file, the single-instance lock,
+// the hand-off record and its poll, the settings of the first show, the
+// status bar texts and the recent-projects menu.
+
+namespace {
+
+TEST(StartFileNameTest, ArgumentsAreJoinedAndMadeAbsolute) {
+    struct Case {
+        QStringList arguments;
+        const char* joined;
+        const char* absolute;
+    };
+    const Case cases[] = {
+        {{"solvane"}, "", ""},
+        {{"solvane", "plant.QORBEProj"}, "plant.QORBEProj", "/work/plant.QORBEProj"},
+        {{"solvane", "My", "Plant.QORBEProj"}, "My Plant.QORBEProj", "/work/My Plant.QORBEProj"},
+        {{"solvane", "../other/a.QORBEProj"}, "../other/a.QORBEProj", "/other/a.QORBEProj"},
+        {{"solvane", "/abs/a.QORBEProj"}, "/abs/a.QORBEProj", "/abs/a.QORBEProj"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StartFileName(c.arguments), QString::fromUtf8(c.joined));
+        EXPECT_EQ(AbsoluteStartFileName(c.arguments, QStringLiteral("/work")),
+                  QString::fromUtf8(c.absolute));
+    }
+}
+
+TEST(SingleInstanceLockTest, ALiveHolderMakesASecondCopyAnUnwritableFolderDoesNot) {
+    QTemporaryDir folder;
+    const QString lockFile = InstanceLockFileName(folder.filePath(QStringLiteral("Energy.ini")));
+    EXPECT_EQ(lockFile, folder.filePath(QStringLiteral("Energy.ini.instance.lock")));
+    SingleInstanceLock first(lockFile);
+    ASSERT_EQ(first.acquire(), InstanceRole::First);
+    SingleInstanceLock second(lockFile);
+    EXPECT_EQ(second.acquire(), InstanceRole::Second);
+
+    // A file where the folder should be: the lock cannot be made at all.
+    QFile blocker(folder.filePath(QStringLiteral("not-a-folder")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    SingleInstanceLock unprotected(folder.filePath(QStringLiteral("not-a-folder/x.lock")));
+    EXPECT_EQ(unprotected.acquire(), InstanceRole::Unprotected);
+}
+
+// Timers need an application object.
+QCoreApplication& CoreApplication() {
+    static int argc = 1;
+    static char name[] = "shell_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* application = new QCoreApplication(argc, argv);
+    return *application;
+}
+
+class HandOffTest : public ProgramContextFixture, public HandOffTarget {
+protected:
+    void SetUp() override {
+        CoreApplication();
+        ProgramContextFixture::SetUp();
+        handOffRecord = std::make_unique<FileHandOff>(context().store());
+        pollerOf = std::make_unique<HandOffPoller>(*handOffRecord, *this);
+    }
+
+    bool canServeHandOff() const override { return !dialogOpen; }
+    bool closeProjectForHandOff() override { return context().commands().closeProject(); }
+    void openHandedOffFile(const QString& fileName) override {
+        inProgressWhileOpening = pollerOf->handOffInProgress();
+        opened << fileName;
+    }
+
+    // What a second copy writes, through a store of its own on the same file.
+    void requestFromSecondCopy(const QString& fileName) {
+        SettingsStore other(SettingsStore::openFile(settingsFile()), false);
+        FileHandOff(other).request(fileName);
+    }
+    QString existingFile() {
+        const QString name = path(QStringLiteral("plant.QORBEProj"));
+        QFile file(name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return name;
+    }
+
+    std::unique_ptr<FileHandOff> handOffRecord;
+    std::unique_ptr<HandOffPoller> pollerOf;
+    FileHandOff& handOff() { return *handOffRecord; }
+    HandOffPoller& poller() { return *pollerOf; }
+    bool dialogOpen = false;
+    bool inProgressWhileOpening = false;
+    QStringList opened;
+};
+
+TEST_F(HandOffTest, ARequestIsServedOnceAndOnlyWhenNoDialogIsInTheWay) {
+    const QString file = existingFile();
+    requestFromSecondCopy(file);
+    dialogOpen = true;
+    poller().poll();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(handOff().isPending());
+    EXPECT_TRUE(poller().isRunning());
+
+    dialogOpen = false;
+    poller().poll();
+    EXPECT_EQ(opened, QStringList{file});
+    EXPECT_TRUE(inProgressWhileOpening);
+    EXPECT_FALSE(poller().handOffInProgress());
+    EXPECT_FALSE(handOff().isPending());
+    poller().poll();
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(HandOffTest, MissingFilesCancelledRequestsAndAKeptProjectOpenNothing) {
+    requestFromSecondCopy(path(QStringLiteral("missing.QORBEProj")));
+    poller().poll();
+    EXPECT_FALSE(handOff().isPending());
+
+    // A second copy without a file cancels the request before it is served.
+    requestFromSecondCopy(existingFile());
+    requestFromSecondCopy({});
+    poller().poll();
+
+    // The user keeps the modified project: the request is consumed all the same.
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
+    context().document().setCustomerText(&CustomerInfo_Rec::Contact, QStringLiteral("Changed"));
+    requestFromSecondCopy(existingFile());
+    messages().setNextAnswer(TQlxMessageAnswer::Cancel);
+    poller().poll();
+    EXPECT_EQ(messages().messages().back().text, "Save active project?");
+    EXPECT_FALSE(handOff().isPending());
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(context().document().isActive());
+}
+
+TEST_F(HandOffTest, TheStartupSettingsAreReadAndWritten) {
+    const QString documents = path(QStringLiteral("documents"));
+    QDir().mkpath(documents);
+    writeRawSettings({{"PROGRAM/PROJECTPATH", "/no/such/folder"}, {"FHIS/H2", "/a.QORBEProj"}});
+    startProgram();
+    StartupSettings startup =
+        ApplyStartupSettings(context(), QStringLiteral("/opt/s/bin"), documents);
+    EXPECT_TRUE(startup.firstRun);
+    EXPECT_EQ(context().commands().projectDirectory(), documents);
+    EXPECT_EQ(context().commands().recentProjects()[1], QStringLiteral("/a.QORBEProj"));
+    auto raw = rawSettings();
+    EXPECT_EQ(raw->value("PROGRAM/PROGRAMPATH").toString(), QStringLiteral("/opt/s/bin/"));
+    EXPECT_EQ(raw->value("PROGRAM/PROGRAMVERSION").toString(), QStringLiteral("1.1.0.0"));
+    EXPECT_EQ(raw->value("REPORTNUM/QN1").toString(), QStringLiteral("1"));
+
+    MarkFirstRunDone(context());
+    context().commands().setProjectDirectory(path(QString()));
+    StoreProjectFolder(context());
+    startup = ApplyStartupSettings(context(), QStringLiteral("/opt/s/bin"), documents);
+    EXPECT_FALSE(startup.firstRun);
+    EXPECT_EQ(QDir(context().commands().projectDirectory()), QDir(path(QString())));
+}
+
+TEST_F(HandOffTest, TheStatusBarFollowsTheProject) {
+    MainWindowStatus status = StatusOf(context().document());
+    EXPECT_EQ(status.projectName, QStringLiteral("Project Name: <No Name>"));
+    EXPECT_EQ(status.projectType, QStringLiteral("Project Type: <Not Defined>"));
+    EXPECT_EQ(status.activity, QStringLiteral("Not Active"));
+    EXPECT_FALSE(status.active);
+
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeMultiSystem));
+    const struct {
+        const char* name;
+        const char* shown;
+    } names[] = {
+        {"Cooling plant", "Project Name: Cooling plant"},
+        {"12345678901234567890123456789012", "Project Name: 12345678901234567890123456789012"},
+        {"123456789012345678901234567890123", "Project Name: 12345678901234567890123456789012..."},
+    };
+    for (const auto& name : names) {
+        context().document().setCustomerText(&CustomerInfo_Rec::Project,
+                                             QString::fromUtf8(name.name));
+        EXPECT_EQ(StatusOf(context().document()).projectName, QString::fromUtf8(name.shown));
+    }
+    status = StatusOf(context().document());
+    EXPECT_EQ(status.projectType, QStringLiteral("Project Type: Multi System Project"));
+    EXPECT_EQ(status.activity, QStringLiteral("Active"));
+    messages().setNextAnswer(TQlxMessageAnswer::No);
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
+    EXPECT_EQ(StatusOf(context().document()).projectType,
+              QStringLiteral("Project Type: Single System Project"));
+}
+
+TEST(RecentProjectsMenuTest, RepeatedAndMissingEntriesAreHiddenInTheirPlaces) {
+    QTemporaryDir folder;
+    const QString a = folder.filePath(QStringLiteral("a.QORBEProj"));
+    const QString b = folder.filePath(QStringLiteral("b.QORBEProj"));
+    for (const QString& name : {a, b}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString gone = folder.filePath(QStringLiteral("gone.QORBEProj"));
+    EXPECT_EQ(RecentProjectsMenuItems({a, a, gone, b}),
+              (RecentProjectList{a, QString(), QString(), b}));
+    EXPECT_EQ(RecentProjectsMenuItems({QString(), b, b, a}),
+              (RecentProjectList{QString(), b, QString(), a}));
+}
+
+} // namespace
