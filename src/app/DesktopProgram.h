@@ -6,6 +6,7 @@
 
 #include "DesktopUrlOpener.h"
 #include "ProgramContext.h"
+#include "ProgramSetupDialog.h"
 #include "QtMessageService.h"
 #include "QtProjectFileDialogs.h"
 #include "QtRecoveryPrompt.h"
@@ -48,6 +49,6 @@ private:
     std::unique_ptr<TForm1> m_mainWindow;
     // The windows the main window opens, made after it as its children.
     std::unique_ptr<AutoUpdate> m_update;
-    std::unique_ptr<UnavailableProgramSetup> m_programSetup;
+    std::unique_ptr<ProgramSetupDialog> m_programSetup;
     std::unique_ptr<UnavailableEstimationWindow> m_estimation;
 };

@@ -140,7 +140,6 @@ void ProgramSetupModel::loadAll() {
     loadReportTexts();
     loadMeasurementUnits();
     announceChanges(before, false);
-    emit loaded();
 }
 
 void ProgramSetupModel::loadForDialog() {
@@ -155,7 +154,6 @@ void ProgramSetupModel::loadForDialog() {
         loadMeasurementUnits();
     }
     announceChanges(before, false);
-    emit loaded();
 }
 
 void ProgramSetupModel::save() {

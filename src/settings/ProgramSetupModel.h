@@ -142,10 +142,6 @@ signals:
     void settingsChanged();
     // A value that the open project carries in its file changed.
     void projectSettingsChanged();
-    // The settings were read from the store again (load all, load for the
-    // dialog): what keeps settings of its own there (the update check) reads
-    // them again too.
-    void loaded();
 
 private:
     // The state whose changes an operation announces when it ends.

@@ -5,13 +5,7 @@
 // "Preferences"; the estimation window on "Carbon Footprint" and "Report
 // Layout".
 
-enum class ProgramSetupPage {
-    Preferences,
-    EfficiencySetup,
-    CustomEfficiency,
-    CarbonFootprint,
-    ReportLayout
-};
+#include "ProgramSetupPage.h"
 
 class ProgramSetupWindow {
 public:

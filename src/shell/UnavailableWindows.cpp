@@ -6,7 +6,3 @@ void UnavailableEstimationWindow::showForProject(Entry entry) {
     if (entry != Entry::OpenedProject)
         m_messages.Show(TQlxMessageKind::Information, EstimationWindowUnavailableText);
 }
-
-void UnavailableProgramSetup::showPage(ProgramSetupPage) {
-    m_messages.Show(TQlxMessageKind::Information, ProgramSetupUnavailableText);
-}

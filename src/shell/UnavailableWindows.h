@@ -1,11 +1,10 @@
 #pragma once
 
-// Stand-ins for the windows this version of the program does not have yet:
-// the estimation window and Program Setup. Each says plainly that it is not
-// available when the user asks for it.
+// A stand-in for the window this version of the program does not have yet:
+// the estimation window. It says plainly that it is not available when the
+// user asks for it.
 
 #include "EstimationWindow.h"
-#include "ProgramSetupWindow.h"
 
 class QlxMessageService;
 
@@ -24,18 +23,7 @@ private:
     QlxMessageService& m_messages;
 };
 
-class UnavailableProgramSetup final : public ProgramSetupWindow {
-public:
-    explicit UnavailableProgramSetup(QlxMessageService& messages) : m_messages(messages) {}
-    void showPage(ProgramSetupPage) override;
-
-private:
-    QlxMessageService& m_messages;
-};
-
 // The texts the stand-ins show.
 inline constexpr const char* EstimationWindowUnavailableText =
     "The estimation window is not available in this version of the program. The project "
     "is open: it can be saved, and solvane-cli analyzes it and writes its report.";
-inline constexpr const char* ProgramSetupUnavailableText =
-    "Program Setup is not available in this version of the program.";
