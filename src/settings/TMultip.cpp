@@ -286,7 +286,7 @@ LimitedPlainTextEdit* TMultip::createReportText(const char* name, const char* ca
 QPushButton* TMultip::createResetButton(const char* name, const char* hint,
                                         void (ProgramSetupModel::*reset)()) {
     QPushButton* button = CreateButton("&Reset", name, hint);
-    connect(button, &QPushButton::clicked, this, [this, reset] { (m_model.*reset)(); });
+    connect(button, &QPushButton::clicked, &m_model, reset);
     return button;
 }
 
