@@ -52,6 +52,81 @@ inline constexpr EditorCaption YearlyChoice{"rdoStp3_EditSyst_UtilMotrPowrRebtIn
 inline constexpr EditorCaption ProjectOneTimeChoice{"Incentive01", "One-time"};
 inline constexpr EditorCaption ProjectYearlyChoice{"Incentive02", "Yearly"};
 
+// --- Step 2, "Utility Information" -------------------------------------------------------
+inline constexpr EditorCaption UtilityNameLabel{"lblStp2_UtilName", "Utility:"};
+inline constexpr EditorCaption AlternateRateLabel{"lblStp2_UtilAltrRate", "Alternate Rate:"};
+inline constexpr EditorCaption ProjectRebateLabel{"lblStp2_UtilRebt", "Utility Rebate:"};
+inline constexpr EditorCaption DemandChargeLabel{"lblStp2_UtilDmndChrg", "Demand Charge:"};
+inline constexpr EditorCaption KvaKwLabel{"lblStp2_KvaKw", "Demand Charges and Rebates are per:"};
+inline constexpr EditorCaption UtilityNameDescription{"lblStp2_UtilName_Desc",
+                                                      "Name of the utility."};
+inline constexpr EditorCaption UtilityRateDescription{
+    "lblStp2_UtilRate_Desc", "Rate the utility company charges for your electricity."};
+inline constexpr EditorCaption AlternateRateDescription{
+    "lblStp2_UtilAltrRate_Desc",
+    "Alternative rate, e.g, a \"night rate\", \"off-peak rate\", \"summer rate\", etc. When the "
+    "utility charges a different rate at certain times of the day or year."};
+inline constexpr EditorCaption ProjectRebateDescription{
+    "lblStp2_UtilRebt_Desc",
+    "Some utilities offer a one-time incentive for customers that install a drive system."};
+inline constexpr EditorCaption DemandChargeDescription{
+    "lblStp2_UtilDmndChrg_Desc",
+    "In many industrial settings, the utility charges customers not only for the total amount of "
+    "power used, but also for the maximum demand. (Average maximum power drawn over the billing "
+    "period)."};
+inline constexpr EditorCaption Disclaimer{
+    "lblStp2_Disclaimer",
+    "DISCLAIMER: Software to be used for estimation purposes only. The results of this estimation "
+    "may not represent the actual installed system due to insufficient system data and / or "
+    "limits of the estimating software."};
+inline constexpr EditorCaption UtilityRestoreButton{"btnStp2_Restore", "&Restore"};
+
+// --- Step 3, the system editor ----------------------------------------------------------
+inline constexpr EditorCaption SystemEditorTitle{"lblStp3_EditSyst_Title", "System Information"};
+inline constexpr EditorCaption SystemDataTitle{"lblStp3_EditSyst_SystData", "System Data"};
+inline constexpr EditorCaption SystemNameLabel{"lblStp3_EditSyst_SystIden", "Name:"};
+inline constexpr EditorCaption ApplicationTypeLabel{"lblStp3_EditSyst_AppType", "Type:"};
+inline constexpr EditorCaption AutoSearchCaption{"AutoSearch", "Automatic catalog reference"};
+inline constexpr EditorCaption BypassCaption{"Bypass_Option", "Bypass"};
+// The motor type list has no caption on screen; this is what a screen reader says.
+inline constexpr const char* MotorTypeAccessibleName = "Motor Type";
+inline constexpr const char* MotorPowerRebateUnitAccessibleName = "Utility Incentive per";
+inline constexpr const char* FlowPercentLabelAccessibleName = "Flow Label";
+
+// --- Step 3, hours of operation and duty cycle ------------------------------------------
+inline constexpr EditorCaption DaysAndWeeksChoice{"YearSelect1", "1"};
+inline constexpr EditorCaption YearlyHoursChoice{"YearSelect2", "2"};
+inline constexpr EditorCaption FlowColumnTitle{"lblStp3_EditSyst_FlowPerc", "Flow"};
+inline constexpr EditorCaption TimeColumnTitle{"lblStp3_EditSyst_FlowTime", "Time"};
+inline constexpr EditorCaption AlternateColumnTitle{"lblStp3_EditSyst_Alt", "Alt."};
+inline constexpr EditorCaption TotalSeparator{"lblStp3_EditSyst_TotlSepr", "______ +"};
+inline constexpr EditorCaption WetBulbTitle{"lblStp3_EditSyst_WetBulbTemp", "Wet Bulb Temp. (F)"};
+inline constexpr EditorCaption DutyCycleRestoreButton{"RestoreButton", "&Restore"};
+inline constexpr EditorCaption DutyCycleGraphButton{"DutyCycleButton", "Graph"};
+// The wet-bulb captions of rows 1 to 10 (lblStp3_EditSyst_WetBulbTemp1 ... 10).
+inline constexpr const char* WetBulbRows[] = {"< 40",    "40 - 45", "46 - 50", "51 - 55", "56 - 60",
+                                              "61 - 65", "66 - 70", "71 - 75", "76 - 80", "> 80"};
+// The accessible names of a duty-cycle row's controls, followed by the row's flow.
+inline constexpr const char* FlowRowAccessibleName = "Flow % of row";
+inline constexpr const char* TimeRowAccessibleName = "Time % of row";
+inline constexpr const char* AlternateRowAccessibleName = "Alternate rate of row";
+
+// --- Hints (tool tips) by objectName ------------------------------------------------------
+inline constexpr EditorCaption UtilityRestoreHint{"btnStp2_Restore",
+                                                  "Restore default values for utility information"};
+inline constexpr EditorCaption DutyCycleRestoreHint{
+    "RestoreButton", "Restore default values for Duty Cycle percentages"};
+inline constexpr EditorCaption DutyCycleGraphHint{"DutyCycleButton", "Enlarge duty cycle graph"};
+inline constexpr EditorCaption DaysAndWeeksHint{"YearSelect1",
+                                                "Enter operation time in hours, days and weeks"};
+inline constexpr EditorCaption YearlyHoursHint{"YearSelect2",
+                                               "Enter operation time in total yearly hours"};
+inline constexpr EditorCaption Hints[] = {UtilityRestoreHint, DutyCycleRestoreHint,
+                                          DutyCycleGraphHint, DaysAndWeeksHint, YearlyHoursHint};
+inline constexpr const char* FlowRowHint = "Enter flow rate in percentage";
+inline constexpr const char* TimeRowHint = "Enter duty cycle percentage, total 100%";
+inline constexpr const char* AlternateRowHint = "Check to select off-peak/alternate rate";
+
 // --- Captions of the "Main System Data" tab of the Step 3 overview ------------------------
 inline constexpr EditorCaption CatalogNumberCaption{"lblStp3_ProjMgmt_CataNumb", "Catalog #:"};
 inline constexpr EditorCaption InstallCostCaption{"lblStp3_ProjMgmt_DrivInstCost", "Install Cost:"};
@@ -118,6 +193,33 @@ inline constexpr EditorCaption All[] = {
     UtilityRebateCaption,
     DriveSystemCaption,
     PresentSystemCaption,
+    UtilityNameLabel,
+    AlternateRateLabel,
+    ProjectRebateLabel,
+    DemandChargeLabel,
+    KvaKwLabel,
+    UtilityNameDescription,
+    UtilityRateDescription,
+    AlternateRateDescription,
+    ProjectRebateDescription,
+    DemandChargeDescription,
+    Disclaimer,
+    UtilityRestoreButton,
+    SystemEditorTitle,
+    SystemDataTitle,
+    SystemNameLabel,
+    ApplicationTypeLabel,
+    AutoSearchCaption,
+    BypassCaption,
+    DaysAndWeeksChoice,
+    YearlyHoursChoice,
+    FlowColumnTitle,
+    TimeColumnTitle,
+    AlternateColumnTitle,
+    TotalSeparator,
+    WetBulbTitle,
+    DutyCycleRestoreButton,
+    DutyCycleGraphButton,
 };
 
 // --- List contents: each item carries the code the system record stores ----------------
@@ -144,6 +246,8 @@ inline constexpr ListItem PumpFlowControls[] = {{"None (Across-the-Line)", FlowC
                                                 {nullptr, 2},
                                                 {nullptr, 3}};
 inline constexpr int CustomCurve1Code = 2;
+// What a new project selects in both lists: "Inlet Vane" and "Throttling Valve".
+inline constexpr int NewProjectFlowControlCode = 0;
 // What GetSystemFlowControl says when the system's flow control has no item.
 inline constexpr const char* UnknownFlowControl = "Bypass";
 
@@ -155,6 +259,8 @@ template <std::size_t N> constexpr const char* TextAt(const char* const (&texts)
 }
 inline constexpr const char* VoltageUnit = "V";
 inline constexpr const char* MotorTypes[] = {"AC Induction Motor", "PM Motor"};
+// KvaKw: the basis of demand charges and rebates, by position.
+inline constexpr const char* DemandBases[] = {"kW", "kVA"};
 
 // The texts of the rebate unit list: currency symbol, "/" and the power unit
 // (code 0) or this text (code 1).

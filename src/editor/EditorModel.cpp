@@ -226,6 +226,23 @@ void EditorModel::Set_Fields(TInitializeEditMode mode) {
 
 // --- Between the window and the project -------------------------------------------------------
 
+void EditorModel::showNewProjectDefaults(int applicationType) {
+    SystemEditorModel::Controls controls = m_systemEditor.controls();
+    controls.autoSearch = false;
+    controls.bypass = false;
+    controls.motorPowerRebateOneTime = true;
+    controls.motorPowerRebateUnit = RebatePerPowerUnit;
+    controls.voltagePosition = 0;
+    if (applicationType >= 0)
+        controls.applicationType = SystemEditorModel::offeredApplicationType(applicationType);
+    controls.flowControlCodes = {EditorCaptions::NewProjectFlowControlCode,
+                                 EditorCaptions::NewProjectFlowControlCode};
+    m_systemEditor.setControls(controls);
+    m_utilityInformation.show(m_utilityInformation.utilityName(),
+                              m_utilityInformation.kvaKwPosition(), true);
+    m_dutyCycle.restoreDefaults(controls.applicationType);
+}
+
 void EditorModel::showLoadedUtilityValues(const CustomerInfo_Rec& info) {
     m_utilityInformation.show(info.Utility_Name, info.Kw_Kva != 0 ? 1 : 0,
                               info.Utility_IncentiveRebateInterval != RebateIntervalYearly);
@@ -261,9 +278,9 @@ void EditorModel::Transfer_Record_To_System(int n) {
     controls.motorTypePosition = system->Motor_Type();
     controls.catalogNumber = QString::fromStdString(system->Catalog_Number());
     if (type == ApplicationTypeFan || type == ApplicationTypePump)
-        controls.flowControlCode = m_systemEditor.hasFlowControlItem(type, system->Flow_Control())
-                                       ? system->Flow_Control()
-                                       : -1;
+        controls.flowControlCodes[static_cast<std::size_t>(type)] =
+            m_systemEditor.hasFlowControlItem(type, system->Flow_Control()) ? system->Flow_Control()
+                                                                            : -1;
     else
         system->SetFlow_Control(FlowControlNone); // a cooling tower runs across the line
     DutyCycleModel::Rows rows = m_dutyCycle.rows();
@@ -315,10 +332,11 @@ void EditorModel::buildRecord(TQlxEnergySystem& record) {
     record.SetBypass_Required(controls.bypass ? 1 : 0);
     record.SetMotor_Type(static_cast<std::uint16_t>(controls.motorTypePosition));
     record.SetCatalog_Number(controls.catalogNumber.toStdString());
-    const int flowControl = type == ApplicationTypeFan || type == ApplicationTypePump
-                                ? (controls.flowControlCode >= 0 ? controls.flowControlCode
-                                                                 : kFlowControlWithoutSelection)
-                                : FlowControlNone;
+    int flowControl = FlowControlNone;
+    if (type == ApplicationTypeFan || type == ApplicationTypePump) {
+        const int selected = controls.flowControlCodes[static_cast<std::size_t>(type)];
+        flowControl = selected >= 0 ? selected : kFlowControlWithoutSelection;
+    }
     record.SetFlow_Control(flowControl);
     record.SetFlow_IsAcrossTheLine(flowControl == FlowControlNone);
     for (int row = 1; row <= FlowPercentCount; ++row) {

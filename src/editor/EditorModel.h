@@ -59,6 +59,8 @@ public:
     const EditorUnitLabels& labels() const { return m_labels; }
     const StoredSystemTexts& systemTexts() const { return m_systemTexts; }
     ParameterFieldSet& parameterFields() { return m_parameterFields; }
+    // The open project (whose type decides what the editor offers).
+    const ProjectDocument& document() const { return m_document; }
 
     // --- The number edits as the user works them ------------------------------------------
     // The text of the edit bound to parameter n.
@@ -109,6 +111,13 @@ public:
     // Leaving a page of a single-system project: the window's values into
     // system 1, added when the project has none yet.
     void storeSingleSystem();
+    // A project just created: no drive search or bypass, one-time incentives
+    // per unit of power, the first voltage, the application type chosen for
+    // the project (-1 keeps the selected one, as a multi-system project does)
+    // with its default duty cycle, and code 0 in both flow-control lists
+    // ("Inlet Vane", "Throttling Valve"). Every other input keeps what it
+    // shows; nothing becomes a command.
+    void showNewProjectDefaults(int applicationType);
     // Opening a project: the utility values of its project information into
     // the Step 2 and rebate controls and their parameters.
     void showLoadedUtilityValues(const CustomerInfo_Rec& info);

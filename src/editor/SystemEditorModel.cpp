@@ -17,6 +17,29 @@ void SystemEditorModel::setControls(const Controls& controls) {
     emit changed();
 }
 
+namespace {
+
+// The application types with a flow-control list index Controls::flowControlCodes.
+bool HasFlowControlList(int applicationType) {
+    return applicationType == ApplicationTypeFan || applicationType == ApplicationTypePump;
+}
+
+} // namespace
+
+int SystemEditorModel::flowControlCode() const {
+    return HasFlowControlList(m_controls.applicationType)
+               ? m_controls.flowControlCodes[static_cast<std::size_t>(m_controls.applicationType)]
+               : -1;
+}
+
+void SystemEditorModel::setFlowControlCode(int code) {
+    if (!HasFlowControlList(m_controls.applicationType))
+        return;
+    Controls controls = m_controls;
+    controls.flowControlCodes[static_cast<std::size_t>(controls.applicationType)] = code;
+    setControls(controls);
+}
+
 int SystemEditorModel::offeredApplicationType(int applicationType) {
     const bool offered = std::any_of(std::begin(EditorCaptions::ApplicationTypes),
                                      std::end(EditorCaptions::ApplicationTypes),
@@ -62,7 +85,7 @@ QString SystemEditorModel::flowControlItemText(int applicationType, int code) co
 }
 
 QString SystemEditorModel::flowControlText() const {
-    return flowControlItemText(m_controls.applicationType, m_controls.flowControlCode);
+    return flowControlItemText(m_controls.applicationType, flowControlCode());
 }
 
 QString SystemEditorModel::motorTypeText() const {

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -20,11 +21,14 @@ class SystemEditorModel final : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        int applicationType = 0;               // the code of the selected AppType item, -1 for none
-        int flowControlCode = FlowControlNone; // of the type's flow-control list, -1 for none
-        int motorTypePosition = 0;             // cbMotorType
-        int voltagePosition = 0;               // VoltageClass
-        bool motorPowerRebateOneTime = true;   // rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime
+        int applicationType = 0; // the code of the selected AppType item, -1 for none
+        // The code selected in FanFlowControl and in PumpFlowControl (-1 for
+        // none): each list keeps its own selection, so that trying another
+        // application type and coming back finds the flow control as it was.
+        std::array<int, 2> flowControlCodes{FlowControlNone, FlowControlNone};
+        int motorTypePosition = 0;           // cbMotorType
+        int voltagePosition = 0;             // VoltageClass
+        bool motorPowerRebateOneTime = true; // rdoStp3_EditSyst_UtilMotrPowrRebtIntr_OneTime
         int motorPowerRebateUnit = 0; // code of cboStp3_EditSyst_UtilMotrPowrRebt_Unit, -1 none
         QString systemIdentification; // SystemIndentification
         QString catalogNumber;        // CatNumber
@@ -46,6 +50,12 @@ public:
         controls.*control = std::move(value);
         setControls(controls);
     }
+
+    // The code selected in the flow-control list of the selected type; -1 for
+    // none or a type without a list.
+    int flowControlCode() const;
+    // The user chose `code` in the flow-control list of the selected type.
+    void setFlowControlCode(int code);
 
     // Selects the AppType item of the type (none for a type the list does not
     // offer, the cooling tower); the window shows that type's controls.

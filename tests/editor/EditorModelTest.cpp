@@ -147,7 +147,7 @@ TEST_F(EditorModelTest, TransferRecordToSystemLoadsTheSystemIntoParametersAndCon
     editor.Transfer_Record_To_System(2);
     const SystemEditorModel& system = editor.systemEditor();
     EXPECT_EQ(system.controls().applicationType, 1);
-    EXPECT_EQ(system.controls().flowControlCode, 2);
+    EXPECT_EQ(system.flowControlCode(), 2);
     EXPECT_EQ(system.flowControlText(), "Magnetic coupling");
     EXPECT_EQ(system.motorTypeText(), "PM Motor");
     EXPECT_EQ(system.voltageText(), "480");
@@ -195,7 +195,7 @@ TEST_F(EditorModelTest, UpdateRecordSystemStoresWhatTheWindowShows) {
     editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
 
     editor.chooseApplicationType(ApplicationTypePump);
-    editor.systemEditor().set(&SystemEditorModel::Controls::flowControlCode, -1);
+    editor.systemEditor().setFlowControlCode(-1);
     editor.systemEditor().set(&SystemEditorModel::Controls::systemIdentification,
                               QStringLiteral("Chiller pump"));
     editor.systemEditor().set(&SystemEditorModel::Controls::catalogNumber,
@@ -335,6 +335,65 @@ TEST_F(EditorModelTest, ChoosingAnApplicationTypeRestoresItsDutyCycleLoadingOneD
     EXPECT_EQ(editor.dutyCycle().flowPercentLabel(1), "");
     EXPECT_TRUE(editor.dutyCycle().peak(1)); // a restore leaves the alternate rate
     EXPECT_EQ(editor.dutyCycle().totalText(), "100%");
+}
+
+TEST_F(EditorModelTest, EachFlowControlListKeepsItsOwnSelection) {
+    ProgramContext& c = context();
+    StartFans(c, 1);
+    c.document().system(1)->SetFlow_Control(1); // "Outlet Damper", which pumps do not have
+    EditorModel& editor = c.editor();
+    editor.Transfer_Record_To_System(1);
+    SystemEditorModel& system = editor.systemEditor();
+    ASSERT_EQ(system.flowControlText(), "Outlet Damper");
+    editor.chooseApplicationType(ApplicationTypePump);
+    EXPECT_EQ(system.flowControlText(), "None (Across-the-Line)"); // the pump list's own
+    system.setFlowControlCode(0);
+    EXPECT_EQ(system.flowControlText(), "Throttling Valve");
+    editor.chooseApplicationType(ApplicationTypeFan);
+    EXPECT_EQ(system.flowControlText(), "Outlet Damper");
+    ASSERT_TRUE(editor.Update_Record_System(1));
+    EXPECT_EQ(c.document().system(1)->Flow_Control(), 1);
+}
+
+TEST_F(EditorModelTest, ANewProjectStartsFromItsDefaultsAndKeepsTheOtherInputs) {
+    ProgramContext& c = context();
+    EditorModel& editor = c.editor();
+    SystemEditorModel& system = editor.systemEditor();
+    system.set(&SystemEditorModel::Controls::autoSearch, true);
+    system.set(&SystemEditorModel::Controls::bypass, true);
+    system.set(&SystemEditorModel::Controls::motorPowerRebateOneTime, false);
+    system.set(&SystemEditorModel::Controls::motorPowerRebateUnit, RebatePerSystem);
+    system.set(&SystemEditorModel::Controls::voltagePosition, 2);
+    system.set(&SystemEditorModel::Controls::systemIdentification, QStringLiteral("Kept"));
+    editor.utilityInformation().show(QStringLiteral("Kept Utility"), 1, false);
+    editor.setFieldText(PrmFirstFlowTime, QStringLiteral("50"));
+    editor.setFieldText(PrmMotorPower, QStringLiteral("75.0"));
+
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    editor.showNewProjectDefaults(ApplicationTypePump);
+    const SystemEditorModel::Controls& controls = system.controls();
+    EXPECT_FALSE(controls.autoSearch);
+    EXPECT_FALSE(controls.bypass);
+    EXPECT_TRUE(controls.motorPowerRebateOneTime);
+    EXPECT_EQ(controls.motorPowerRebateUnit, RebatePerPowerUnit);
+    EXPECT_EQ(controls.voltagePosition, 0);
+    EXPECT_EQ(controls.applicationType, ApplicationTypePump);
+    EXPECT_EQ(system.flowControlText(), "Throttling Valve");
+    EXPECT_TRUE(editor.utilityInformation().incentiveOneTime());
+    EXPECT_EQ(editor.fieldText(PrmFirstFlowTime), "1");
+    EXPECT_EQ(editor.dutyCycle().totalText(), "100%");
+    EXPECT_EQ(controls.systemIdentification, "Kept");
+    EXPECT_EQ(editor.utilityInformation().utilityName(), "Kept Utility");
+    EXPECT_EQ(editor.utilityInformation().kvaKwPosition(), 1);
+    EXPECT_EQ(editor.fieldText(PrmMotorPower), "75.0");
+    EXPECT_FALSE(c.document().isModified());
+
+    // A multi-system project keeps the type the list shows.
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeMultiSystem));
+    editor.showNewProjectDefaults(-1);
+    EXPECT_EQ(controls.applicationType, ApplicationTypePump);
+    editor.chooseApplicationType(ApplicationTypeFan);
+    EXPECT_EQ(system.flowControlText(), "Inlet Vane");
 }
 
 TEST_F(EditorModelTest, TheDutyCycleCheck) {
