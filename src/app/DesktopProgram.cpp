@@ -54,7 +54,18 @@ int DesktopProgram::run(SolvaneApplication& application) {
                                             QString::fromLatin1(ProgramVersion), &mainWindow);
     m_programSetup =
         std::make_unique<ProgramSetupDialog>(m_context.setup(), m_messages, &mainWindow);
-    m_estimation = std::make_unique<UnavailableEstimationWindow>(m_messages);
+    m_estimation = std::make_unique<FanFormEstimationWindow>(m_context, &mainWindow);
+    EstimationWindowServices estimationServices;
+    estimationServices.showHelpTopic = [&mainWindow](const QString& topic) {
+        mainWindow.showHelpTopic(topic);
+    };
+    estimationServices.showCalculator = [&mainWindow] { mainWindow.showCalculator(); };
+    estimationServices.closeCalculator = [&mainWindow] { mainWindow.closeCalculator(); };
+    estimationServices.showProgramSetup = [this](ProgramSetupPage page) {
+        m_programSetup->showPage(page);
+    };
+    estimationServices.printerDialog = &m_printerDialog;
+    m_estimation->form().setServices(estimationServices);
     mainWindow.setWindows({*m_estimation, *m_programSetup, *m_update});
 
     // Ends at once: no save prompt, no setting written, no destructor that

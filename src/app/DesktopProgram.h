@@ -5,13 +5,14 @@
 // windows it opens.
 
 #include "DesktopUrlOpener.h"
+#include "FanFormEstimationWindow.h"
 #include "ProgramContext.h"
 #include "ProgramSetupDialog.h"
+#include "QtLandscapePrinterDialog.h"
 #include "QtMessageService.h"
 #include "QtProjectFileDialogs.h"
 #include "QtRecoveryPrompt.h"
 #include "TLOADING.h"
-#include "UnavailableWindows.h"
 
 #include <QString>
 #include <memory>
@@ -50,5 +51,6 @@ private:
     // The windows the main window opens, made after it as its children.
     std::unique_ptr<AutoUpdate> m_update;
     std::unique_ptr<ProgramSetupDialog> m_programSetup;
-    std::unique_ptr<UnavailableEstimationWindow> m_estimation;
+    QtLandscapePrinterDialog m_printerDialog;
+    std::unique_ptr<FanFormEstimationWindow> m_estimation;
 };

@@ -25,6 +25,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class ProjectDocument;
 class QlxMessageService;

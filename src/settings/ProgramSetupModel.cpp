@@ -169,6 +169,14 @@ void ProgramSetupModel::save() {
     announceChanges(before, true);
 }
 
+void ProgramSetupModel::saveShowIntroScreen() {
+    const Snapshot before = snapshot();
+    m_settings.ShowIntroScreen = m_fields.L2;
+    m_store.writeBool(QStringLiteral("PROGRAM/L2"), m_fields.L2);
+    m_store.sync();
+    announceChanges(before, false);
+}
+
 void ProgramSetupModel::cancel() {
     const Snapshot before = snapshot();
     showPreferences();

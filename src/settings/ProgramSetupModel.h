@@ -113,6 +113,10 @@ public:
     // reaches the project, the report or the store later (opening a project
     // saves what the dialog holds).
     void cancel();
+    // The estimation window's "Show introduction screen" is the check box L2:
+    // closing that window keeps it in the settings and the store, and
+    // nothing else of the dialog.
+    void saveShowIntroScreen();
 
     // --- Buttons and edits --------------------------------------------------------
     void resetEfficiencySetup();  // "Efficiency Setup" page

@@ -9,15 +9,18 @@ HandOffPoller::HandOffPoller(FileHandOff& handOff, HandOffTarget& target)
 }
 
 void HandOffPoller::poll() {
-    m_timer.stop();
-    // The request stays pending until no dialog is in the way.
-    if (m_target.canServeHandOff()) {
-        const std::optional<QString> fileName = m_handOff.take();
-        if (fileName && QFileInfo::exists(*fileName) && m_target.closeProjectForHandOff()) {
-            m_inProgress = true;
-            m_target.openHandedOffFile(*fileName);
-            m_inProgress = false;
-        }
-    }
+    // The timer runs on while a file is served: the estimation window that
+    // opens for it is modal and returns only when it is closed, and a later
+    // hand-off must reach it meanwhile.
     m_timer.start();
+    // The request stays pending until no dialog is in the way.
+    if (!m_target.canServeHandOff())
+        return;
+    const std::optional<QString> fileName = m_handOff.take();
+    if (fileName && QFileInfo::exists(*fileName) && m_target.closeProjectForHandOff()) {
+        const bool outerHandOff = m_inProgress;
+        m_inProgress = true;
+        m_target.openHandedOffFile(*fileName);
+        m_inProgress = outerHandOff;
+    }
 }

@@ -446,6 +446,11 @@ void TForm1::showCalculator() {
     m_calculator->activateWindow();
 }
 
+void TForm1::closeCalculator() {
+    if (m_calculator)
+        m_calculator->close();
+}
+
 void TForm1::showFormulasEnglish() {
     if (!m_formulasEnglish)
         m_formulasEnglish = std::make_unique<TFm>(m_context.messages(), this);
@@ -569,8 +574,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     StoreProjectFolder(m_context);
-    if (m_calculator)
-        m_calculator->close();
+    closeCalculator();
     event->accept();
 }
 

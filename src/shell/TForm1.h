@@ -53,6 +53,7 @@ public:
     void showHelpTopic(const QString& topic);
     // The calculator, not modal.
     void showCalculator();
+    void closeCalculator();
 
     // A recovery copy of unsaved work, now (the program is about to abort).
     void keepUnsavedWork();

@@ -19,6 +19,8 @@ ProjectTextValidator::ProjectTextValidator(Filter filter, QObject* parent)
     : QValidator(parent), m_filter(filter) {}
 
 bool ProjectTextValidator::isAllowed(QChar c, Filter filter) {
+    if (filter == Filter::Digits)
+        return c >= u'0' && c <= u'9';
     if (c.category() == QChar::Other_Control || IsLineBreakOrTab(c))
         return false;
     return filter != Filter::ProjectName || (c != u'=' && c != u'[' && c != u']');
@@ -33,7 +35,7 @@ QValidator::State ProjectTextValidator::validate(QString& input, int& pos) const
         const bool crOfCrLf = c == u'\r' && i + 1 < input.size() && input[i + 1] == u'\n';
         if (isAllowed(c, m_filter))
             kept.append(c);
-        else if (IsLineBreakOrTab(c) && !crOfCrLf)
+        else if (IsLineBreakOrTab(c) && !crOfCrLf && m_filter != Filter::Digits)
             kept.append(u' '); // a pasted address keeps its words apart
         else
             continue;

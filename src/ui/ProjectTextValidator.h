@@ -9,7 +9,7 @@ class QLineEdit;
 // addresses also "=", "[" and "]", which the file reads as a key or a section
 // header. Typed and pasted text alike: the characters are dropped and the rest
 // of the text is kept; a line break or tab becomes a blank, so a pasted
-// address keeps its words apart.
+// address keeps its words apart. The zip code takes digits only.
 // Texts the program sets itself are not filtered.
 class ProjectTextValidator final : public QValidator {
     Q_OBJECT
@@ -17,6 +17,7 @@ public:
     enum class Filter {
         LineBreaks,  // telephone, fax and the other fields without a key filter
         ProjectName, // names, contact, addresses, system identification, catalog number
+        Digits,      // the zip code: a pasted "97201-1234" keeps "972011234"
     };
 
     // Filters `edit` for as long as it lives.

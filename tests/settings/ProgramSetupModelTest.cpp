@@ -105,6 +105,22 @@ TEST_F(ProgramSetupModelTest, WithAProjectOpenASaveChangesTheProjectNotTheStore)
     EXPECT_FALSE(context().settings().SettingsFromProject);
 }
 
+TEST_F(ProgramSetupModelTest, TheIntroductionScreenOptionIsSavedAloneWithoutTheDialogsOtherFields) {
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
+    ProgramSetupModel& setup = context().setup();
+    setup.setField(&ProgramSetupFields::Kw, true); // typed into the dialog, never confirmed
+    setup.setField(&ProgramSetupFields::L2, false);
+    QSignalSpy settingsChanged(&setup, &ProgramSetupModel::settingsChanged);
+    setup.saveShowIntroScreen();
+    EXPECT_FALSE(context().settings().ShowIntroScreen);
+    EXPECT_EQ(rawSettings()->value("PROGRAM/L2").toString(), QStringLiteral("0"));
+    EXPECT_FALSE(context().analysis().Power_Kw_Selected());
+    EXPECT_FALSE(context().document().isModified());
+    EXPECT_EQ(settingsChanged.count(), 1);
+    setup.saveShowIntroScreen();
+    EXPECT_EQ(settingsChanged.count(), 1);
+}
+
 TEST_F(ProgramSetupModelTest, LoadingForTheDialogLeavesTheProjectsSettingsAlone) {
     writeRawSettings({{"PROGRAM/L2", "0"}});
     ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));

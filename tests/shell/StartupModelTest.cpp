@@ -75,7 +75,10 @@ protected:
     bool closeProjectForHandOff() override { return context().commands().closeProject(); }
     void openHandedOffFile(const QString& fileName) override {
         inProgressWhileOpening = pollerOf->handOffInProgress();
+        runningWhileOpening = pollerOf->isRunning();
         opened << fileName;
+        if (whileOpen)
+            std::exchange(whileOpen, {})();
     }
 
     // What a second copy writes, through a store of its own on the same file.
@@ -96,6 +99,9 @@ protected:
     HandOffPoller& poller() { return *pollerOf; }
     bool dialogOpen = false;
     bool inProgressWhileOpening = false;
+    bool runningWhileOpening = false;
+    // What happens while the estimation window of the opened file is shown.
+    std::function<void()> whileOpen;
     QStringList opened;
 };
 
@@ -116,6 +122,23 @@ TEST_F(HandOffTest, ARequestIsServedOnceAndOnlyWhenNoDialogIsInTheWay) {
     EXPECT_FALSE(handOff().isPending());
     poller().poll();
     EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(HandOffTest, ARequestReachesTheEstimationWindowOfTheFileHandedOffBefore) {
+    // The window of a handed-off file is modal: it returns only when closed,
+    // so the poll that opened it must keep the timer running.
+    const QString first = existingFile();
+    const QString second = path(QStringLiteral("second.QORBEProj"));
+    QFile(second).open(QIODevice::WriteOnly);
+    requestFromSecondCopy(first);
+    whileOpen = [&] {
+        requestFromSecondCopy(second);
+        poller().poll(); // the timer fires while the window is open
+    };
+    poller().poll();
+    EXPECT_TRUE(runningWhileOpening);
+    EXPECT_EQ(opened, (QStringList{first, second}));
+    EXPECT_FALSE(poller().handOffInProgress());
 }
 
 TEST_F(HandOffTest, MissingFilesCancelledRequestsAndAKeptProjectOpenNothing) {

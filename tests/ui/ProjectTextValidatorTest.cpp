@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "C",
                    "A BC"},
         FilterCase{Filter::ProjectName, "Müller & Söhne, 5 % off", "Müller & Söhne, 5 % off"},
-        FilterCase{Filter::LineBreaks, "555=1234\n[ext]\tx", "555=1234 [ext] x"}));
+        FilterCase{Filter::LineBreaks, "555=1234\n[ext]\tx", "555=1234 [ext] x"},
+        FilterCase{Filter::Digits, "97201-1234\n", "972011234"},
+        FilterCase{Filter::Digits, "Zip: 0 42", "042"}));
 
 TEST(ProjectTextValidatorTyping, TypedBracketsAndEqualSignsAreDiscardedWhereTheCursorIs) {
     TestApplication();
