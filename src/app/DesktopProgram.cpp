@@ -52,7 +52,8 @@ int DesktopProgram::run(SolvaneApplication& application) {
     m_recoveryPrompt.setParent(&mainWindow);
     m_update = std::make_unique<AutoUpdate>(m_context.store(), m_messages,
                                             QString::fromLatin1(ProgramVersion), &mainWindow);
-    m_programSetup = std::make_unique<UnavailableProgramSetup>(m_messages);
+    m_programSetup =
+        std::make_unique<ProgramSetupDialog>(m_context.setup(), m_messages, &mainWindow);
     m_estimation = std::make_unique<FanFormEstimationWindow>(m_context, &mainWindow);
     EstimationWindowServices estimationServices;
     estimationServices.showHelpTopic = [&mainWindow](const QString& topic) {

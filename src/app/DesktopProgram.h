@@ -7,12 +7,12 @@
 #include "DesktopUrlOpener.h"
 #include "FanFormEstimationWindow.h"
 #include "ProgramContext.h"
+#include "ProgramSetupDialog.h"
 #include "QtLandscapePrinterDialog.h"
 #include "QtMessageService.h"
 #include "QtProjectFileDialogs.h"
 #include "QtRecoveryPrompt.h"
 #include "TLOADING.h"
-#include "UnavailableWindows.h"
 
 #include <QString>
 #include <memory>
@@ -50,7 +50,7 @@ private:
     std::unique_ptr<TForm1> m_mainWindow;
     // The windows the main window opens, made after it as its children.
     std::unique_ptr<AutoUpdate> m_update;
-    std::unique_ptr<UnavailableProgramSetup> m_programSetup;
+    std::unique_ptr<ProgramSetupDialog> m_programSetup;
     QtLandscapePrinterDialog m_printerDialog;
     std::unique_ptr<FanFormEstimationWindow> m_estimation;
 };

@@ -321,9 +321,9 @@ void ProjectReportValueSource::addMemos() {
     for (const ItemVariable& memo : ItemMemos)
         m_memos.insert(Key(memo.name), [this, item = memo.item] { return itemText(item); });
     m_memos.insert(Key("Company_Info_Field"),
-                   [this] { return m_context.setup().fields().companyInfo.join(u'\n'); });
+                   [this] { return m_context.settings().CompanyInfo.join(u'\n'); });
     m_memos.insert(Key("PrepBy_Info_Field"),
-                   [this] { return m_context.setup().fields().preparedBy.join(u'\n'); });
+                   [this] { return m_context.settings().PreparedBy.join(u'\n'); });
     m_memos.insert(Key("Customer_Info_Field"), [this] {
         return showCustomerBlock() ? CustomerBlock(m_context.document().customerInfo()) : QString();
     });

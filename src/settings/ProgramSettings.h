@@ -7,6 +7,7 @@
 // everybody else reads them.
 
 #include <QString>
+#include <QStringList>
 
 struct ProgramSettings {
     int CurrencySelection = 1; // 0 Euro, 1 Dollar, 2 Pound Sterling, 3 user defined
@@ -26,6 +27,9 @@ struct ProgramSettings {
     QString Custom1Title = QStringLiteral("Custom 1");
     QString Custom2Title = QStringLiteral("Custom 2");
     QString CarbonDescription;
+    // The report's "Prepared By" and company address blocks, one text a line.
+    QStringList PreparedBy;
+    QStringList CompanyInfo;
     QString LogoFileName;
     // Set while a project is open: the project-owned settings then belong to
     // the project and are neither read from nor written to the store.

@@ -4,6 +4,7 @@
 #include "QlxMessages.h"
 #include "QlxProgramParameters.h"
 #include "SettingsStore.h"
+#include "UpdateCheckOptions.h"
 
 #include <cmath>
 #include <limits>
@@ -43,9 +44,6 @@ constexpr SelectionFlag kSelectionFlags[] = {
      true},
     {"EFF/VALVE", &ProgramSettings::ValveSelected, &ProgramSetupFields::valveCheck, true},
 };
-
-const QString kUpdateNotificationKey =
-    QStringLiteral("AutomaticUpdate/UpdateNotification/UpdateNotification");
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
@@ -142,7 +140,6 @@ void ProgramSetupModel::loadAll() {
     loadReportTexts();
     loadMeasurementUnits();
     announceChanges(before, false);
-    emit loaded();
 }
 
 void ProgramSetupModel::loadForDialog() {
@@ -157,7 +154,6 @@ void ProgramSetupModel::loadForDialog() {
         loadMeasurementUnits();
     }
     announceChanges(before, false);
-    emit loaded();
 }
 
 void ProgramSetupModel::save() {
@@ -183,9 +179,20 @@ void ProgramSetupModel::saveShowIntroScreen() {
 
 void ProgramSetupModel::cancel() {
     const Snapshot before = snapshot();
-    for (const CarbonFactor& factor : kCarbonFactors)
-        m_parameters.PrmSetValue(factor.parameter, static_cast<float>((m_analysis.*factor.get)()),
-                                 false);
+    showPreferences();
+    showReportTexts();
+    showCarbonFootprint();
+    showCurrency();
+    showEfficiencyCurves();
+    m_fields.Kw = m_analysis.Power_Kw_Selected();
+    m_fields.Metric = m_settings.MetricUnits;
+    announceChanges(before, false);
+}
+
+void ProgramSetupModel::setUpdateCheckOptions(UpdateCheckOptions* options) {
+    const Snapshot before = snapshot();
+    m_update = options;
+    showUpdateCheck();
     announceChanges(before, false);
 }
 
@@ -202,15 +209,23 @@ void ProgramSetupModel::loadPreferences() {
     m_settings.ShowLogoOnReport = m_store.readBool(QStringLiteral("PROGRAM/L5"), true);
     m_analysis.SetL3s(m_store.readBool(QStringLiteral("PROGRAM/L3"), true));
     m_settings.AutoPowerUnit = m_store.readBool(QStringLiteral("PROGRAM/L4"), false);
-    // The update check's own initialisation writes back the flag it read.
-    const bool notify = m_store.readBool(kUpdateNotificationKey, true);
-    m_store.writeBool(kUpdateNotificationKey, notify);
+    if (m_update)
+        m_update->initialize();
+    showPreferences();
+}
+
+void ProgramSetupModel::showPreferences() {
     m_fields.L1 = m_settings.ShowCustomerBlock;
     m_fields.L2 = m_settings.ShowIntroScreen;
     m_fields.L3 = m_analysis.L3s();
     m_fields.L4 = m_settings.AutoPowerUnit;
     m_fields.L5 = m_settings.ShowLogoOnReport;
-    m_fields.L50 = notify;
+    showUpdateCheck();
+}
+
+void ProgramSetupModel::showUpdateCheck() {
+    if (m_update)
+        m_fields.L50 = m_updateCheckShown = m_update->checkOnStartUp();
 }
 
 void ProgramSetupModel::savePreferences() {
@@ -219,7 +234,11 @@ void ProgramSetupModel::savePreferences() {
     m_analysis.SetL3s(m_fields.L3);
     m_settings.AutoPowerUnit = m_fields.L4;
     m_settings.ShowLogoOnReport = m_fields.L5;
-    m_store.writeBool(kUpdateNotificationKey, m_fields.L50);
+    // The update may have changed its flag since the box showed it (its
+    // first-start notice, its own box): only a change made here is passed on.
+    if (m_update && m_fields.L50 != m_updateCheckShown)
+        m_update->setCheckOnStartUp(m_fields.L50);
+    showUpdateCheck();
     m_store.writeBool(QStringLiteral("PROGRAM/L1"), m_fields.L1);
     m_store.writeBool(QStringLiteral("PROGRAM/L2"), m_fields.L2);
     m_store.writeBool(QStringLiteral("PROGRAM/L3"), m_fields.L3);
@@ -252,17 +271,41 @@ void ProgramSetupModel::saveMeasurementUnits() {
 }
 
 void ProgramSetupModel::loadReportTexts() {
-    m_fields.preparedBy = m_store.readMultiLine(QStringLiteral("USER/PREP"));
-    m_fields.companyInfo = m_store.readMultiLine(QStringLiteral("USER/CPINFO"));
+    m_settings.PreparedBy = m_store.readMultiLine(QStringLiteral("USER/PREP"));
+    m_settings.CompanyInfo = m_store.readMultiLine(QStringLiteral("USER/CPINFO"));
     m_settings.LogoFileName = m_store.readText(QStringLiteral("CUSTOMREP/LOGOFN"), {});
+    showReportTexts();
+}
+
+void ProgramSetupModel::showReportTexts() {
+    m_fields.preparedBy = m_settings.PreparedBy;
+    m_fields.companyInfo = m_settings.CompanyInfo;
     m_fields.logoFileEdit = m_settings.LogoFileName;
 }
 
 void ProgramSetupModel::saveReportTexts() {
+    m_settings.PreparedBy = m_fields.preparedBy;
+    m_settings.CompanyInfo = m_fields.companyInfo;
     m_store.writeMultiLine(QStringLiteral("USER/PREP"), m_fields.preparedBy);
     m_store.writeMultiLine(QStringLiteral("USER/CPINFO"), m_fields.companyInfo);
     m_store.writeText(QStringLiteral("CUSTOMREP/LOGOFN"), m_fields.logoFileEdit);
     m_settings.LogoFileName = m_fields.logoFileEdit;
+}
+
+void ProgramSetupModel::setLogoFileName(const QString& fileName) {
+    const Snapshot before = snapshot();
+    m_settings.LogoFileName = fileName;
+    announceChanges(before, true);
+}
+
+void ProgramSetupModel::useProxyServer() {
+    if (!m_update)
+        return;
+    const Snapshot before = snapshot();
+    m_update->setCheckOnStartUp(m_fields.L50);
+    m_update->showProxySettingDialog();
+    showUpdateCheck();
+    announceChanges(before, true);
 }
 
 void ProgramSetupModel::clearLogo() {
@@ -279,14 +322,21 @@ void ProgramSetupModel::loadCarbonFootprint() {
         const QString defaultText =
             FromStd(FormatNumber(m_parameters.PrmDefaultValue(factor.parameter), 0,
                                  m_parameters.PrmDecimals(factor.parameter), true));
-        const double value = m_store.readDecimal(QString::fromLatin1(factor.key), defaultText);
-        (m_analysis.*factor.set)(value);
-        m_parameters.PrmSetValue(factor.parameter, static_cast<float>(value), true);
+        (m_analysis.*factor.set)(m_store.readDecimal(QString::fromLatin1(factor.key), defaultText));
     }
     m_analysis.SetCarbon_Foot_Print_Selection(
         m_store.readBoundedInteger(QStringLiteral("CARBONFP/CFP"), 0, 3, 0));
-    m_fields.carbonRadio = m_analysis.Carbon_Foot_Print_Selection();
     m_settings.CarbonDescription = m_store.readText(QStringLiteral("CARBONFP/CFPDES"), {});
+    showCarbonFootprint();
+}
+
+// Also takes the factors in use into their parameters, which leaving the
+// dialog may have changed.
+void ProgramSetupModel::showCarbonFootprint() {
+    for (const CarbonFactor& factor : kCarbonFactors)
+        m_parameters.PrmSetValue(factor.parameter, static_cast<float>((m_analysis.*factor.get)()),
+                                 true);
+    m_fields.carbonRadio = m_analysis.Carbon_Foot_Print_Selection();
     m_fields.carbonTitleEdit = m_settings.CarbonDescription;
 }
 
@@ -313,9 +363,13 @@ void ProgramSetupModel::loadCurrency() {
         m_store.readText(QStringLiteral("PROGRAM/CC"), QStringLiteral("-"));
     m_settings.CurrencySelection =
         m_store.readBoundedInteger(QStringLiteral("PROGRAM/CS"), 0, 3, 1);
+    currencyUpdate();
+    showCurrency();
+}
+
+void ProgramSetupModel::showCurrency() {
     m_fields.currencyRadio = m_settings.CurrencySelection;
     m_fields.customCurrencyEdit = m_settings.CustomCurrencyText;
-    currencyUpdate();
 }
 
 void ProgramSetupModel::saveCurrency() {
@@ -362,17 +416,22 @@ void ProgramSetupModel::loadEfficiencyCurves() {
             setEfficiency(method, point, m_store.readDecimal(key, defaultText));
         }
         copyToFurtherApplications(method);
-        showEfficiency(method);
     }
-    for (const SelectionFlag& flag : kSelectionFlags) {
+    for (const SelectionFlag& flag : kSelectionFlags)
         m_settings.*flag.setting =
             m_store.readBool(QString::fromLatin1(flag.key), flag.defaultValue);
-        m_fields.*flag.checkBox = m_settings.*flag.setting;
-    }
     m_settings.Custom1Title =
         m_store.readText(QStringLiteral("EFF/CUSTOM1TITLE"), QStringLiteral("Custom 1"));
     m_settings.Custom2Title =
         m_store.readText(QStringLiteral("EFF/CUSTOM2TITLE"), QStringLiteral("Custom 2"));
+    showEfficiencyCurves();
+}
+
+void ProgramSetupModel::showEfficiencyCurves() {
+    for (const TQlxEfficiencyMethod& type : EfficiencyMethods)
+        showEfficiency(*MultEfficiencySettings(type.Type, m_parameters));
+    for (const SelectionFlag& flag : kSelectionFlags)
+        m_fields.*flag.checkBox = m_settings.*flag.setting;
     m_fields.custom1TitleEdit = m_settings.Custom1Title;
     m_fields.custom2TitleEdit = m_settings.Custom2Title;
 }

@@ -24,6 +24,7 @@ class QlxMessageService;
 class QlxProgramParameters;
 class SettingsStore;
 class TQlxEnergyProjectAnalysis;
+class UpdateCheckOptions;
 
 // The dialog's fields that are not parameter edits (those are in
 // ProgramSetupModel::parameterFields()). A radio group is the index of its
@@ -84,6 +85,12 @@ public:
     // settings have red titles, while a project owns them.
     bool activeProjectSettingsVisible() const { return m_settings.SettingsFromProject; }
 
+    // The program's update check, or none: without one the dialog offers no
+    // "Check for updates" box and no "Use Proxy Server" link. It must outlive
+    // this model, or be taken back with nullptr.
+    void setUpdateCheckOptions(UpdateCheckOptions* options);
+    bool offersUpdateCheck() const { return m_update != nullptr; }
+
     // A project was created or opened: from now on the settings a project
     // carries belong to it, until loadAll.
     void takeSettingsFromProject();
@@ -101,8 +108,10 @@ public:
     // OK: every group into the settings (the project-owned ones into the store
     // only while no project owns them).
     void save();
-    // Cancel: what leaving the dialog took into the parameters goes back, so
-    // that the project keeps the values it had.
+    // Cancel: the dialog shows the settings in use again, and what leaving the
+    // dialog took into the parameters goes back, so that nothing cancelled
+    // reaches the project, the report or the store later (opening a project
+    // saves what the dialog holds).
     void cancel();
     // The estimation window's "Show introduction screen" is the check box L2:
     // closing that window keeps it in the settings and the store, and
@@ -121,6 +130,11 @@ public:
     // current values of their parameters.
     void deactivate();
     void clearLogo();
+    // What the logo window chose, or the name it puts back.
+    void setLogoFileName(const QString& fileName);
+    // "Use Proxy Server": the update takes the box's state, shows its proxy
+    // settings, where the state may change, and the box shows it again.
+    void useProxyServer();
 
     // The name of an efficiency type in application 1..3 (empty otherwise).
     QString efficiencyTypeName(TVarg5EfficiencyType type, int applicationIndex) const;
@@ -132,10 +146,6 @@ signals:
     void settingsChanged();
     // A value that the open project carries in its file changed.
     void projectSettingsChanged();
-    // The settings were read from the store again (load all, load for the
-    // dialog): what keeps settings of its own there (the update check) reads
-    // them again too.
-    void loaded();
 
 private:
     // The state whose changes an operation announces when it ends.
@@ -157,6 +167,13 @@ private:
     void loadEfficiencyCurves();
     void loadPowerUnit();
     void loadMeasurementUnits();
+    // What each load ends with: the fields show the settings in use.
+    void showPreferences();
+    void showUpdateCheck();
+    void showReportTexts();
+    void showCarbonFootprint();
+    void showCurrency();
+    void showEfficiencyCurves();
     void saveCarbonFootprint();
     void saveCurrency();
     void saveEfficiencyCurves();
@@ -184,4 +201,7 @@ private:
     QlxMessageService& m_messages;
     ParameterFieldSet m_parameterFields;
     ProgramSetupFields m_fields;
+    UpdateCheckOptions* m_update = nullptr;
+    // The update's flag when the box last showed it.
+    bool m_updateCheckShown = true;
 };

@@ -128,7 +128,12 @@ void TForm1::setWindows(const MainWindowWindows& windows) {
     // Once the update dialog has closed; the save prompt may still keep the
     // program open, and the new version then starts when it ends.
     connect(&update, &AutoUpdate::restartRequested, this, &QWidget::close, Qt::QueuedConnection);
-    connect(&m_context.setup(), &ProgramSetupModel::loaded, &update, &AutoUpdate::initialize);
+    // Program Setup offers the update's start-up check and proxy page, and
+    // its loads read the update's settings again, as long as the update lives.
+    ProgramSetupModel& setup = m_context.setup();
+    setup.setUpdateCheckOptions(&update);
+    connect(&update, &QObject::destroyed, &setup,
+            [&setup] { setup.setUpdateCheckOptions(nullptr); });
 }
 
 // --- Building the window ------------------------------------------------------------------

@@ -10,8 +10,8 @@
 //   update.startUpCheck();         // the main window's first show; returns at once
 //   ...
 //   Help > "Check for Update", the status bar notice: update.showUpdateDialog();
-//   Program Setup's "Use Proxy Server":                update.showProxySettingDialog();
-//   Program Setup's "Check for updates":               checkOnStartUp(), setCheckOnStartUp()
+//   Program Setup ("Check for updates", "Use Proxy Server"):
+//   programSetup.setUpdateCheckOptions(&update);
 //   ...
 //   return update.startPendingRestart() ... as the last step of main, after
 //   the windows have closed and the single-instance lock is released.
@@ -21,13 +21,14 @@
 #include "PendingRestart.h"
 #include "QtProxyPasswordPrompt.h"
 #include "TUpdateAvailableDialog.h"
+#include "UpdateCheckOptions.h"
 
 #include <QObject>
 #include <QPointer>
 
 class QWidget;
 
-class AutoUpdate : public QObject {
+class AutoUpdate : public QObject, public UpdateCheckOptions {
     Q_OBJECT
 public:
     // The program's name, the start key the first-start notice leaves behind,
@@ -42,7 +43,7 @@ public:
 
     // Reads the update settings: the server's address and log-in, the
     // start-up check flag and the first-start marker.
-    void initialize();
+    void initialize() override;
     // The first-start notice (modal, on the first start), then, when the
     // start-up check is on, a check in the background.
     void startUpCheck();
@@ -50,9 +51,9 @@ public:
     // The update dialog, modal; `caption` goes before " - Check for Update".
     void showUpdateDialog(const QString& caption = {});
     // The proxy settings alone, modal.
-    void showProxySettingDialog();
-    bool checkOnStartUp() const { return m_model.boolAutoUpdateNotificationEnabled(); }
-    void setCheckOnStartUp(bool check) { m_model.SetAUU_CheckForUpdateFlag(check); }
+    void showProxySettingDialog() override;
+    bool checkOnStartUp() const override { return m_model.boolAutoUpdateNotificationEnabled(); }
+    void setCheckOnStartUp(bool check) override { m_model.SetAUU_CheckForUpdateFlag(check); }
     // Starts the updated program when an update has asked for it. True when
     // it was started.
     bool startPendingRestart() { return m_restart.start(); }

@@ -1,5 +1,6 @@
 #include "ProgramContextFixture.h"
 #include "ProjectFileWriter.h"
+#include "UpdateCheckOptions.h"
 
 #include <QSignalSpy>
 
@@ -259,6 +260,84 @@ TEST_F(ProgramSetupModelTest, TheEditorLabelsFollowCurrencyPowerAndUnits) {
     EXPECT_EQ(labels.minimumHeadUnitLabel(), QStringLiteral("kPa"));
     EXPECT_EQ(context().setup().fields().carbonUnitLabel, QStringLiteral("kg"));
     EXPECT_EQ(context().settings().CurrencySubunitName, QStringLiteral("Cents"));
+}
+
+// Cancel shows the settings in use again: opening a project saves what the
+// dialog holds, so a cancelled edit must not wait there.
+TEST_F(ProgramSetupModelTest, CancelShowsTheSettingsInUseAgain) {
+    ProgramSetupModel& setup = context().setup();
+    ProgramSetupFields f = setup.fields();
+    f.L2 = false;
+    f.currencyRadio = 2;
+    f.preparedBy = QStringList{QStringLiteral("Typed, not kept")};
+    f.logoFileEdit = QStringLiteral("typed.png");
+    setup.setFields(f);
+    setup.setParameterText(43, QStringLiteral("0.5000"));
+    EXPECT_TRUE(context().settings().PreparedBy.isEmpty()); // the report reads only what OK took
+    setup.cancel();
+    EXPECT_TRUE(setup.fields().L2);
+    EXPECT_EQ(setup.fields().currencyRadio, 1);
+    EXPECT_TRUE(setup.fields().preparedBy.isEmpty());
+    EXPECT_TRUE(setup.fields().logoFileEdit.isEmpty());
+    EXPECT_EQ(setup.parameterText(43), QStringLiteral("0.7683"));
+    setup.save();
+    EXPECT_EQ(rawSettings()->value("PROGRAM/L2").toString(), QStringLiteral("1"));
+    EXPECT_EQ(context().settings().CurrencySelection, 1);
+}
+
+// The update owns its start-up check flag; the box shows it and passes on
+// only what the user changed here.
+class FakeUpdateCheck final : public UpdateCheckOptions {
+public:
+    void initialize() override { check = stored; }
+    bool checkOnStartUp() const override { return check; }
+    void setCheckOnStartUp(bool value) override {
+        stored = check = value;
+        ++sets;
+    }
+    void showProxySettingDialog() override {
+        ++proxyShown;
+        check = checkAfterProxy;
+    }
+    bool stored = true; // what its settings hold
+    bool check = true;
+    bool checkAfterProxy = true;
+    int sets = 0;
+    int proxyShown = 0;
+};
+
+TEST_F(ProgramSetupModelTest, TheUpdateCheckBoxAndTheProxyLinkGoThroughTheUpdate) {
+    ProgramSetupModel& setup = context().setup();
+    EXPECT_FALSE(setup.offersUpdateCheck());
+    setup.useProxyServer(); // nothing to open
+    FakeUpdateCheck update;
+    update.check = false;
+    setup.setUpdateCheckOptions(&update);
+    EXPECT_TRUE(setup.offersUpdateCheck());
+    EXPECT_FALSE(setup.fields().L50);
+
+    update.check = true; // the update's own box changed it meanwhile
+    setup.save();
+    EXPECT_EQ(update.sets, 0);
+    EXPECT_TRUE(setup.fields().L50);
+
+    setup.setField(&ProgramSetupFields::L50, false);
+    setup.save();
+    EXPECT_EQ(update.sets, 1);
+    EXPECT_FALSE(update.check);
+    EXPECT_FALSE(rawSettings()->contains("AutomaticUpdate/UpdateNotification/UpdateNotification"));
+
+    setup.setField(&ProgramSetupFields::L50, true);
+    update.checkAfterProxy = false;
+    setup.useProxyServer();
+    EXPECT_EQ(update.proxyShown, 1);
+    EXPECT_EQ(update.sets, 2); // the box's state went first
+    EXPECT_FALSE(setup.fields().L50);
+
+    update.stored = true; // changed in the store since
+    setup.loadForDialog();
+    EXPECT_TRUE(setup.fields().L50); // read again before it was shown
+    setup.setUpdateCheckOptions(nullptr);
 }
 
 } // namespace

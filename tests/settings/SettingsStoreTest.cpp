@@ -18,7 +18,6 @@ TEST_F(SettingsStoreTest, AnEmptyStoreStartsWithTheDefaults) {
     EXPECT_DOUBLE_EQ(c.analysis().GetEfficiency(1, 4, 2), 0.7683); // outlet damper at 90 %
     EXPECT_DOUBLE_EQ(c.analysis().GetEfficiency(2, 3, 2), 0.7683); // throttling valve
     EXPECT_DOUBLE_EQ(c.analysis().GetEfficiency(3, 1, 5), 97.0);   // the drive, every application
-    EXPECT_TRUE(c.setup().fields().L50);
     EXPECT_EQ(c.setup().parameterText(39), QStringLiteral("0.705"));
     EXPECT_EQ(c.setup().parameterText(11), QStringLiteral("97.0"));
 }
@@ -89,7 +88,6 @@ TEST_F(SettingsStoreTest, EveryValueIsStoredAsTextUnderItsKey) {
     f.Metric = true;
     f.carbonRadio = 2;
     f.L4 = true;
-    f.L50 = false;
     context().setup().setFields(f);
     context().setup().setParameterText(43, QStringLiteral("0.7000"));
     context().setup().save();
@@ -105,7 +103,6 @@ TEST_F(SettingsStoreTest, EveryValueIsStoredAsTextUnderItsKey) {
         {"EFF/VFDE50", "97.0"},
         {"CARBONFP/CBFPCONV1", "0.705"},
         {"EFF/CUSTOM1TITLE", "Custom 1"},
-        {"AutomaticUpdate/UpdateNotification/UpdateNotification", "0"},
     };
     for (const auto& [key, value] : expected) {
         EXPECT_EQ(raw->value(QString::fromLatin1(key)).typeId(), QMetaType::QString) << key;
@@ -116,7 +113,6 @@ TEST_F(SettingsStoreTest, EveryValueIsStoredAsTextUnderItsKey) {
     EXPECT_EQ(context().settings().CurrencySymbol, QStringLiteral("CHF"));
     EXPECT_TRUE(context().analysis().Power_Kw_Selected());
     EXPECT_DOUBLE_EQ(context().analysis().GetEfficiency(1, 4, 2), 0.7);
-    EXPECT_FALSE(context().setup().fields().L50);
 }
 
 TEST_F(SettingsStoreTest, AReadOnlyStoreWritesNothingNotEvenARepair) {
@@ -130,7 +126,6 @@ TEST_F(SettingsStoreTest, AReadOnlyStoreWritesNothingNotEvenARepair) {
     const auto raw = rawSettings();
     EXPECT_EQ(raw->value("EFF/DE90").toString(), QStringLiteral("abc"));
     EXPECT_FALSE(raw->contains("PROGRAM/CS"));
-    EXPECT_FALSE(raw->contains("AutomaticUpdate/UpdateNotification/UpdateNotification"));
 }
 
 TEST(SettingsStoreLocationTest, SolvaneSettingsSelectsTheFile) {

@@ -1,11 +1,14 @@
 #include "FileHandOff.h"
 #include "MainWindowFixture.h"
+#include "ProgramSetupDialog.h"
 #include "RecoveryCopy.h"
 #include "SettingsStore.h"
+#include "TMultip.h"
 #include "UpdateSettings.h"
 #include "UpdateTestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -349,6 +352,24 @@ TEST_F(TForm1Test, TheUpdateCheckRunsAfterTheFirstShowAndFollowsTheSettings) {
     action("CheckForUpdate")->trigger();
     EXPECT_EQ(opened, (QStringList{"UpdateAvailableDialog", "UpdateAvailableDialog"}));
     EXPECT_TRUE(messages().messages().empty());
+}
+
+// The desktop's Program Setup over the main window opens the dialog on the
+// page asked for, with the update's box, for as long as the update lives.
+TEST_F(TForm1Test, ProgramSetupOpensTheDialogOnItsPageWithTheUpdatesBox) {
+    show();
+    ProgramSetupDialog programSetupDialog(context().setup(), messages(), window.get());
+    auto* dialog = window->findChild<TMultip*>();
+    ASSERT_NE(dialog, nullptr);
+    QTimer::singleShot(0, dialog, [dialog] {
+        EXPECT_EQ(dialog->currentPage(), ProgramSetupPage::CarbonFootprint);
+        EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("L50"))->isHidden());
+        dialog->reject();
+    });
+    programSetupDialog.showPage(ProgramSetupPage::CarbonFootprint);
+    EXPECT_TRUE(context().setup().offersUpdateCheck());
+    destroyWindow();
+    EXPECT_FALSE(context().setup().offersUpdateCheck());
 }
 
 } // namespace

@@ -3,15 +3,10 @@
 // Program Setup as the other windows open it: modal, on one of its pages,
 // with the settings loaded for the dialog. The main window opens it on
 // "Preferences"; the estimation window on "Carbon Footprint" and "Report
-// Layout".
+// Layout". It lives beside the dialog's model so that the windows of every
+// layer reach it; the desktop program gives them its ProgramSetupDialog.
 
-enum class ProgramSetupPage {
-    Preferences,
-    EfficiencySetup,
-    CustomEfficiency,
-    CarbonFootprint,
-    ReportLayout
-};
+#include "ProgramSetupPage.h"
 
 class ProgramSetupWindow {
 public:
