@@ -1,5 +1,6 @@
 #include "EditorPageParts.h"
 
+#include "DialogButton.h"
 #include "EditorUnitLabels.h"
 
 #include <QGridLayout>
@@ -65,11 +66,8 @@ QRadioButton* CreateChoice(const EditorCaption& caption) {
 }
 
 QPushButton* CreateButton(const EditorCaption& caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption.text));
-    button->setObjectName(QString::fromLatin1(caption.objectName));
-    button->setAccessibleName(AccessibleText(button->text()));
-    button->setAutoDefault(false);
-    return button;
+    return CreateDialogButton(QString::fromUtf8(caption.text),
+                              QString::fromLatin1(caption.objectName));
 }
 
 QWidget* CreateFieldRow(const char* panelName, QLabel* caption, QWidget* input, QWidget* unit) {

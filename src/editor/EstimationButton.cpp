@@ -1,12 +1,8 @@
 #include "EstimationButton.h"
 
-#include <QPushButton>
+#include "DialogButton.h"
 
 QPushButton* CreateEstimationButton(const EstimationButtonText& text) {
-    auto* button = new QPushButton(QString::fromLatin1(text.caption));
-    button->setObjectName(QString::fromLatin1(text.objectName));
-    button->setToolTip(QString::fromLatin1(text.hint));
-    button->setAccessibleName(button->text().remove(u'&'));
-    button->setAutoDefault(false);
-    return button;
+    return CreateDialogButton(QString::fromLatin1(text.caption),
+                              QString::fromLatin1(text.objectName), QString::fromLatin1(text.hint));
 }

@@ -1,5 +1,6 @@
 #include "TFm.h"
 
+#include "DialogButton.h"
 #include "NumberKeyFilter.h"
 
 #include <QComboBox>
@@ -43,14 +44,6 @@ constexpr PageLayout kPages[] = {
 // when the user has typed the longest inputs.
 const QString kWidestInput = QStringLiteral("0,000,000.00");
 const QString kWidestResult = QStringLiteral("000,000,000.00 ft-lbs");
-
-QPushButton* CreateButton(const QString& text, const QString& name) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    // Return in an edit must not press a button of the dialog.
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -142,8 +135,8 @@ QGroupBox* TFm::createFormulaGroup(Formula formula) {
         ++row;
     }
 
-    QPushButton* calculate =
-        CreateButton(QStringLiteral("Calculate"), QStringLiteral("calculate") + info.resultName);
+    QPushButton* calculate = CreateDialogButton(QStringLiteral("Calculate"),
+                                                QStringLiteral("calculate") + info.resultName);
     calculate->setToolTip(QStringLiteral("Click here to calculate"));
     connect(calculate, &QPushButton::clicked, this,
             [this, formula] { m_model.Calculate(formula); });
@@ -202,10 +195,12 @@ QComboBox* TFm::createSelac() {
 }
 
 QLayout* TFm::createButtonBar() {
-    QPushButton* goBack = CreateButton(QStringLiteral("&Go Back"), QStringLiteral("goBackButton"));
+    QPushButton* goBack =
+        CreateDialogButton(QStringLiteral("&Go Back"), QStringLiteral("goBackButton"));
     QPushButton* nextPage =
-        CreateButton(QStringLiteral("&Next Page"), QStringLiteral("nextPageButton"));
-    QPushButton* close = CreateButton(QStringLiteral("&Close"), QStringLiteral("closeButton"));
+        CreateDialogButton(QStringLiteral("&Next Page"), QStringLiteral("nextPageButton"));
+    QPushButton* close =
+        CreateDialogButton(QStringLiteral("&Close"), QStringLiteral("closeButton"));
     connect(goBack, &QPushButton::clicked, this, [this] { turnPage(-1); });
     connect(nextPage, &QPushButton::clicked, this, [this] { turnPage(+1); });
     connect(close, &QPushButton::clicked, this, &QDialog::close);

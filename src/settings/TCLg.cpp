@@ -1,5 +1,6 @@
 #include "TCLg.h"
 
+#include "DialogButton.h"
 #include "PictureFileDialog.h"
 #include "ProgramSetupModel.h"
 #include "QlxMessages.h"
@@ -28,14 +29,6 @@ constexpr PictureFormat kPictureFormats[] = {
 
 const char* const kInvalidFormatText = "Invalid graphic format, company logo not loaded.";
 
-QPushButton* CreateButton(const QString& text, const QString& name, const QString& hint) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TCLg::TCLg(ProgramSetupModel& model, PictureFileDialog& pictures, QlxMessageService& messages,
@@ -52,12 +45,14 @@ TCLg::TCLg(ProgramSetupModel& model, PictureFileDialog& pictures, QlxMessageServ
     auto* note = new QLabel(QStringLiteral("Maximum size 250 x 100 pixels"));
     note->setObjectName(QStringLiteral("MaximumSizeNote"));
 
-    QPushButton* select = CreateButton(QStringLiteral("&Select File"), QStringLiteral("SelectFile"),
-                                       QStringLiteral("Select graphics file"));
-    QPushButton* ok =
-        CreateButton(QStringLiteral("&OK"), QStringLiteral("OkButton"), QStringLiteral("Accept"));
-    QPushButton* cancel = CreateButton(QStringLiteral("&Cancel"), QStringLiteral("CancelButton"),
-                                       QStringLiteral("Press here to cancel"));
+    QPushButton* select =
+        CreateDialogButton(QStringLiteral("&Select File"), QStringLiteral("SelectFile"),
+                           QStringLiteral("Select graphics file"));
+    QPushButton* ok = CreateDialogButton(QStringLiteral("&OK"), QStringLiteral("OkButton"),
+                                         QStringLiteral("Accept"));
+    QPushButton* cancel =
+        CreateDialogButton(QStringLiteral("&Cancel"), QStringLiteral("CancelButton"),
+                           QStringLiteral("Press here to cancel"));
     for (QPushButton* button : {select, ok, cancel})
         button->setAccessibleName(button->text().remove(u'&'));
     connect(select, &QPushButton::clicked, this, &TCLg::selectFile);

@@ -1,5 +1,6 @@
 #include "TMultip.h"
 
+#include "DialogButton.h"
 #include "LimitedPlainTextEdit.h"
 #include "NumberKeyFilter.h"
 #include "ProjectTextValidator.h"
@@ -59,14 +60,8 @@ QString FlowText(int point) {
 }
 
 QPushButton* CreateButton(const char* text, const char* name, const char* hint = nullptr) {
-    auto* button = new QPushButton(QString::fromUtf8(text));
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(button->text().remove(u'&'));
-    if (hint)
-        button->setToolTip(QString::fromUtf8(hint));
-    // Return in an edit must not press a button of the dialog.
-    button->setAutoDefault(false);
-    return button;
+    return CreateDialogButton(QString::fromUtf8(text), QString::fromLatin1(name),
+                              hint ? QString::fromUtf8(hint) : QString());
 }
 
 QLabel* CreateTitle(const char* text) {
