@@ -106,6 +106,26 @@ TEST_F(ProjectCliTest, OnlyAFileOrAPipeIsReadAsAProject) {
         << result.err;
 }
 
+TEST_F(ProjectCliTest, RunningOutOfMemoryWhileReadingIsAFileError) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit gives";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit gives";
+#endif
+#endif
+    // 60 MB, within the size limit, read with 200 MB of address space: the
+    // tool itself needs about 100 MB, the text of the file twice its size.
+    QByteArray text = "[PROJECT]\r\n";
+    text += QByteArray(98, 'x').append("\r\n").repeated(600000);
+    const QString big = writeFile(QStringLiteral("big.QORBEProj"), text);
+    const CliRun result = RunCliInShell(
+        QStringLiteral("ulimit -v 200000; exec \"$CLI\" check \"$1\" --settings \"$2\""),
+        {big, settingsFile()});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_EQ(result.lastErrorLine(), "File Error.") << result.err;
+}
+
 TEST_F(ProjectCliTest, ConvertReplacesOnlyARegularFileThatIsNoInput) {
     const QString project = path(QStringLiteral("fan.QORBEProj"));
     ASSERT_TRUE(QFile::copy(kFan, project));
@@ -271,13 +291,24 @@ TEST_F(ProjectCliTest, OptionValuesComeEitherWayAndDashDashEndsTheOptions) {
 
 TEST_F(ProjectCliTest, TheSettingsFileMustBeAFileThatCanBeRead) {
     QDir(m_folder.path()).mkdir(QStringLiteral("folder.ini"));
-    CliRun result = RunCli({QStringLiteral("check"), kFan, QStringLiteral("--settings"),
-                            path(QStringLiteral("folder.ini"))});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.lastErrorLine(), "solvane-cli check: error: the settings file " +
-                                          path(QStringLiteral("folder.ini")).toStdString() +
-                                          " cannot be read: it is a folder");
-    EXPECT_EQ(result.out, "");
+    const QString fifo = path(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString file;
+        const char* problem;
+    } refused[] = {
+        {path(QStringLiteral("folder.ini")), "it is a folder"},
+        {fifo, "it is not a regular file"}, // opening it would wait for a writer
+    };
+    CliRun result;
+    for (const auto& c : refused) {
+        result = RunCli({QStringLiteral("check"), kFan, QStringLiteral("--settings"), c.file});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.lastErrorLine(), "solvane-cli check: error: the settings file " +
+                                              c.file.toStdString() +
+                                              " cannot be read: " + c.problem);
+        EXPECT_EQ(result.out, "");
+    }
 
     // Permissions say nothing to root, which reads every file.
     if (geteuid() == 0)
