@@ -70,6 +70,8 @@ SystemsTreeModel::SystemsTreeModel(ProjectDocument& document, EditorModel& edito
             &SystemsTreeModel::followDocument);
     connect(&m_document, &ProjectDocument::projectTypeChanged, this,
             &SystemsTreeModel::followDocument);
+    connect(&m_document, &ProjectDocument::fileNameChanged, this,
+            &SystemsTreeModel::followOpenedProject);
     connect(&m_document, &ProjectDocument::systemChanged, this,
             &SystemsTreeModel::followSystemChanged);
     connect(&m_document, &ProjectDocument::customerInfoChanged, this, [this] {
@@ -214,16 +216,28 @@ void SystemsTreeModel::followDocument() {
         // The later systems of a removal or an undone one took other
         // indexes: their titles may read differently.
         if (countBefore != m_systemCount)
-            for (std::size_t c = 0; c < m_categories.size(); ++c)
-                if (!m_categories[c].empty()) {
-                    const QModelIndex parent = categoryNode(static_cast<int>(c));
-                    emit dataChanged(index(0, 0, parent),
-                                     index(static_cast<int>(m_categories[c].size()) - 1, 0, parent),
-                                     {Qt::DisplayRole, SystemIndexRole});
-                }
+            announceSystemTitles();
     }
     keepSelectionValid();
     emit systemListChanged();
+}
+
+void SystemsTreeModel::followOpenedProject() {
+    // The reader filled the slots: the same count and order may hold other systems.
+    followDocument();
+    announceSystemTitles();
+    const QModelIndex root = projectNode();
+    emit dataChanged(root, root, {Qt::DisplayRole});
+}
+
+void SystemsTreeModel::announceSystemTitles() {
+    for (std::size_t c = 0; c < m_categories.size(); ++c)
+        if (!m_noSystems && !m_categories[c].empty()) {
+            const QModelIndex parent = categoryNode(static_cast<int>(c));
+            emit dataChanged(index(0, 0, parent),
+                             index(static_cast<int>(m_categories[c].size()) - 1, 0, parent),
+                             {Qt::DisplayRole, SystemIndexRole});
+        }
 }
 
 void SystemsTreeModel::followSystemChanged(int systemIndex) {
@@ -323,13 +337,10 @@ QString SystemsTreeModel::systemTitle(int systemIndex) const {
 
 int SystemsTreeModel::addSystem() {
     const int index = m_editor.addSystem(); // refused with its message at 250
-    if (index > 0) {
-        const QModelIndex node = systemNode(index);
-        if (node.isValid())
-            select(node);
-        else // a type without a category: no node to select
-            setSelection({Selection::Kind::Project, -1, 0}, true);
-    }
+    // The new system became the document's current one, which the selection
+    // follows; a type without a category has no node, and the project is selected.
+    if (index > 0 && m_selection.systemIndex != index)
+        setSelection({}, true);
     return index;
 }
 

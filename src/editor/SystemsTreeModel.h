@@ -154,6 +154,10 @@ private:
     // Brings the rows to the document's state with row notifications.
     void followDocument();
     void followSystemChanged(int systemIndex);
+    // A project opened or saved under a name: everything may read differently.
+    void followOpenedProject();
+    // The titles of every system node may have changed.
+    void announceSystemTitles();
     // Announces the selection when it changed, or always (an operation ran).
     void setSelection(const Selection& selection, bool announceAlways = false);
     // The selection after the rows changed: the same node where it still exists.
