@@ -47,7 +47,7 @@ SystemsTreeView::SystemsTreeView(SystemsTreeModel& model, QWidget* parent)
     setEditTriggers(NoEditTriggers);
     setSelectionMode(SingleSelection);
     setIconSize(QSize(16, 16));
-    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false); // a double click edits the system
     setDragDropMode(DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     setDragDropOverwriteMode(true); // a system is dropped on another, not between two
@@ -80,6 +80,11 @@ SystemsTreeView::SystemsTreeView(SystemsTreeModel& model, QWidget* parent)
                 if (!m_showingSelection && current.isValid())
                     m_model.select(proxy->mapToSource(current));
             });
+    // A category may be folded, the project never.
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& node) {
+        if (!node.parent().isValid())
+            expand(node);
+    });
     connect(this, &QAbstractItemView::doubleClicked, this, &SystemsTreeView::nodeDoubleClicked);
     expandAll();
     showSelection();
