@@ -17,6 +17,7 @@
 
 class CustomerInformationPanel;
 class ProgramContext;
+class ProjectUndoActions;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
@@ -110,4 +111,5 @@ private:
     SystemEditorPanel* m_systemEditor = nullptr;
     ResultGraphPanel* m_systemGraphs = nullptr;
     ResultGraphPanel* m_projectGraphs = nullptr;
+    ProjectUndoActions* m_undoActions = nullptr;
 };
