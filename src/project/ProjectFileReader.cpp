@@ -53,7 +53,18 @@ constexpr CurveSection kCurveSections[] = {
 };
 constexpr std::size_t kCurveCount = std::size(kCurveSections);
 
+// A carbon factor is never negative; a file may hold factors up to this.
 constexpr double kMaximumCarbonFactor = 3.0;
+
+bool IsCarbonFactor(double value) {
+    return value >= 0 && value <= kMaximumCarbonFactor;
+}
+
+// The drive efficiency in percent, within the range Program Setup allows.
+bool IsDriveEfficiency(double value) {
+    const TVarg5PrmValue& range = Varg5PrmValues[PrmDriveEfficiency];
+    return value >= range.RangeMinimum && value <= range.RangeMaximum;
+}
 
 // The project information fields taken whole from a header section.
 struct TextSection {
@@ -290,7 +301,7 @@ bool Reader::valueLine(QStringView raw, QStringView trimmed, const QString& uppe
             if (blank)
                 return true;
             const std::optional<double> factor = DecimalNumber(upper);
-            if (!factor || *factor > kMaximumCarbonFactor)
+            if (!factor || !IsCarbonFactor(*factor))
                 return checkFailed("CFP Ratio");
             carbonFactor(carbon.parameter).set(*factor);
             return true;
@@ -341,10 +352,15 @@ bool Reader::valueLine(QStringView raw, QStringView trimmed, const QString& uppe
         if (upper == u"0" || upper == u"1")
             m_metric.set(upper == u"1");
         return true;
-    case ProjectSection::DriveEfficiency:
-        if (!blank)
-            m_driveEfficiency.set(DecimalNumber(upper).value_or(0));
+    case ProjectSection::DriveEfficiency: {
+        if (blank)
+            return true;
+        const std::optional<double> efficiency = DecimalNumber(upper);
+        if (!efficiency || !IsDriveEfficiency(*efficiency))
+            return checkFailed("Drive Efficiency");
+        m_driveEfficiency.set(*efficiency);
         return true;
+    }
     case ProjectSection::FileInfo:
         fileInfoLine(upper);
         return true;
@@ -463,10 +479,12 @@ bool Reader::applyItem(const ProjectItemKeyInfo& key, QStringView value) {
         if (value.isEmpty())
             return true;
         number = DecimalNumber(value);
+        // The KVO layout holds the motor efficiency as a fraction; the check
+        // applies to the percentage it becomes.
+        if (number && m_kvo && key.key == ProjectItemKey::MEF)
+            *number *= 100;
         if (!number || *number > key.maximum)
             return checkFailed(key.errorName);
-        if (m_kvo && key.key == ProjectItemKey::MEF)
-            *number *= 100;
         break;
     default:
         return applyItemList(key, value);
@@ -692,6 +710,8 @@ bool Reader::brellixLine(const QString& upper) {
         break;
     case 7:
     case 20:
+        if (!IsDriveEfficiency(v))
+            return checkFailed("Brellix");
         m_driveEfficiency.set(v);
         break;
     case 8:
@@ -712,18 +732,19 @@ bool Reader::brellixLine(const QString& upper) {
         m_info.Utility_MotorPowerRebateInterval = word;
         break;
     case 74:
-        carbonFactor(PrmCarbonFactorUserDefined).set(v);
-        break;
-    case 75:
-        break;
     case 76:
-        carbonFactor(PrmCarbonFactorCoal).set(v);
-        break;
     case 77:
-        carbonFactor(PrmCarbonFactorNaturalGas).set(v);
+    case 78: {
+        if (!IsCarbonFactor(v))
+            return checkFailed("Brellix");
+        const int parameter = n == 74   ? PrmCarbonFactorUserDefined
+                              : n == 76 ? PrmCarbonFactorCoal
+                              : n == 77 ? PrmCarbonFactorNaturalGas
+                                        : PrmCarbonFactorOil;
+        carbonFactor(parameter).set(v);
         break;
-    case 78:
-        carbonFactor(PrmCarbonFactorOil).set(v);
+    }
+    case 75:
         break;
     default:
         return checkFailed("Brellix");
