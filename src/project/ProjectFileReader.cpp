@@ -149,6 +149,14 @@ std::optional<double> DecimalNumber(QStringView text) {
     return value;
 }
 
+} // namespace
+
+std::optional<ProjectSection> ProjectSectionOfLine(QStringView line) {
+    return SectionOfHeader(UpperAscii(TrimBlanks(line)));
+}
+
+namespace {
+
 class Reader {
 public:
     Reader(const ProjectFileEnvironment& environment, TProjectFileReadMode mode)
@@ -156,6 +164,13 @@ public:
           m_working(environment.document.workingSystem()) {}
 
     bool read(const QString& text);
+
+    // The line whose value failed its check, with the check's item name.
+    struct Rejection {
+        int lineNumber = 0;
+        QString itemName;
+    };
+    const std::optional<Rejection>& rejection() const { return m_rejection; }
 
 private:
     bool loading() const { return m_mode == TProjectFileReadMode::Load; }
@@ -186,6 +201,7 @@ private:
     int m_systems = 0;
     int m_itemLines = 0;
     int m_lineNumber = 0;
+    std::optional<Rejection> m_rejection;
     int m_infoLines = 0;
     bool m_kvo = false;
 
@@ -213,10 +229,10 @@ private:
 };
 
 bool Reader::checkFailed(std::string_view itemName) {
-    return failed(
-        QStringLiteral("%1 Error: Line %2.")
-            .arg(QString::fromLatin1(itemName.data(), static_cast<qsizetype>(itemName.size())))
-            .arg(m_lineNumber));
+    const QString name =
+        QString::fromLatin1(itemName.data(), static_cast<qsizetype>(itemName.size()));
+    m_rejection = Rejection{m_lineNumber, name};
+    return failed(QStringLiteral("%1 Error: Line %2.").arg(name).arg(m_lineNumber));
 }
 
 bool Reader::failed(const QString& text) {
@@ -864,6 +880,38 @@ private:
     std::string& m_reason;
 };
 
+// The value behind a rejected line of a file the program has just written, in
+// the user's terms: which value of which system. The line's number would mean
+// nothing to the user, who never sees that file.
+std::string RejectedValue(const QString& text, const Reader::Rejection& rejection) {
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const QString rejected = lines.value(rejection.lineNumber - 1);
+    if (ProjectSectionOfLine(rejected))
+        return {};
+    int system = 0;
+    bool inBlock = false;
+    QString description;
+    for (int i = 0; i < rejection.lineNumber - 1 && i < lines.size(); ++i) {
+        const std::optional<ProjectSection> section = ProjectSectionOfLine(lines[i]);
+        if (section == ProjectSection::SystemItemStart) {
+            ++system;
+            inBlock = true;
+            description.clear();
+        } else if (section) {
+            inBlock = false;
+        } else if (inBlock && lines[i].startsWith(QStringLiteral("APP="))) {
+            description = lines[i].mid(4);
+        }
+    }
+    const QString owner = !inBlock ? QStringLiteral("The project")
+                          : description.isEmpty()
+                              ? QStringLiteral("System %1").arg(system)
+                              : QStringLiteral("System %1 (\"%2\")").arg(system).arg(description);
+    return QStringLiteral("%1 has no valid \"%2\": its file would hold \"%3\".")
+        .arg(owner, rejection.itemName, rejected)
+        .toStdString();
+}
+
 } // namespace
 
 bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment& environment,
@@ -873,8 +921,13 @@ bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment
                                        environment.parameters, environment.settings,
                                        environment.setup,      collector};
     const CustomerInfo_Rec kept = environment.document.customerInfo();
-    const bool opens = ReadProjectBytes(bytes, TProjectFileReadMode::Check, quiet);
+    const QString text = DecodeProjectFileText(bytes);
+    Reader reader(quiet, TProjectFileReadMode::Check);
+    const bool opens = reader.read(text);
     environment.document.customerInfoForReading() = kept;
+    if (!opens && reader.rejection())
+        if (const std::string value = RejectedValue(text, *reader.rejection()); !value.empty())
+            reason = value;
     return opens;
 }
 

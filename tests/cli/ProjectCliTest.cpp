@@ -274,9 +274,11 @@ TEST_F(ProjectCliTest, ConvertWritesNothingThatWouldNotOpenAgain) {
     const QString out = path(QStringLiteral("new.QORBEProj"));
     const CliRun result = run({QStringLiteral("convert"), old, QStringLiteral("-o"), out});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("Hours per Day Error: Line "), std::string::npos) << result.err;
-    EXPECT_EQ(result.lastErrorLine(), "The converted project would not open again (the reason is "
-                                      "above), so it was not written.");
+    // The converted text is never seen: its line number would mean nothing.
+    EXPECT_EQ(result.err.find("Line "), std::string::npos) << result.err;
+    EXPECT_EQ(result.lastErrorLine(),
+              "The converted project would not open again, so it was not written: System 1 has "
+              "no valid \"Hours per Day\": its file would hold \"HPD=0\".");
     EXPECT_FALSE(QFile::exists(out));
 }
 
