@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
+#include <unistd.h>
 
 // report and mail, run as a user runs them on a machine without a display:
 // the files they write are checked with the poppler tools and by their headers.
@@ -170,6 +172,38 @@ TEST_F(ReportCliTest, MailHandsThePdfToTheMailProgram) {
                                           "report is saved as "),
               std::string::npos)
         << result.err;
+}
+
+// A mail program that keeps its window open runs on after the tool: the tool
+// waits 15 s for its answer, then leaves it (it used to kill it on exit).
+TEST_F(ReportCliTest, AMailProgramStillOpenOutlivesTheTool) {
+    const QString bin = path(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const QString pidFile = path(QStringLiteral("mail.pid"));
+    QFile script(bin + QStringLiteral("/xdg-email"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral("#!/bin/sh\necho $$ > '%1'\nexec sleep 120\n").arg(pidFile).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const CliRun result =
+        run({QStringLiteral("mail"), kFan}, [&](QProcessEnvironment& environment) {
+            WithoutDisplay(environment);
+            environment.insert(QStringLiteral("PATH"), bin + QStringLiteral(":/usr/bin:/bin"));
+            environment.insert(QStringLiteral("TMPDIR"), m_folder.path());
+        });
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    QFile noted(pidFile);
+    ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+    const pid_t pid = noted.readAll().trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    // Alive, not a zombie, and in a session of its own.
+    QFile state(QStringLiteral("/proc/%1/stat").arg(pid));
+    ASSERT_TRUE(state.open(QIODevice::ReadOnly)) << "the mail program was ended with the tool";
+    const QByteArray fields = state.readAll();
+    EXPECT_NE(fields.mid(fields.lastIndexOf(')') + 2, 1), "Z");
+    EXPECT_EQ(getsid(pid), pid);
+    kill(pid, SIGTERM);
 }
 
 } // namespace
