@@ -240,6 +240,22 @@ TEST_F(ProjectCliTest, AnalyzePrintsWhatTheResultPanelsShow) {
     EXPECT_NE(panels.labelText("Tot_Multi3").indexOf(u','), -1); // digit grouping
 }
 
+// Texts from a file reach the terminal: an escape sequence in a name must not
+// recolour or clear the user's screen.
+TEST_F(ProjectCliTest, AnalyzeShowsControlCharactersOfTheFileAsQuestionMarks) {
+    const QString file =
+        writeFile(QStringLiteral("controls.QORBEProj"),
+                  "[PROJECT]\r\nPlant\x1b[2J\xc2\x9b\r\n[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n"
+                  "[DIMENSION MODE]\r\n0\r\n[PROJECT-TYPE]\r\n1\r\n[SYSTEM ITEM START]\r\n"
+                  "APP=Fan\x07 1\r\nATP=0\r\nFLW=1\r\nMHP=20.0\r\n[SYSTEM ITEM END]\r\n\r\n");
+    const CliRun result = run({QStringLiteral("analyze"), file});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("Project: Plant?[2J?\n", 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("System 1: Fan? 1 ("), std::string::npos) << result.out;
+    for (const char* control : {"\x1b", "\x07", "\xc2\x9b"})
+        EXPECT_EQ(result.out.find(control), std::string::npos);
+}
+
 TEST_F(ProjectCliTest, ConvertWritesTheCurrentLayout) {
     const QString old = writeFile(QStringLiteral("old.QORBEProj"),
                                   "[CURRENCY "
