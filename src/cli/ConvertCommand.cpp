@@ -41,8 +41,8 @@ const CliProjectCommand kConvert{
                    "layout, as the program's save command would. Exits with 0 when OUT was\n"
                    "written, with 1 when FILE is rejected, when the converted project would not\n"
                    "open again (a value its file rejects, such as 0 hours per day in an older\n"
-                   "file) or when OUT cannot be written (the reason is the last line of\n"
-                   "standard error).\n",
+                   "file, or a text with a line break from the settings) or when OUT cannot be\n"
+                   "written (the reason is the last line of standard error).\n",
     .options = "  -o, --output OUT     the file to write (replaced atomically)\n",
     .notes = "",
     .examples = "Example:\n"

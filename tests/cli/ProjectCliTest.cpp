@@ -298,6 +298,20 @@ TEST_F(ProjectCliTest, ConvertWritesNothingThatWouldNotOpenAgain) {
     EXPECT_FALSE(QFile::exists(out));
 }
 
+// A title typed into the settings file with line breaks would turn the HP
+// project into kW in the converted file.
+TEST_F(ProjectCliTest, ConvertRefusesATextThatWouldNotStayOnItsLine) {
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("CARBONFP/CFPDES"), QStringLiteral("Coal\r\n[POWER]\r\nKW"));
+    settings.sync();
+    const QString out = path(QStringLiteral("new.QORBEProj"));
+    const CliRun result = run({QStringLiteral("convert"), kFan, QStringLiteral("-o"), out});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.lastErrorLine(),
+              "The project was not saved, because the carbon footprint title holds a line break.");
+    EXPECT_FALSE(QFile::exists(out));
+}
+
 TEST_F(ProjectCliTest, TheSettingsFileIsReadButNeverWritten) {
     QSettings settings(settingsFile(), QSettings::IniFormat);
     settings.setValue(QStringLiteral("PROGRAM/L3"), QStringLiteral("0"));
