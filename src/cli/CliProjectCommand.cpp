@@ -2,10 +2,10 @@
 
 #include "CliProjectSession.h"
 #include "HeadlessPlatform.h"
+#include "SettingsStore.h"
+#include "UserFile.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <iostream>
 #include <memory>
 
@@ -18,20 +18,26 @@ constexpr const char* kCommonOptionsHelp =
     "                       settings are never written\n"
     "  --                   ends the options: what follows is the project file\n";
 
-// Why the settings file named on the command line cannot be read; empty when
-// it can, or when it does not exist (the program then uses its defaults).
-QString SettingsFileProblem(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists())
+// The settings file the command reads: the one named on the command line,
+// else the user's own.
+QString SettingsFileOf(const CliProjectOptions& options) {
+    return options.settingsFile.isEmpty() ? SettingsStore::userSettingsFileName()
+                                          : options.settingsFile;
+}
+
+// Why OUT may not be written: it is the project file or the settings file,
+// under this name or another (a link), which writing would destroy.
+std::string OutputReplacesAnInput(const CliProjectOptions& options) {
+    if (options.outputFile.isEmpty())
         return {};
-    if (info.isDir())
-        return QStringLiteral("it is a folder");
-    // Checked before opening: opening a pipe or a device for reading can block.
-    if (!info.isFile())
-        return QStringLiteral("it is not a regular file");
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
+    auto is = [&](const QString& input, const char* what) {
+        return "the output " + options.outputFile.toStdString() + " is the " + what + " " +
+               input.toStdString() + ", which it would replace";
+    };
+    if (IsSameFile(options.outputFile, options.fileName))
+        return is(options.fileName, "project file");
+    if (const QString settings = SettingsFileOf(options); IsSameFile(options.outputFile, settings))
+        return is(settings, "settings file");
     return {};
 }
 
@@ -72,14 +78,16 @@ int RunCliProjectCommand(const CliProjectCommand& command, const CliArguments& a
             return kExitUsage;
         }
     }
-    if (!options->settingsFile.isEmpty()) {
-        if (const QString problem = SettingsFileProblem(options->settingsFile);
-            !problem.isEmpty()) {
-            std::cerr << "solvane-cli " << command.name << ": error: the settings file "
-                      << options->settingsFile.toStdString()
-                      << " cannot be read: " << problem.toStdString() << '\n';
-            return kExitNoResult;
-        }
+    if (const std::string problem = OutputReplacesAnInput(*options); !problem.empty()) {
+        PrintCommandLineError(command.name, problem);
+        return kExitUsage;
+    }
+    const QString settingsFile = SettingsFileOf(*options);
+    if (const QString problem = SettingsStore::fileProblem(settingsFile); !problem.isEmpty()) {
+        std::cerr << "solvane-cli " << command.name << ": error: the settings file "
+                  << settingsFile.toStdString() << " cannot be read: " << problem.toStdString()
+                  << '\n';
+        return kExitNoResult;
     }
 
     std::unique_ptr<QApplication> application;
