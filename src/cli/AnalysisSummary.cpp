@@ -42,6 +42,16 @@ constexpr std::array<PaybackRow, 6> kPaybackRows = {{
       "Net_Cash_Flow_Year5", "Net_Cash_Flow_Total_5Year"}},
 }};
 
+// A text that may come from the project file, as the terminal is to show it:
+// its control characters (an escape sequence that recolours or clears the
+// screen, say) become "?".
+QString Printable(QString text) {
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    return text;
+}
+
 // Every text here is one the estimation window shows in its result panels
 // (or the project payback chart plots), so the tool and the window agree.
 class Summary {
@@ -58,7 +68,7 @@ private:
         m_text += value.toStdString() + '\n';
     }
     void row(const std::string& caption, const std::array<QString, 6>& cells);
-    QString label(const char* name) const { return m_context.results().labelText(name); }
+    QString label(const char* name) const { return Printable(m_context.results().labelText(name)); }
     void system(int slot);
     void project();
 
@@ -140,7 +150,7 @@ void Summary::project() {
 
 std::string Summary::text() {
     const ProjectDocument& document = m_context.document();
-    const QString name = document.customerInfo().Project;
+    const QString name = Printable(document.customerInfo().Project);
     m_text += "Project: " + (name.isEmpty() ? std::string("<No Name>") : name.toStdString()) + '\n';
     m_text += std::to_string(document.SystemCount()) +
               (document.SystemCount() == 1 ? " system, " : " systems, ") +

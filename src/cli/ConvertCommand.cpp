@@ -17,15 +17,18 @@ int Convert(const CliProjectOptions& options, ProgramContext& context) {
     // A project can hold values its own file rejects (an older file without
     // hours per day, for example, leaves them at 0). Such a file is not
     // written: the user would have a converted project that no longer opens.
-    const QByteArray bytes =
-        ProjectFileBytes(context.editor().utilityValues(), context.fileEnvironment());
-    if (!ReadProjectBytes(bytes, TProjectFileReadMode::Check, context.fileEnvironment())) {
+    const std::optional<QByteArray> bytes =
+        ProjectFileBytesToSave(context.editor().utilityValues(), context.fileEnvironment());
+    if (!bytes)
+        return kExitNoResult;
+    if (std::string reason; !ProjectBytesWouldOpen(*bytes, context.fileEnvironment(), reason)) {
         context.messages().Show(TQlxMessageKind::Error,
-                                "The converted project would not open again (the reason is "
-                                "above), so it was not written.");
+                                "The converted project would not open again, so it was not "
+                                "written: " +
+                                    reason);
         return kExitNoResult;
     }
-    if (!WriteProjectBytes(options.outputFile, bytes, context.fileEnvironment()))
+    if (!WriteProjectBytes(options.outputFile, *bytes, context.fileEnvironment()))
         return kExitNoResult;
     return kExitSuccess;
 }
@@ -38,8 +41,8 @@ const CliProjectCommand kConvert{
                    "layout, as the program's save command would. Exits with 0 when OUT was\n"
                    "written, with 1 when FILE is rejected, when the converted project would not\n"
                    "open again (a value its file rejects, such as 0 hours per day in an older\n"
-                   "file) or when OUT cannot be written (the reason is the last line of\n"
-                   "standard error).\n",
+                   "file, or a text with a line break from the settings) or when OUT cannot be\n"
+                   "written (the reason is the last line of standard error).\n",
     .options = "  -o, --output OUT     the file to write (replaced atomically)\n",
     .notes = "",
     .examples = "Example:\n"

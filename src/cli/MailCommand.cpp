@@ -38,6 +38,7 @@ const CliProjectCommand kMail{
                    "after the project file, and hands it to your mail program as the attachment\n"
                    "of a new message (through xdg-email), which you complete and send. Prints\n"
                    "the attachment's path. The report choice is the one last made in the program.\n"
+                   "Your report folders there that are older than a day are removed.\n"
                    "Exits with 1 when the file is rejected, the report cannot be written or no\n"
                    "mail program takes it (the PDF then stays where the message says).\n",
     .options = "",

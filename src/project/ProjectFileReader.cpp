@@ -55,7 +55,18 @@ constexpr CurveSection kCurveSections[] = {
 };
 constexpr std::size_t kCurveCount = std::size(kCurveSections);
 
+// A carbon factor is never negative; a file may hold factors up to this.
 constexpr double kMaximumCarbonFactor = 3.0;
+
+bool IsCarbonFactor(double value) {
+    return value >= 0 && value <= kMaximumCarbonFactor;
+}
+
+// The drive efficiency in percent, within the range Program Setup allows.
+bool IsDriveEfficiency(double value) {
+    const TVarg5PrmValue& range = Varg5PrmValues[PrmDriveEfficiency];
+    return value >= range.RangeMinimum && value <= range.RangeMaximum;
+}
 
 // The project information fields taken whole from a header section.
 struct TextSection {
@@ -140,6 +151,14 @@ std::optional<double> DecimalNumber(QStringView text) {
     return value;
 }
 
+} // namespace
+
+std::optional<ProjectSection> ProjectSectionOfLine(QStringView line) {
+    return SectionOfHeader(UpperAscii(TrimBlanks(line)));
+}
+
+namespace {
+
 class Reader {
 public:
     Reader(const ProjectFileEnvironment& environment, TProjectFileReadMode mode)
@@ -147,6 +166,13 @@ public:
           m_working(environment.document.workingSystem()) {}
 
     bool read(const QString& text);
+
+    // The line whose value failed its check, with the check's item name.
+    struct Rejection {
+        int lineNumber = 0;
+        QString itemName;
+    };
+    const std::optional<Rejection>& rejection() const { return m_rejection; }
 
 private:
     bool loading() const { return m_mode == TProjectFileReadMode::Load; }
@@ -178,6 +204,7 @@ private:
     int m_systems = 0;
     int m_itemLines = 0;
     int m_lineNumber = 0;
+    std::optional<Rejection> m_rejection;
     int m_infoLines = 0;
     bool m_kvo = false;
 
@@ -205,10 +232,10 @@ private:
 };
 
 bool Reader::checkFailed(std::string_view itemName) {
-    return failed(
-        QStringLiteral("%1 Error: Line %2.")
-            .arg(QString::fromLatin1(itemName.data(), static_cast<qsizetype>(itemName.size())))
-            .arg(m_lineNumber));
+    const QString name =
+        QString::fromLatin1(itemName.data(), static_cast<qsizetype>(itemName.size()));
+    m_rejection = Rejection{m_lineNumber, name};
+    return failed(QStringLiteral("%1 Error: Line %2.").arg(name).arg(m_lineNumber));
 }
 
 bool Reader::failed(const QString& text) {
@@ -294,7 +321,7 @@ bool Reader::valueLine(QStringView raw, QStringView trimmed, const QString& uppe
             if (blank)
                 return true;
             const std::optional<double> factor = DecimalNumber(upper);
-            if (!factor || *factor > kMaximumCarbonFactor)
+            if (!factor || !IsCarbonFactor(*factor))
                 return checkFailed("CFP Ratio");
             carbonFactor(carbon.parameter).set(*factor);
             return true;
@@ -345,10 +372,15 @@ bool Reader::valueLine(QStringView raw, QStringView trimmed, const QString& uppe
         if (upper == u"0" || upper == u"1")
             m_metric.set(upper == u"1");
         return true;
-    case ProjectSection::DriveEfficiency:
-        if (!blank)
-            m_driveEfficiency.set(DecimalNumber(upper).value_or(0));
+    case ProjectSection::DriveEfficiency: {
+        if (blank)
+            return true;
+        const std::optional<double> efficiency = DecimalNumber(upper);
+        if (!efficiency || !IsDriveEfficiency(*efficiency))
+            return checkFailed("Drive Efficiency");
+        m_driveEfficiency.set(*efficiency);
         return true;
+    }
     case ProjectSection::FileInfo:
         fileInfoLine(upper);
         return true;
@@ -467,10 +499,12 @@ bool Reader::applyItem(const ProjectItemKeyInfo& key, QStringView value) {
         if (value.isEmpty())
             return true;
         number = DecimalNumber(value);
+        // The KVO layout holds the motor efficiency as a fraction; the check
+        // applies to the percentage it becomes.
+        if (number && m_kvo && key.key == ProjectItemKey::MEF)
+            *number *= 100;
         if (!number || *number > key.maximum)
             return checkFailed(key.errorName);
-        if (m_kvo && key.key == ProjectItemKey::MEF)
-            *number *= 100;
         break;
     default:
         return applyItemList(key, value);
@@ -696,6 +730,8 @@ bool Reader::brellixLine(const QString& upper) {
         break;
     case 7:
     case 20:
+        if (!IsDriveEfficiency(v))
+            return checkFailed("Brellix");
         m_driveEfficiency.set(v);
         break;
     case 8:
@@ -716,18 +752,19 @@ bool Reader::brellixLine(const QString& upper) {
         m_info.Utility_MotorPowerRebateInterval = word;
         break;
     case 74:
-        carbonFactor(PrmCarbonFactorUserDefined).set(v);
-        break;
-    case 75:
-        break;
     case 76:
-        carbonFactor(PrmCarbonFactorCoal).set(v);
-        break;
     case 77:
-        carbonFactor(PrmCarbonFactorNaturalGas).set(v);
+    case 78: {
+        if (!IsCarbonFactor(v))
+            return checkFailed("Brellix");
+        const int parameter = n == 74   ? PrmCarbonFactorUserDefined
+                              : n == 76 ? PrmCarbonFactorCoal
+                              : n == 77 ? PrmCarbonFactorNaturalGas
+                                        : PrmCarbonFactorOil;
+        carbonFactor(parameter).set(v);
         break;
-    case 78:
-        carbonFactor(PrmCarbonFactorOil).set(v);
+    }
+    case 75:
         break;
     default:
         return checkFailed("Brellix");
@@ -860,6 +897,38 @@ private:
     std::string& m_reason;
 };
 
+// The value behind a rejected line of a file the program has just written, in
+// the user's terms: which value of which system. The line's number would mean
+// nothing to the user, who never sees that file.
+std::string RejectedValue(const QString& text, const Reader::Rejection& rejection) {
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    const QString rejected = lines.value(rejection.lineNumber - 1);
+    if (ProjectSectionOfLine(rejected))
+        return {};
+    int system = 0;
+    bool inBlock = false;
+    QString description;
+    for (int i = 0; i < rejection.lineNumber - 1 && i < lines.size(); ++i) {
+        const std::optional<ProjectSection> section = ProjectSectionOfLine(lines[i]);
+        if (section == ProjectSection::SystemItemStart) {
+            ++system;
+            inBlock = true;
+            description.clear();
+        } else if (section) {
+            inBlock = false;
+        } else if (inBlock && lines[i].startsWith(QStringLiteral("APP="))) {
+            description = lines[i].mid(4);
+        }
+    }
+    const QString owner = !inBlock ? QStringLiteral("The project")
+                          : description.isEmpty()
+                              ? QStringLiteral("System %1").arg(system)
+                              : QStringLiteral("System %1 (\"%2\")").arg(system).arg(description);
+    return QStringLiteral("%1 has no valid \"%2\": its file would hold \"%3\".")
+        .arg(owner, rejection.itemName, rejected)
+        .toStdString();
+}
+
 } // namespace
 
 bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment& environment,
@@ -869,8 +938,13 @@ bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment
                                        environment.parameters, environment.settings,
                                        environment.setup,      collector};
     const CustomerInfo_Rec kept = environment.document.customerInfo();
-    const bool opens = ReadProjectBytes(bytes, TProjectFileReadMode::Check, quiet);
+    const QString text = DecodeProjectFileText(bytes);
+    Reader reader(quiet, TProjectFileReadMode::Check);
+    const bool opens = reader.read(text);
     environment.document.customerInfoForReading() = kept;
+    if (!opens && reader.rejection())
+        if (const std::string value = RejectedValue(text, *reader.rejection()); !value.empty())
+            reason = value;
     return opens;
 }
 

@@ -6,13 +6,19 @@
 // (through Program Setup) and initialises the project analysis.
 
 #include "ProjectFileEnvironment.h"
+#include "ProjectFileKeys.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <optional>
 #include <string>
 
 enum class TProjectFileReadMode { Check, Load };
+
+// The section a line of a file starts, when the reader takes it for a header:
+// letter case and blanks around it do not matter.
+std::optional<ProjectSection> ProjectSectionOfLine(QStringView line);
 
 // The bytes of a project file, read once, so that both reads of the open
 // command see the same bytes (a pipe can be read only once). A file that is

@@ -4,6 +4,7 @@
 #include "ProjectDocument.h"
 #include "ProjectFileCodec.h"
 #include "ProjectFileKeys.h"
+#include "ProjectFileReader.h"
 #include "QlxEnergyProjectAnalysis.h"
 #include "QlxMessages.h"
 #include "QlxProgramParameters.h"
@@ -36,10 +37,15 @@ QString Flag(bool value) {
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+bool IsLineBreak(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+
 class Writer {
 public:
-    Writer(const EditorUtilityValues& editor, const ProjectFileEnvironment& environment)
-        : m_editor(editor), m_env(environment) {}
+    Writer(const EditorUtilityValues& editor, const ProjectFileEnvironment& environment,
+           QStringList* unsafeTexts)
+        : m_editor(editor), m_env(environment), m_unsafeTexts(unsafeTexts) {}
 
     QString text();
 
@@ -50,9 +56,18 @@ private:
         if (!value.isEmpty())
             line(value);
     }
+    // A section whose value line is a text of the user's.
+    void textSection(ProjectSection key, const QString& value, const char* what) {
+        section(key, safeText(value, QString::fromLatin1(what), true));
+    }
+    QString safeText(const QString& text, const QString& what, bool wholeLine);
+    void unsafe(const QString& problem) {
+        if (m_unsafeTexts != nullptr)
+            m_unsafeTexts->append(problem);
+    }
     void header();
     void system(const TQlxEnergySystem& system);
-    QString itemValue(ProjectItemKey key, const TQlxEnergySystem& system) const;
+    QString itemValue(ProjectItemKey key, const TQlxEnergySystem& system);
     QString curve(TVarg5EfficiencyType type) const;
     // An editor rate text in the file's format, with the decimals of its key.
     QString editorRate(const QString& text, ProjectItemKey key) const {
@@ -62,8 +77,37 @@ private:
 
     const EditorUtilityValues& m_editor;
     const ProjectFileEnvironment& m_env;
+    QStringList* m_unsafeTexts;
     QString m_text;
+    int m_systemNumber = 0; // of the block being written, from 1
 };
+
+// Every text is checked here, once: a line break would end the text's line
+// early and let the rest be read as lines of their own (a header among them),
+// and a whole line that reads as a header would start a section.
+QString Writer::safeText(const QString& text, const QString& what, bool wholeLine) {
+    QString safe;
+    safe.reserve(text.size());
+    bool lineBreak = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!IsLineBreak(text[i])) {
+            safe.append(text[i]);
+            continue;
+        }
+        lineBreak = true;
+        safe.append(u' ');
+        while (i + 1 < text.size() && IsLineBreak(text[i + 1]))
+            ++i;
+    }
+    if (lineBreak)
+        unsafe(what + QStringLiteral(" holds a line break"));
+    if (wholeLine && ProjectSectionOfLine(safe)) {
+        unsafe(what + QStringLiteral(" \"") + safe +
+               QStringLiteral("\" would read as a section heading of the file"));
+        safe.replace(u'[', u'(').replace(u']', u')');
+    }
+    return safe;
+}
 
 QString Writer::curve(TVarg5EfficiencyType type) const {
     const TQlxEfficiencyMethod& method = *FindEfficiencyMethod(type);
@@ -84,35 +128,35 @@ void Writer::header() {
     line(QStringLiteral("FILE TYPE  : SOLVANE FILE 1.1.0.0"));
     line(QStringLiteral("DATE       : ") +
          QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
-    section(Project, info.Project);
+    textSection(Project, info.Project, "the project name");
     section(Power,
             m_env.analysis.Power_Kw_Selected() ? QStringLiteral("KW") : QStringLiteral("HP"));
     section(CurrencyMode, Whole(settings.CurrencySelection));
-    section(CustomCurrency, settings.CustomCurrencyText);
+    textSection(CustomCurrency, settings.CustomCurrencyText, "the currency symbol");
     section(DimensionMode, Flag(settings.MetricUnits));
     section(CarbonFootprintMode, Whole(m_env.analysis.Carbon_Foot_Print_Selection()));
-    section(CarbonFootprintTitle, settings.CarbonDescription);
+    textSection(CarbonFootprintTitle, settings.CarbonDescription, "the carbon footprint title");
     for (const CarbonFactorSection& carbon : CarbonFactorSections)
         section(carbon.section, Decimal(prm.PrmValue(carbon.parameter), carbon.parameter));
     section(DriveEfficiency, Decimal(prm.PrmValue(PrmDriveEfficiency), PrmDriveEfficiency));
     section(ProjectType,
             m_env.document.isMultiSystem() ? QStringLiteral("1") : QStringLiteral("0"));
-    section(Contact, info.Contact);
-    section(Company, info.Company);
-    section(Title, info.Title);
-    section(Address, info.Address);
-    section(City, info.City);
-    section(State, info.State);
-    section(Zip, info.Zip);
-    section(Country, info.Country);
-    section(TelArea, info.Tel_Area);
-    section(TelNum, info.Tel_Num);
-    section(FaxNum, info.Fax_Num);
-    section(Email, info.E_Mail);
+    textSection(Contact, info.Contact, "the contact");
+    textSection(Company, info.Company, "the company");
+    textSection(Title, info.Title, "the title");
+    textSection(Address, info.Address, "the address");
+    textSection(City, info.City, "the city");
+    textSection(State, info.State, "the state");
+    textSection(Zip, info.Zip, "the zip code");
+    textSection(Country, info.Country, "the country");
+    textSection(TelArea, info.Tel_Area, "the telephone area code");
+    textSection(TelNum, info.Tel_Num, "the telephone number");
+    textSection(FaxNum, info.Fax_Num, "the fax number");
+    textSection(Email, info.E_Mail, "the e-mail address");
     section(Custom1EfficiencySelected, Flag(settings.Custom1Selected));
     section(Custom2EfficiencySelected, Flag(settings.Custom2Selected));
-    section(Custom1Title, settings.Custom1Title);
-    section(Custom2Title, settings.Custom2Title);
+    textSection(Custom1Title, settings.Custom1Title, "the custom 1 title");
+    textSection(Custom2Title, settings.Custom2Title, "the custom 2 title");
     using enum TVarg5EfficiencyType;
     section(OutletDamperEfficiency, curve(vetOutletDamper));
     section(InletVaneEfficiency, curve(vetInletVane));
@@ -121,7 +165,7 @@ void Writer::header() {
     section(Custom2Efficiency, curve(vetCustom2));
 }
 
-QString Writer::itemValue(ProjectItemKey key, const TQlxEnergySystem& s) const {
+QString Writer::itemValue(ProjectItemKey key, const TQlxEnergySystem& s) {
     auto list = [](auto valueOfPoint) {
         QStringList values;
         for (int point = 1; point <= FlowPercentCount; ++point)
@@ -129,9 +173,13 @@ QString Writer::itemValue(ProjectItemKey key, const TQlxEnergySystem& s) const {
         return values.join(u',');
     };
     auto decimal = [key](double value) { return Decimal(value, ItemKeyInfo(key).parameter); };
+    const QString ofSystem = QStringLiteral(" of system %1").arg(m_systemNumber);
+    auto text = [this](const std::string& value, const QString& what) {
+        return safeText(QString::fromStdString(value), what, false);
+    };
     switch (key) {
     case ProjectItemKey::APP:
-        return QString::fromStdString(s.Application_Description());
+        return text(s.Application_Description(), QStringLiteral("the description") + ofSystem);
     case ProjectItemKey::ATP:
         return Whole(s.Application_Type());
     case ProjectItemKey::ASC:
@@ -141,7 +189,7 @@ QString Writer::itemValue(ProjectItemKey key, const TQlxEnergySystem& s) const {
     case ProjectItemKey::BYR:
         return Whole(s.Bypass_Required());
     case ProjectItemKey::CAT:
-        return QString::fromStdString(s.Catalog_Number());
+        return text(s.Catalog_Number(), QStringLiteral("the catalog number") + ofSystem);
     case ProjectItemKey::INC:
         return decimal(s.Installation_Cost());
     case ProjectItemKey::DME:
@@ -155,7 +203,10 @@ QString Writer::itemValue(ProjectItemKey key, const TQlxEnergySystem& s) const {
     case ProjectItemKey::FTC:
         return list([&s](int p) { return Whole(s.Flow_Percent(p)); });
     case ProjectItemKey::FPL:
-        return list([&s](int p) { return QString::fromStdString(s.Flow_PercentLabel(p)); });
+        return list([&](int p) {
+            return text(s.Flow_PercentLabel(p),
+                        QStringLiteral("the label of flow point %1").arg(p) + ofSystem);
+        });
     case ProjectItemKey::DTC:
         return list([&s](int p) { return Whole(s.Flow_Time(p)); });
     case ProjectItemKey::FLW:
@@ -207,7 +258,7 @@ QString Writer::itemValue(ProjectItemKey key, const TQlxEnergySystem& s) const {
     case ProjectItemKey::URP:
         return Whole(s.Utility_MotorPowerRebatePer());
     case ProjectItemKey::UNM:
-        return m_editor.utilityName;
+        return safeText(m_editor.utilityName, QStringLiteral("the utility name"), false);
     case ProjectItemKey::URT:
         return editorRate(m_editor.utilityRateText, key);
     case ProjectItemKey::MTO:
@@ -217,6 +268,7 @@ QString Writer::itemValue(ProjectItemKey key, const TQlxEnergySystem& s) const {
 }
 
 void Writer::system(const TQlxEnergySystem& s) {
+    ++m_systemNumber;
     section(ProjectSection::SystemItemStart, {});
     for (const ProjectItemKeyInfo& key : ProjectItemKeys) {
         const QString value = itemValue(key.key, s);
@@ -244,13 +296,30 @@ QString Writer::text() {
 } // namespace
 
 QString ProjectFileText(const EditorUtilityValues& editor,
-                        const ProjectFileEnvironment& environment) {
-    return Writer(editor, environment).text();
+                        const ProjectFileEnvironment& environment, QStringList* unsafeTexts) {
+    return Writer(editor, environment, unsafeTexts).text();
 }
 
 QByteArray ProjectFileBytes(const EditorUtilityValues& editor,
-                            const ProjectFileEnvironment& environment) {
-    return EncodeProjectFileText(ProjectFileText(editor, environment));
+                            const ProjectFileEnvironment& environment, QStringList* unsafeTexts) {
+    return EncodeProjectFileText(ProjectFileText(editor, environment, unsafeTexts));
+}
+
+std::optional<QByteArray> ProjectFileBytesToSave(const EditorUtilityValues& editor,
+                                                 const ProjectFileEnvironment& environment) {
+    // A save that changed a text would lose what the user wrote without a
+    // word; the user changes the text instead (the recovery copy takes the
+    // safe form, as a copy made behind the user's back must not fail).
+    QStringList unsafeTexts;
+    QByteArray bytes = ProjectFileBytes(editor, environment, &unsafeTexts);
+    if (unsafeTexts.isEmpty())
+        return bytes;
+    environment.messages.Show(TQlxMessageKind::Error,
+                              ("The project was not saved, because " +
+                               unsafeTexts.join(QStringLiteral("; ")) + QLatin1Char('.'))
+                                  .toStdString(),
+                              TQlxMessageButtons::Ok);
+    return std::nullopt;
 }
 
 bool WriteProjectBytes(QIODevice& device, const QByteArray& bytes) {
@@ -259,13 +328,15 @@ bool WriteProjectBytes(QIODevice& device, const QByteArray& bytes) {
 
 bool WriteProjectFile(QIODevice& device, const EditorUtilityValues& editor,
                       const ProjectFileEnvironment& environment) {
-    return WriteProjectBytes(device, ProjectFileBytes(editor, environment));
+    const std::optional<QByteArray> bytes = ProjectFileBytesToSave(editor, environment);
+    return bytes && WriteProjectBytes(device, *bytes);
 }
 
 bool WriteProjectFile(const QString& fileName, const EditorUtilityValues& editor,
                       const ProjectFileEnvironment& environment,
                       const ProjectSaveDeviceWrapper& wrapper) {
-    return WriteProjectBytes(fileName, ProjectFileBytes(editor, environment), environment, wrapper);
+    const std::optional<QByteArray> bytes = ProjectFileBytesToSave(editor, environment);
+    return bytes && WriteProjectBytes(fileName, *bytes, environment, wrapper);
 }
 
 bool WriteProjectBytes(const QString& fileName, const QByteArray& bytes,

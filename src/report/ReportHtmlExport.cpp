@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 // The HTML export keeps the printed layout: every page is a block of fixed
 // width in which each object sits at its place. Pictures are PNG files beside
@@ -148,8 +149,10 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
                                             QString::number(index + 1) + QLatin1Char('.') +
                                             QLatin1String(definition.name) + QStringLiteral(".png");
                 pictures.add(info.dir().filePath(pictureName), image);
-                file.write("<img src=\"" + HtmlText(pictureName) + "\" alt=\"\" style=\"" +
-                           Box(object.rect) + "object-fit:contain;\">\n");
+                // A relative URL: "#", "?", "%" and blanks of the project's
+                // name would otherwise cut or change the link.
+                file.write("<img src=\"" + QUrl::toPercentEncoding(pictureName) +
+                           "\" alt=\"\" style=\"" + Box(object.rect) + "object-fit:contain;\">\n");
                 break;
             }
             }

@@ -1,12 +1,11 @@
 #include "ReportMailHandOff.h"
 
+#include "DetachedProgram.h"
 #include "PrivateTemporaryFolder.h"
 #include "ReportExport.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
@@ -81,29 +80,25 @@ bool ReportMailHandOff::handOff(const QString& attachmentPath) {
         return false;
     }
 
-    // No shell: the path is one argument, whatever characters it holds.
-    auto* process = new QProcess(QCoreApplication::instance());
-    process->setProgram(program);
-    process->setArguments({QStringLiteral("--attach"), attachmentPath});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->start();
-    if (!process->waitForStarted()) {
-        delete process;
+    // No shell: the path is one argument, whatever characters it holds. The
+    // mail program may keep its window open long after this program ends.
+    const DetachedProgramRun run =
+        RunDetachedProgram(program, {QStringLiteral("--attach"), attachmentPath},
+                           std::chrono::milliseconds(HandOffWaitMs));
+    switch (run.state) {
+    case DetachedProgramRun::State::NotStarted:
         Tell(m_messages, TQlxMessageKind::Error,
-             QStringLiteral("Error detected while sending mail [START FAILURE]"));
+             QStringLiteral("Error detected while sending mail [START FAILURE]") +
+                 SavedAs(attachmentPath));
         return false;
+    case DetachedProgramRun::State::StillRunning:
+        return true; // the mail program is open
+    case DetachedProgramRun::State::Finished:
+        break;
     }
-    if (!process->waitForFinished(HandOffWaitMs)) {
-        // Still running: the mail program is open. It ends on its own.
-        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    if (!run.crashed && run.exitCode == 0)
         return true;
-    }
-    const bool crashed = process->exitStatus() != QProcess::NormalExit;
-    const int status = process->exitCode();
-    delete process;
-    if (!crashed && status == 0)
-        return true;
-    if (!crashed && status == NoMailProgramStatus) {
+    if (!run.crashed && run.exitCode == NoMailProgramStatus) {
         Tell(m_messages, TQlxMessageKind::Information,
              QStringLiteral("No mail program is set up to write a new message.") +
                  SavedAs(attachmentPath));
@@ -111,7 +106,8 @@ bool ReportMailHandOff::handOff(const QString& attachmentPath) {
     }
     Tell(m_messages, TQlxMessageKind::Error,
          QStringLiteral("Error detected while sending mail [") +
-             (crashed ? QStringLiteral("MAIL PROGRAM FAILURE") : MailHandOffFailureName(status)) +
-             QStringLiteral("]"));
+             (run.crashed ? QStringLiteral("MAIL PROGRAM FAILURE")
+                          : MailHandOffFailureName(run.exitCode)) +
+             QStringLiteral("]") + SavedAs(attachmentPath));
     return false;
 }

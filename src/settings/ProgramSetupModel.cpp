@@ -315,6 +315,15 @@ void ProgramSetupModel::clearLogo() {
     announceChanges(before, true);
 }
 
+// A value outside its parameter's range is one the fields never store (a
+// negative carbon factor or efficiency, say, typed into the file by hand): it
+// is repaired as an unreadable value is.
+double ProgramSetupModel::readParameterDecimal(const QString& key, int parameter,
+                                               const QString& defaultText) {
+    const std::array<float, 3>& range = m_parameters.Record(parameter)->Range_Step;
+    return m_store.readDecimal(key, defaultText, range[0], range[1]);
+}
+
 // --- Carbon footprint and currency ---------------------------------------------------------
 
 void ProgramSetupModel::loadCarbonFootprint() {
@@ -322,7 +331,8 @@ void ProgramSetupModel::loadCarbonFootprint() {
         const QString defaultText =
             FromStd(FormatNumber(m_parameters.PrmDefaultValue(factor.parameter), 0,
                                  m_parameters.PrmDecimals(factor.parameter), true));
-        (m_analysis.*factor.set)(m_store.readDecimal(QString::fromLatin1(factor.key), defaultText));
+        (m_analysis.*factor.set)(
+            readParameterDecimal(QString::fromLatin1(factor.key), factor.parameter, defaultText));
     }
     m_analysis.SetCarbon_Foot_Print_Selection(
         m_store.readBoundedInteger(QStringLiteral("CARBONFP/CFP"), 0, 3, 0));
@@ -413,7 +423,7 @@ void ProgramSetupModel::loadEfficiencyCurves() {
             const QString key = EfficiencyStoreKey(method, point);
             const QString defaultText = FromStd(FormatNumber(m_parameters.PrmDefaultValue(n), 0,
                                                              m_parameters.PrmDecimals(n), true));
-            setEfficiency(method, point, m_store.readDecimal(key, defaultText));
+            setEfficiency(method, point, readParameterDecimal(key, n, defaultText));
         }
         copyToFurtherApplications(method);
     }

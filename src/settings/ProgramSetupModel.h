@@ -162,6 +162,7 @@ private:
 
     void loadPreferences();
     void loadReportTexts();
+    double readParameterDecimal(const QString& key, int parameter, const QString& defaultText);
     void loadCarbonFootprint();
     void loadCurrency();
     void loadEfficiencyCurves();

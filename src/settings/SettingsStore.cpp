@@ -93,12 +93,13 @@ QString SettingsStore::readText(const QString& key, const QString& defaultValue)
     return storedText(key).value_or(defaultValue);
 }
 
-double SettingsStore::readDecimal(const QString& key, const QString& defaultText) {
+double SettingsStore::readDecimal(const QString& key, const QString& defaultText, double minimum,
+                                  double maximum) {
     const std::optional<QString> text = storedText(key);
     const double value =
         text ? ParseNumber(text->toStdString(), true, std::numeric_limits<double>::quiet_NaN())
              : std::numeric_limits<double>::quiet_NaN();
-    if (std::isnan(value) || value == -1) {
+    if (std::isnan(value) || value == -1 || value < minimum || value > maximum) {
         writeText(key, defaultText);
         return ParseNumber(defaultText.toStdString(), true, 0);
     }

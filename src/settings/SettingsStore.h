@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -41,9 +42,12 @@ public:
     // An integer outside minimum..maximum gives the default.
     int readBoundedInteger(const QString& key, int minimum, int maximum, int defaultValue) const;
     QString readText(const QString& key, const QString& defaultValue) const;
-    // "." as the decimal point. An unreadable text, or exactly -1, is repaired
-    // by writing `defaultText` back; the default is then used.
-    double readDecimal(const QString& key, const QString& defaultText);
+    // "." as the decimal point. An unreadable text, exactly -1, or a value
+    // outside minimum..maximum is repaired by writing `defaultText` back; the
+    // default is then used.
+    double readDecimal(const QString& key, const QString& defaultText,
+                       double minimum = std::numeric_limits<double>::lowest(),
+                       double maximum = std::numeric_limits<double>::max());
     // Lines stored with a line break after each line.
     QStringList readMultiLine(const QString& key) const;
 

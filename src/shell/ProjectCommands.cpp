@@ -140,14 +140,16 @@ bool ProjectCommands::writeTo(const QString& fileName) {
     // A project can hold what its own file rejects (a name typed past the key
     // filters that reads as a section, say): such a file is not written, so
     // that the last saved file still opens.
-    const QByteArray bytes = ProjectFileBytes(m_editor.utilityValues(), m_env);
-    if (std::string reason; !ProjectBytesWouldOpen(bytes, m_env, reason)) {
+    const std::optional<QByteArray> bytes = ProjectFileBytesToSave(m_editor.utilityValues(), m_env);
+    if (!bytes)
+        return false;
+    if (std::string reason; !ProjectBytesWouldOpen(*bytes, m_env, reason)) {
         m_env.messages.Show(TQlxMessageKind::Error,
                             "The project was not saved, because its file would not open again:\n" +
                                 reason);
         return false;
     }
-    if (!WriteProjectBytes(fileName, bytes, m_env, m_saveDeviceWrapper))
+    if (!WriteProjectBytes(fileName, *bytes, m_env, m_saveDeviceWrapper))
         return false;
     m_projectDirectory = QFileInfo(fileName).absolutePath();
     m_env.messages.Show(TQlxMessageKind::Information, "Project Saved.");

@@ -399,6 +399,22 @@ TEST_F(ProjectCliTest, AnalyzePrintsWhatTheResultPanelsShow) {
     EXPECT_NE(panels.labelText("Tot_Multi3").indexOf(u','), -1); // digit grouping
 }
 
+// Texts from a file reach the terminal: an escape sequence in a name must not
+// recolour or clear the user's screen.
+TEST_F(ProjectCliTest, AnalyzeShowsControlCharactersOfTheFileAsQuestionMarks) {
+    const QString file =
+        writeFile(QStringLiteral("controls.QORBEProj"),
+                  "[PROJECT]\r\nPlant\x1b[2J\xc2\x9b\r\n[POWER]\r\nHP\r\n[CURRENCY MODE]\r\n1\r\n"
+                  "[DIMENSION MODE]\r\n0\r\n[PROJECT-TYPE]\r\n1\r\n[SYSTEM ITEM START]\r\n"
+                  "APP=Fan\x07 1\r\nATP=0\r\nFLW=1\r\nMHP=20.0\r\n[SYSTEM ITEM END]\r\n\r\n");
+    const CliRun result = run({QStringLiteral("analyze"), file});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out.rfind("Project: Plant?[2J?\n", 0), 0u) << result.out;
+    EXPECT_NE(result.out.find("System 1: Fan? 1 ("), std::string::npos) << result.out;
+    for (const char* control : {"\x1b", "\x07", "\xc2\x9b"})
+        EXPECT_EQ(result.out.find(control), std::string::npos);
+}
+
 TEST_F(ProjectCliTest, ConvertWritesTheCurrentLayout) {
     const QString old = writeFile(QStringLiteral("old.QORBEProj"),
                                   "[CURRENCY "
@@ -434,9 +450,25 @@ TEST_F(ProjectCliTest, ConvertWritesNothingThatWouldNotOpenAgain) {
     const QString out = path(QStringLiteral("new.QORBEProj"));
     const CliRun result = run({QStringLiteral("convert"), old, QStringLiteral("-o"), out});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("Hours per Day Error: Line "), std::string::npos) << result.err;
-    EXPECT_EQ(result.lastErrorLine(), "The converted project would not open again (the reason is "
-                                      "above), so it was not written.");
+    // The converted text is never seen: its line number would mean nothing.
+    EXPECT_EQ(result.err.find("Line "), std::string::npos) << result.err;
+    EXPECT_EQ(result.lastErrorLine(),
+              "The converted project would not open again, so it was not written: System 1 has "
+              "no valid \"Hours per Day\": its file would hold \"HPD=0\".");
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+// A title typed into the settings file with line breaks would turn the HP
+// project into kW in the converted file.
+TEST_F(ProjectCliTest, ConvertRefusesATextThatWouldNotStayOnItsLine) {
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("CARBONFP/CFPDES"), QStringLiteral("Coal\r\n[POWER]\r\nKW"));
+    settings.sync();
+    const QString out = path(QStringLiteral("new.QORBEProj"));
+    const CliRun result = run({QStringLiteral("convert"), kFan, QStringLiteral("-o"), out});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.lastErrorLine(),
+              "The project was not saved, because the carbon footprint title holds a line break.");
     EXPECT_FALSE(QFile::exists(out));
 }
 

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +39,24 @@ protected:
                const std::function<void(QProcessEnvironment&)>& adjust = WithoutDisplay) const {
         arguments << QStringLiteral("--settings") << path(QStringLiteral("settings.ini"));
         return RunCli(arguments, QStringLiteral("C.UTF-8"), adjust);
+    }
+
+    // A stand-in for xdg-email running `script`, found first on the PATH of
+    // the environment it returns, which also puts the report folders here.
+    std::function<void(QProcessEnvironment&)> withMailProgram(const QString& script) const {
+        const QString bin = path(QStringLiteral("bin"));
+        EXPECT_TRUE(QDir().mkpath(bin));
+        QFile file(bin + QStringLiteral("/xdg-email"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + script.toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString folder = m_folder.path();
+        return [bin, folder](QProcessEnvironment& environment) {
+            WithoutDisplay(environment);
+            environment.insert(QStringLiteral("PATH"), bin + QStringLiteral(":/usr/bin:/bin"));
+            environment.insert(QStringLiteral("TMPDIR"), folder);
+        };
     }
 
     QTemporaryDir m_folder;
@@ -213,20 +233,10 @@ TEST_F(ReportCliTest, ALogoThatIsNoFileIsLeftOut) {
 
 TEST_F(ReportCliTest, MailHandsThePdfToTheMailProgram) {
     // A stand-in mail program that notes what it was given.
-    const QString bin = path(QStringLiteral("bin"));
-    ASSERT_TRUE(QDir().mkpath(bin));
     const QString noted = path(QStringLiteral("xdg-email.args"));
-    QFile script(bin + QStringLiteral("/xdg-email"));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(noted).toUtf8());
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const auto withStandIn = [&](QProcessEnvironment& environment) {
-        WithoutDisplay(environment);
-        environment.insert(QStringLiteral("PATH"), bin + QStringLiteral(":/usr/bin:/bin"));
-        environment.insert(QStringLiteral("TMPDIR"), m_folder.path());
-    };
-    CliRun result = run({QStringLiteral("mail"), kFan}, withStandIn);
+    CliRun result =
+        run({QStringLiteral("mail"), kFan},
+            withMailProgram(QStringLiteral("printf '%s\\n' \"$@\" > '%1'\n").arg(noted)));
     ASSERT_EQ(result.exitCode, 0) << result.err;
     QFile args(noted);
     ASSERT_TRUE(args.open(QIODevice::ReadOnly));
@@ -250,6 +260,27 @@ TEST_F(ReportCliTest, MailHandsThePdfToTheMailProgram) {
                                           "report is saved as "),
               std::string::npos)
         << result.err;
+}
+
+// A mail program that keeps its window open runs on after the tool: the tool
+// waits 15 s for its answer, then leaves it (it used to kill it on exit).
+TEST_F(ReportCliTest, AMailProgramStillOpenOutlivesTheTool) {
+    const QString pidFile = path(QStringLiteral("mail.pid"));
+    const CliRun result =
+        run({QStringLiteral("mail"), kFan},
+            withMailProgram(QStringLiteral("echo $$ > '%1'\nexec sleep 120\n").arg(pidFile)));
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    QFile noted(pidFile);
+    ASSERT_TRUE(noted.open(QIODevice::ReadOnly));
+    const pid_t pid = noted.readAll().trimmed().toInt();
+    ASSERT_GT(pid, 0);
+    // Alive, not a zombie, and in a session of its own.
+    QFile state(QStringLiteral("/proc/%1/stat").arg(pid));
+    ASSERT_TRUE(state.open(QIODevice::ReadOnly)) << "the mail program was ended with the tool";
+    const QByteArray fields = state.readAll();
+    EXPECT_NE(fields.mid(fields.lastIndexOf(')') + 2, 1), "Z");
+    EXPECT_EQ(getsid(pid), pid);
+    kill(pid, SIGTERM);
 }
 
 } // namespace

@@ -96,6 +96,38 @@ TEST_F(ProjectFileCheckTest, ABadValueStopsTheReadWithItsKeysMessage) {
           QStringLiteral("1,0.9,0.8,0.7,0.6,0.5,0.4,0.3,,0.1")},
          QStringLiteral("1,0.9,0.8,0.7,0.6,0.5,0.4,0.3,,0.1"),
          "Custom 2 Efficiency Error: Line %1."},
+        // The drive efficiency is checked like every other value: a comma or
+        // a value outside 50..100 would make the drive's energy 0 or negative.
+        {{},
+         {QStringLiteral("[DRIVE EFFICIENCY]"), QStringLiteral("97,0")},
+         QStringLiteral("97,0"),
+         "Drive Efficiency Error: Line %1."},
+        {{},
+         {QStringLiteral("[DRIVE EFFICIENCY]"), QStringLiteral("-5")},
+         QStringLiteral("-5"),
+         "Drive Efficiency Error: Line %1."},
+        {{},
+         {QStringLiteral("[DRIVE EFFICIENCY]"), QStringLiteral("100.1")},
+         QStringLiteral("100.1"),
+         "Drive Efficiency Error: Line %1."},
+        {{},
+         {QStringLiteral("[BRELLIX]"), QStringLiteral("P007=A1-07=-5;")},
+         QStringLiteral("P007=A1-07=-5;"),
+         "Brellix Error: Line %1."},
+        // A negative carbon factor would give negative CO2.
+        {{},
+         {QStringLiteral("[CFPC1]"), QStringLiteral("-0.1")},
+         QStringLiteral("-0.1"),
+         "CFP Ratio Error: Line %1."},
+        {{},
+         {QStringLiteral("[BRELLIX]"), QStringLiteral("P077=A1-77=-0.4;")},
+         QStringLiteral("P077=A1-77=-0.4;"),
+         "Brellix Error: Line %1."},
+        // The KVO layout's fraction is checked as the percentage it becomes.
+        {{QStringLiteral("MEF=50")},
+         {QStringLiteral("[FILE INFO]"), QStringLiteral("FILE TYPE : KVO ENERGY FILE 1.0")},
+         QStringLiteral("MEF=50"),
+         "Motor Efficiency Error: Line %1."},
         // A start while a block is open would drop that block.
         {{QStringLiteral("[SYSTEM ITEM START]")}, {}, QStringLiteral("MHP=20.0"), nullptr},
     };

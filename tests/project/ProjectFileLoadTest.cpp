@@ -4,6 +4,7 @@
 #include "QlxEnergySystemDefaults.h"
 
 #include <QFile>
+#include <functional>
 
 // Writing and reading back: every applied key of every system, the project
 // information and the carried settings; the older layouts; the text codec.
@@ -450,6 +451,75 @@ TEST_F(ProjectFileLoadTest, TextsThatFitWindows1252AreWrittenInItOthersInUtf8) {
     EXPECT_TRUE(written.readAll().contains(QStringLiteral("Завод №5").toUtf8()));
     ASSERT_TRUE(ReadProjectFile(file, Mode::Load, c.fileEnvironment()));
     EXPECT_EQ(c.document().customerInfo().Project, QStringLiteral("Завод №5"));
+}
+
+// Every text is one line of the file. A line break (a title typed into the
+// settings file by hand) or a line that reads as a header would change what
+// the file says: a carbon footprint title "Coal\r\n[POWER]\r\nKW" turned an
+// HP project into kW. The save is refused, naming the text, and leaves the
+// old file; the recovery copy takes a safe form that reads back unchanged.
+TEST_F(ProjectFileLoadTest, ATextThatWouldNotStayOnItsLineStopsTheSave) {
+    struct Case {
+        const char* settingKey; // a hand-edited setting, or nullptr
+        const char* settingText;
+        std::function<void(ProgramContext&, EditorUtilityValues&)> edit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"CARBONFP/CFPDES",
+         "Coal\r\n[POWER]\r\nKW",
+         {},
+         "the carbon footprint title holds a line break"},
+        {"EFF/CUSTOM2TITLE",
+         "[custom1 title]",
+         {},
+         "the custom 2 title \"[custom1 title]\" would read as a section heading of the file"},
+        {nullptr, nullptr,
+         [](ProgramContext& c, EditorUtilityValues&) {
+             c.document().setCustomerText(&CustomerInfo_Rec::Tel_Num, QStringLiteral(" [Zip] "));
+         },
+         "the telephone number \" [Zip] \" would read as a section heading of the file"},
+        {nullptr, nullptr,
+         [](ProgramContext& c, EditorUtilityValues&) {
+             c.document().system(1)->SetApplication_Description("Fan\n[SYSTEM ITEM END]");
+         },
+         "the description of system 1 holds a line break"},
+        {nullptr, nullptr,
+         [](ProgramContext&, EditorUtilityValues& editor) {
+             editor.utilityName = QStringLiteral("City\rPower");
+         },
+         "the utility name holds a line break"},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(settingsFile());
+        if (c.settingKey != nullptr)
+            writeRawSettings({{c.settingKey, c.settingText}});
+        startProgram();
+        ProgramContext& program = context();
+        ASSERT_TRUE(program.commands().newProject(ProjectTypeSingleSystem));
+        program.document().setSystemCount(1);
+        MakeSystem(*program.document().system(1), 1);
+        EditorUtilityValues editor = program.editor().utilityValues();
+        if (c.edit)
+            c.edit(program, editor);
+
+        const QString file = path(QStringLiteral("kept.QORBEProj"));
+        ASSERT_TRUE(WriteProjectBytes(file, "old bytes", program.fileEnvironment()));
+        messages().clear();
+        EXPECT_FALSE(WriteProjectFile(file, editor, program.fileEnvironment())) << c.reason;
+        EXPECT_EQ(lastMessage(),
+                  std::string("The project was not saved, because ") + c.reason + ".");
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("old bytes")) << c.reason;
+
+        QStringList unsafeTexts;
+        const QString safe = ProjectFileText(editor, program.fileEnvironment(), &unsafeTexts);
+        EXPECT_EQ(unsafeTexts, QStringList{QString::fromLatin1(c.reason)});
+        ASSERT_TRUE(read(safe, Mode::Check)) << lastMessage();
+        EXPECT_FALSE(program.analysis().Power_Kw_Selected()) << c.reason;
+        EXPECT_EQ(safe.count(QStringLiteral("\r\n[SYSTEM ITEM END]\r\n")), 1) << c.reason;
+    }
 }
 
 TEST_F(ProjectFileLoadTest, AWriteThatFailsOnTheWayLeavesTheOldFileWhole) {

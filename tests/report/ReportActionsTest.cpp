@@ -8,10 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +73,63 @@ TEST(PrivateTemporaryFolderTest, IsNewAndOwnerOnly) {
     EXPECT_EQ(status.st_mode & 0777, 0700u);
     EXPECT_TRUE(
         CreatePrivateTemporaryFolder(parent.filePath(QStringLiteral("missing/deeper"))).isEmpty());
+}
+
+// Every mail run makes a folder; the tool's own folders older than a day go
+// when the next one is made. Nothing else does: not another name, not a
+// link (nor what it points to), not another user's folder.
+TEST(PrivateTemporaryFolderTest, OnlyItsOwnOldFoldersAreRemoved) {
+    QTemporaryDir parent;
+    const QDir folder(parent.path());
+    auto make = [&](const QString& name) {
+        EXPECT_TRUE(folder.mkpath(name));
+        QFile file(folder.filePath(name + QStringLiteral("/kept.pdf")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return folder.filePath(name);
+    };
+    auto age = [](const QString& path) {
+        const timeval twoDaysAgo{time(nullptr) - 2 * 24 * 60 * 60, 0};
+        const timeval times[2] = {twoDaysAgo, twoDaysAgo};
+        EXPECT_EQ(lutimes(QFile::encodeName(path).constData(), times), 0) << path.toStdString();
+    };
+    const QString outside = make(QStringLiteral("outside"));
+    const QString old = make(QStringLiteral("solvane-report-Ab12Cd"));
+    ASSERT_TRUE(QFile::link(outside, old + QStringLiteral("/link")));
+    const QString recent = make(QStringLiteral("solvane-report-Ef34Gh"));
+    const QString otherName = make(QStringLiteral("solvane-report-old"));
+    const QString link = folder.filePath(QStringLiteral("solvane-report-Ij56Kl"));
+    ASSERT_TRUE(QFile::link(outside, link));
+    const QString otherUser = make(QStringLiteral("solvane-report-Mn78Op"));
+    const bool root = geteuid() == 0; // only root can give a folder away
+    if (root) {
+        ASSERT_EQ(chown(QFile::encodeName(otherUser).constData(), 4321, 4321), 0);
+    }
+    for (const QString& path : {outside, old, otherName, link, otherUser})
+        age(path);
+
+    const QString made = CreatePrivateTemporaryFolder(parent.path());
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(old));
+    for (const QString& path : {made, recent, otherName, outside + QStringLiteral("/kept.pdf")})
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo::exists(otherUser), root);
+}
+
+// A TMPDIR that names no folder used to put the folder into the current one.
+TEST(PrivateTemporaryFolderTest, AMissingTemporaryFolderFallsBackToTmp) {
+    const QByteArray kept = qgetenv("TMPDIR");
+    for (const char* tmpdir : {"/no/such/folder", "no-such-relative-folder"}) {
+        qputenv("TMPDIR", tmpdir);
+        EXPECT_EQ(SystemTemporaryFolder(), QStringLiteral("/tmp")) << tmpdir;
+        const QString made = CreatePrivateTemporaryFolder();
+        EXPECT_TRUE(made.startsWith(QStringLiteral("/tmp/solvane-report-"))) << made.toStdString();
+        QDir(made).removeRecursively();
+    }
+    if (kept.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", kept);
 }
 
 // A stand-in for xdg-email: records its arguments, one a line, and exits
@@ -133,7 +193,9 @@ TEST_F(ReportMailTest, FailuresOfTheHandOffAreExplained) {
                                            "The report is saved as " +
                                                attachment.toStdString() + ".");
     EXPECT_EQ(messages.messages()[1].kind, TQlxMessageKind::Error);
-    EXPECT_EQ(messages.messages()[1].text, "Error detected while sending mail [ACTION FAILED]");
+    EXPECT_EQ(messages.messages()[1].text, "Error detected while sending mail [ACTION FAILED] "
+                                           "The report is saved as " +
+                                               attachment.toStdString() + ".");
     EXPECT_EQ(messages.messages()[2].text, "E-Mail function [no-such-mailer] is not available. "
                                            "The report is saved as " +
                                                attachment.toStdString() + ".");

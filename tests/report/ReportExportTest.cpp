@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
@@ -242,23 +243,28 @@ TEST_F(ReportFourPageExportTest, RtfDrawsTheFramesAndRulesOfEveryPage) {
 }
 
 TEST_F(ReportFourPageExportTest, HtmlHasFixedWidthPagesAndPngPicturesBesideIt) {
-    const QString file = OutputPath(QStringLiteral("report.html"));
-    const ReportExportResult result = ExportReport(source, ReportExportFormat::Html, file);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
-    QFile html(file);
-    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
-    const QString content = QString::fromUtf8(html.readAll());
-    EXPECT_EQ(content.count(QStringLiteral("<div class=\"page\"")), 4);
-    EXPECT_TRUE(content.contains(QStringLiteral(".page{position:relative;width:740.4px")));
-    EXPECT_TRUE(content.contains(QStringLiteral("Chilled Water Pump P-2")));
-    const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
-    int pictures = 0;
-    for (auto it = image.globalMatch(content); it.hasNext(); ++pictures) {
-        const QString picture = QFileInfo(file).dir().filePath(it.next().captured(1));
-        EXPECT_EQ(Head(picture, 8), QByteArray("\x89PNG\r\n\x1A\n", 8)) << picture.toStdString();
+    // The picture links work as a browser follows them, whatever the name.
+    for (const QString& name : {QStringLiteral("report.html"), QStringLiteral("a b#?%ä.html")}) {
+        const QString file = OutputPath(name);
+        const ReportExportResult result = ExportReport(source, ReportExportFormat::Html, file);
+        ASSERT_TRUE(result.ok) << result.error.toStdString();
+        QFile html(file);
+        ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+        const QString content = QString::fromUtf8(html.readAll());
+        EXPECT_EQ(content.count(QStringLiteral("<div class=\"page\"")), 4);
+        EXPECT_TRUE(content.contains(QStringLiteral(".page{position:relative;width:740.4px")));
+        EXPECT_TRUE(content.contains(QStringLiteral("Chilled Water Pump P-2")));
+        const QRegularExpression image(QStringLiteral("<img src=\"([^\"]+)\""));
+        const QUrl page = QUrl::fromLocalFile(file);
+        int pictures = 0;
+        for (auto it = image.globalMatch(content); it.hasNext(); ++pictures) {
+            const QString picture = page.resolved(QUrl(it.next().captured(1))).toLocalFile();
+            EXPECT_EQ(Head(picture, 8), QByteArray("\x89PNG\r\n\x1A\n", 8))
+                << picture.toStdString();
+        }
+        EXPECT_EQ(pictures, 6);
+        EXPECT_EQ(result.files.size(), 7);
     }
-    EXPECT_EQ(pictures, 6);
-    EXPECT_EQ(result.files.size(), 7);
 }
 
 TEST_F(ReportFourPageExportTest, EveryFormatWritesFilesAsTheUsersOtherFilesAre) {

@@ -24,23 +24,32 @@ TEST_F(SettingsStoreTest, AnEmptyStoreStartsWithTheDefaults) {
 
 TEST_F(SettingsStoreTest, UnreadableDecimalsAreRepairedWithTheDefaultText) {
     struct Case {
+        const char* key;
         const char* stored;
-        bool repaired;
+        const char* defaultText; // written back when repaired, else nullptr
         double value;
     };
+    // Values outside the range Program Setup allows (a negative efficiency or
+    // carbon factor) would give negative energy or CO2: repaired too.
     const Case cases[] = {
-        {"abc", true, 0.7683},
-        {"-1", true, 0.7683},
-        {"0.5", false, 0.5},
-        {"-0.5", false, -0.5},
+        {"EFF/DE90", "abc", "0.7683", 0.7683},   {"EFF/DE90", "-1", "0.7683", 0.7683},
+        {"EFF/DE90", "0.5", nullptr, 0.5},       {"EFF/DE90", "-0.5", "0.7683", 0.7683},
+        {"EFF/DE90", "1.5", "0.7683", 0.7683},   {"EFF/VFDE50", "-5", "97.0", 97.0},
+        {"EFF/VFDE50", "96.5", nullptr, 96.5},   {"CARBONFP/CBFPCONV1", "-0.2", "0.705", 0.705},
+        {"CARBONFP/CBFPCONV1", "0", nullptr, 0},
     };
     for (const Case& c : cases) {
-        writeRawSettings({{"EFF/DE90", c.stored}});
+        writeRawSettings({{c.key, c.stored}});
         startProgram();
-        EXPECT_DOUBLE_EQ(context().analysis().GetEfficiency(1, 4, 2), c.value) << c.stored;
-        EXPECT_EQ(rawSettings()->value("EFF/DE90").toString(),
-                  c.repaired ? QStringLiteral("0.7683") : QString::fromLatin1(c.stored))
-            << c.stored;
+        const TQlxEnergyProjectAnalysis& analysis = context().analysis();
+        const std::string key = c.key;
+        const double read = key == "EFF/DE90"     ? analysis.GetEfficiency(1, 4, 2)
+                            : key == "EFF/VFDE50" ? analysis.GetEfficiency(1, 1, 6)
+                                                  : analysis.Cfp_Lbs1();
+        EXPECT_DOUBLE_EQ(read, c.value) << c.key << '=' << c.stored;
+        EXPECT_EQ(rawSettings()->value(c.key).toString(),
+                  QString::fromLatin1(c.defaultText != nullptr ? c.defaultText : c.stored))
+            << c.key << '=' << c.stored;
     }
 }
 

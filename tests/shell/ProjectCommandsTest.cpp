@@ -250,7 +250,7 @@ TEST_F(ProjectCommandsTest, ANewProjectWritesNothingOfTheProjectBefore) {
 
 // A project name such as "[SYSTEM ITEM START]" (pasted past the key filter)
 // used to be saved with "Project Saved." into a file that then failed with
-// "Error: Item not closed.".
+// "Error: Item not closed.". The writer names the text that stops the save.
 TEST_F(ProjectCommandsTest, ASaveThatWouldNotOpenAgainWritesNothing) {
     writeFile(QStringLiteral("site.QORBEProj"), fanFile("1", 2));
     ASSERT_TRUE(open(QStringLiteral("site.QORBEProj")));
@@ -259,8 +259,8 @@ TEST_F(ProjectCommandsTest, ASaveThatWouldNotOpenAgainWritesNothing) {
     context().document().setCustomerText(&CustomerInfo_Rec::Project,
                                          QStringLiteral("[SYSTEM ITEM START]"));
     EXPECT_FALSE(context().commands().save());
-    EXPECT_EQ(lastMessage(), "The project was not saved, because its file would not open again:\n"
-                             "Error: Item not closed.");
+    EXPECT_EQ(lastMessage(), "The project was not saved, because the project name \"[SYSTEM ITEM "
+                             "START]\" would read as a section heading of the file.");
     EXPECT_EQ(messages().messages().back().kind, TQlxMessageKind::Error);
     EXPECT_EQ(messages().messages().size(), 1U);
     EXPECT_EQ(fileBytes(QStringLiteral("site.QORBEProj")), before);
