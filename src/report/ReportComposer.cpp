@@ -114,6 +114,8 @@ ComposedReportObject ReportComposer::composeObject(const ReportTemplateObject& d
 }
 
 ComposedReportPage ReportComposer::composePage(int pageIndex) {
+    if (m_options.progress && !m_options.progress(pageIndex, m_plan.pageCount()))
+        throw ReportCancelled{};
     const ReportPageRef ref = m_plan.page(pageIndex);
     selectRecord(ref.record);
     ComposedReportPage page;
