@@ -8,6 +8,7 @@
 
 #include <QImageReader>
 #include <QLocale>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,7 @@ QSize LayoutPixelSize(const QSizeF& millimetres) {
 }
 
 ReportComposer::ReportComposer(ReportValueSource& source, ReportComposerOptions options)
-    : m_source(source), m_options(options), m_choice(source.reportChoice()),
+    : m_source(source), m_options(std::move(options)), m_choice(source.reportChoice()),
       m_plan(m_choice, source.recordCount()), m_recordCount(source.recordCount()) {
     for (int box : m_choice.CheckedCharts())
         m_checkedCharts.push_back(box);

@@ -220,10 +220,13 @@ TEST_F(ReportPageTest, OneQuestionCoversEveryPageFileOfAnImageExport) {
 TEST_F(ReportPageTest, CancellingLeavesNoFileAndAnOldFileWhole) {
     openPlantOnStep5();
     cancelAt = 7;
-    const QString jpeg = path(QStringLiteral("cancelled.jpg"));
-    exportAs(5, jpeg);
-    EXPECT_EQ(pagesDone, 7);
-    EXPECT_TRUE(QDir(path({})).entryList({QStringLiteral("cancelled*")}).isEmpty());
+    // Neither the pages an image export finished nor HTML's pictures stay.
+    for (const int position : {5, 2}) {
+        exportAs(position, path(QStringLiteral("cancelled")));
+        EXPECT_EQ(pagesDone, 7);
+        EXPECT_TRUE(QDir(path({})).entryList({QStringLiteral("cancelled*")}).isEmpty())
+            << ReportExportFormats[position].name;
+    }
 
     const QString pdf = path(QStringLiteral("old.pdf"));
     QFile old(pdf);
