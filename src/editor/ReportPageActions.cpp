@@ -8,6 +8,7 @@
 #include "ReportPageTexts.h"
 #include "UrlOpener.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QUrl>
@@ -121,6 +122,10 @@ bool ReportPageActions::print() {
                 if (!composer.print(*printer))
                     result = {false, QStringLiteral("The printer could not be used.")};
             } catch (const ReportCancelled&) {
+                // Printed to a file, the pages painted so far are no report
+                // (a file printer cannot abort its run).
+                if (!printer->outputFileName().isEmpty())
+                    QFile::remove(printer->outputFileName());
             }
         }
         printer->setFullPage(graphFullPage);

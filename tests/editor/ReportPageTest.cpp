@@ -264,9 +264,15 @@ TEST_F(ReportPageTest, PrintFromTheOverviewGoesToStep5AndThePrinter) {
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("612 x 792 pts (letter)"))) << info.toStdString();
 
+    // Stopped on the way, a print to a file leaves no file.
+    cancelAt = 5;
+    click("Link1");
+    EXPECT_EQ(pagesDone, 5);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("graph.pdf"))));
+
     printer.cancel = true;
     click("Link1");
-    EXPECT_EQ(printer.asked, 2);
+    EXPECT_EQ(printer.asked, 3);
     EXPECT_TRUE(messages().messages().empty());
 }
 
