@@ -65,6 +65,9 @@ int DesktopProgram::run(SolvaneApplication& application) {
         m_programSetup->showPage(page);
     };
     estimationServices.printerDialog = &m_printerDialog;
+    estimationServices.previewDialog = &m_previewDialog;
+    estimationServices.fileDialogs = &m_fileDialogs;
+    estimationServices.documentOpener = &m_urls;
     m_estimation->form().setServices(estimationServices);
     mainWindow.setWindows({*m_estimation, *m_programSetup, *m_update});
 

@@ -12,6 +12,7 @@
 #include "QtMessageService.h"
 #include "QtProjectFileDialogs.h"
 #include "QtRecoveryPrompt.h"
+#include "QtReportPreviewDialog.h"
 #include "TLOADING.h"
 
 #include <QString>
@@ -52,5 +53,6 @@ private:
     std::unique_ptr<AutoUpdate> m_update;
     std::unique_ptr<ProgramSetupDialog> m_programSetup;
     QtLandscapePrinterDialog m_printerDialog;
+    QtReportPreviewDialog m_previewDialog;
     std::unique_ptr<FanFormEstimationWindow> m_estimation;
 };

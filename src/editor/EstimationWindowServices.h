@@ -1,7 +1,9 @@
 #pragma once
 
 // What the estimation window asks of the rest of the program: the main
-// window's help, calculator and Program Setup, and the printer. The desktop
+// window's help, calculator and Program Setup, the printer, and for the
+// final report its preview, save dialog, document opener, progress and mail
+// program. The desktop
 // program fills them once its main window exists; a test answers them. An
 // empty function does nothing.
 
@@ -9,9 +11,12 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class ProjectFileDialogs;
 class QPrinter;
 class QWidget;
+class UrlOpener;
 
 // The printer dialog: the printer the user chose, set up for one landscape
 // page, or null when the dialog was cancelled.
@@ -21,6 +26,23 @@ public:
     virtual QPrinter* choosePrinter(QWidget* parent) = 0;
 };
 
+// The report's preview window. `paint` paints the pages onto the printer it
+// is given and returns false when the user stopped it; the preview then
+// closes. Returns once the preview has closed.
+class ReportPreviewDialog {
+public:
+    virtual ~ReportPreviewDialog() = default;
+    virtual void showPreview(QWidget* parent, const std::function<bool(QPrinter&)>& paint) = 0;
+};
+
+// The progress of one report action: told the pages done of how many, it
+// returns false once the user has cancelled.
+class ReportProgress {
+public:
+    virtual ~ReportProgress() = default;
+    virtual bool pageDone(int pagesDone, int pageCount) = 0;
+};
+
 struct EstimationWindowServices {
     std::function<void(const QString& topic)> showHelpTopic;
     std::function<void()> showCalculator;
@@ -28,4 +50,14 @@ struct EstimationWindowServices {
     // Program Setup, modal, on one of its pages.
     std::function<void(ProgramSetupPage page)> showProgramSetup;
     LandscapePrinterDialog* printerDialog = nullptr;
+    ReportPreviewDialog* previewDialog = nullptr;
+    // The export's save dialog; it leaves replacing a file to the window.
+    ProjectFileDialogs* fileDialogs = nullptr;
+    // Opens the exported RTF in the user's word processor.
+    UrlOpener* documentOpener = nullptr;
+    // Empty: a progress dialog that appears once a report takes half a second.
+    std::function<std::unique_ptr<ReportProgress>(QWidget* parent)> reportProgress;
+    QString mailProgram = QStringLiteral("xdg-email");
+    // Where the mail attachment's folder is made; empty: the system's temporary folder.
+    QString mailFolder;
 };

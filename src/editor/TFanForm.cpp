@@ -6,6 +6,7 @@
 #include "ProgramContext.h"
 #include "ProjectUndoActions.h"
 #include "ReportChoiceSettings.h"
+#include "ReportPage.h"
 #include "ResultChartData.h"
 #include "ResultChartRenderer.h"
 #include "ResultGraphPanel.h"
@@ -256,10 +257,10 @@ QWidget* TFanForm::createSteps() {
     add(EstimationStep::Step2, m_utility);
     add(EstimationStep::Step3, createStep3());
     add(EstimationStep::Step4, createStep4());
-    // The report page of Step 5 takes this place.
-    auto* report = new QWidget;
-    report->setObjectName(QStringLiteral("pnlStp5"));
-    add(EstimationStep::Step5, report);
+    m_reportPage = new ReportPage(m_context, m_reportChoice, m_services);
+    connect(m_reportPage, &ReportPage::editReportRequested, this,
+            &TFanForm::editContactInformation);
+    add(EstimationStep::Step5, m_reportPage);
     // A tab chosen by the mouse or by Ctrl+Tab: the model decides, and a
     // refused change puts the page back.
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
@@ -512,6 +513,7 @@ void TFanForm::clearAllData() {
 
 void TFanForm::showForProject(bool newProject, bool modal) {
     m_reportChoice = LoadReportChoice(m_context.store());
+    m_reportPage->showChoice();
     m_model.show(newProject, newProject ? m_newApplication : std::nullopt);
     if (m_model.screen().mainArea == Model::MainArea::WorkArea)
         m_customer->projectNameEdit()->setFocus();
@@ -590,6 +592,13 @@ void TFanForm::editContactInformation() {
     if (m_services.showProgramSetup)
         m_services.showProgramSetup(ProgramSetupPage::ReportLayout);
     m_model.returnFromProgramSetup();
+}
+
+void TFanForm::printReport() {
+    leaveFocusedEdit();
+    m_model.changePage(EstimationStep::Step5);
+    if (m_model.screen().page == EstimationStep::Step5)
+        m_reportPage->actions().print();
 }
 
 void TFanForm::printGraph() {

@@ -24,6 +24,7 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+class ReportPage;
 class ResultGraphPanel;
 class SystemEditorPanel;
 class UtilityInformationPage;
@@ -54,6 +55,8 @@ public:
 
     // Whether the report prints the system data and the project summary (Step 5).
     const ReportChoice& reportChoice() const { return m_reportChoice; }
+    // The project overview's "Print": Step 5 comes to the front and prints the report.
+    void printReport();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,5 +114,6 @@ private:
     SystemEditorPanel* m_systemEditor = nullptr;
     ResultGraphPanel* m_systemGraphs = nullptr;
     ResultGraphPanel* m_projectGraphs = nullptr;
+    ReportPage* m_reportPage = nullptr;
     ProjectUndoActions* m_undoActions = nullptr;
 };

@@ -9,6 +9,7 @@
 
 #include <QImageReader>
 #include <QLocale>
+#include <utility>
 
 namespace {
 
@@ -48,7 +49,7 @@ QSize LayoutPixelSize(const QSizeF& millimetres) {
 }
 
 ReportComposer::ReportComposer(ReportValueSource& source, ReportComposerOptions options)
-    : m_source(source), m_options(options), m_choice(source.reportChoice()),
+    : m_source(source), m_options(std::move(options)), m_choice(source.reportChoice()),
       m_plan(m_choice, source.recordCount()), m_recordCount(source.recordCount()) {
     for (int box : m_choice.CheckedCharts())
         m_checkedCharts.push_back(box);
@@ -117,6 +118,8 @@ ComposedReportObject ReportComposer::composeObject(const ReportTemplateObject& d
 }
 
 ComposedReportPage ReportComposer::composePage(int pageIndex) {
+    if (m_options.progress && !m_options.progress(pageIndex, m_plan.pageCount()))
+        throw ReportCancelled{};
     const ReportPageRef ref = m_plan.page(pageIndex);
     selectRecord(ref.record);
     ComposedReportPage page;

@@ -16,12 +16,21 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <functional>
 #include <qcustomplot.h>
+
+// Told before each page is composed how many pages are done of how many; it
+// returns false to stop the report, and composePage() then throws
+// ReportCancelled. Long reports show their progress and can be cancelled
+// through it.
+using ReportPageProgress = std::function<bool(int pagesDone, int pageCount)>;
+struct ReportCancelled {};
 
 struct ReportComposerOptions {
     QDate date = QDate::currentDate();
     // The RTF export leaves out the summary page's payback frame.
     bool rtfExport = false;
+    ReportPageProgress progress;
 };
 
 class ReportComposer {
@@ -32,6 +41,7 @@ public:
     ReportPageRef pageRef(int pageIndex) const { return m_plan.page(pageIndex); }
 
     // Page `pageIndex` (0-based) laid out and filled, its record selected.
+    // Throws ReportCancelled when the progress says stop.
     ComposedReportPage composePage(int pageIndex);
 
     // Paints a composed page onto a painter whose device is one page (its

@@ -2,6 +2,7 @@
 
 #include "ReportExportWriters.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 const ReportExportFormatInfo& ReportExportFormatDetails(ReportExportFormat format) {
@@ -29,13 +30,15 @@ std::optional<ReportExportFormat> ReportExportFormatOfFile(const QString& fileNa
     return ReportExportFormatNamed(QFileInfo(fileName).suffix());
 }
 
-ReportExportResult ExportReport(ReportValueSource& source, ReportExportFormat format,
-                                const QString& fileName) {
-    ReportComposerOptions options;
-    options.rtfExport = format == ReportExportFormat::Rtf;
-    ReportComposer composer(source, options);
-    if (composer.pageCount() == 0)
-        return {false, QString::fromLatin1(ReportSectionRequiredMessage), {}};
+namespace {
+
+bool IsOneFilePerPage(ReportExportFormat format) {
+    return format == ReportExportFormat::Gif || format == ReportExportFormat::Bmp ||
+           format == ReportExportFormat::Jpeg;
+}
+
+ReportExportResult WriteReport(ReportComposer& composer, ReportExportFormat format,
+                               const QString& fileName) {
     switch (format) {
     case ReportExportFormat::Pdf:
         return WriteReportPdf(composer, fileName);
@@ -50,4 +53,45 @@ ReportExportResult ExportReport(ReportValueSource& source, ReportExportFormat fo
         return WriteReportImages(composer, format, fileName);
     }
     return {};
+}
+
+} // namespace
+
+QString ReportPageFileName(const QString& fileName, int pageNumber) {
+    if (pageNumber == 1)
+        return fileName;
+    const QFileInfo info(fileName);
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') +
+                               QString::number(pageNumber) + QLatin1Char('.') + info.suffix());
+}
+
+QStringList ReportExportFiles(ReportValueSource& source, ReportExportFormat format,
+                              const QString& fileName) {
+    if (!IsOneFilePerPage(format))
+        return {fileName};
+    const int pages = ReportComposer(source).pageCount();
+    QStringList files;
+    for (int page = 1; page <= pages; ++page)
+        files.append(ReportPageFileName(fileName, page));
+    return files;
+}
+
+ReportExportResult ExportReport(ReportValueSource& source, ReportExportFormat format,
+                                const QString& fileName, const ReportPageProgress& progress) {
+    ReportComposerOptions options;
+    options.rtfExport = format == ReportExportFormat::Rtf;
+    options.progress = progress;
+    ReportComposer composer(source, options);
+    if (composer.pageCount() == 0)
+        return {false, QString::fromLatin1(ReportSectionRequiredMessage), {}};
+    try {
+        return WriteReport(composer, format, fileName);
+    } catch (const ReportCancelled&) {
+        // The file being written is gone with its writer (and the image
+        // writer has removed the pages it finished).
+        ReportExportResult result;
+        result.cancelled = true;
+        result.error = QStringLiteral("The export was cancelled.");
+        return result;
+    }
 }

@@ -2,6 +2,7 @@
 
 // The seven export formats of the report and one entry point for all of them.
 
+#include "ReportComposer.h"
 #include "ReportValueSource.h"
 
 #include <QString>
@@ -38,13 +39,23 @@ struct ReportExportResult {
     bool ok = false;
     QString error;     // why it failed, for the user
     QStringList files; // every file written
+    bool cancelled = false;
 };
 
 // Writes the report of `source` to `fileName` in `format`. The image formats
 // write one image per page (TIFF: one file of all pages); HTML writes its
-// pictures beside the file.
+// pictures beside the file. Stopped by `progress`, it leaves no file of
+// this export behind (not even the finished pages of an image export).
 ReportExportResult ExportReport(ReportValueSource& source, ReportExportFormat format,
-                                const QString& fileName);
+                                const QString& fileName, const ReportPageProgress& progress = {});
+
+// The report files an export of `source` to `fileName` writes: the file
+// itself, and for the image formats but TIFF one more file a page
+// (report.jpg, report.2.jpg, ...). HTML's pictures are not counted.
+QStringList ReportExportFiles(ReportValueSource& source, ReportExportFormat format,
+                              const QString& fileName);
+// The file of page `pageNumber` (1-based) of an image export to `fileName`.
+QString ReportPageFileName(const QString& fileName, int pageNumber);
 
 // The resolution of the image exports, dots per inch.
 inline constexpr int ReportImageDpi = 96;

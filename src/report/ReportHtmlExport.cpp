@@ -5,6 +5,7 @@
 #include "ResultChartStyle.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -95,31 +96,11 @@ private:
     std::vector<Picture> m_pictures;
 };
 
-} // namespace
-
-ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& fileName) {
-    ReportExportResult result;
-    ReportOutputFile output(fileName);
-    if (!output.open())
-        return {false, output.error(), {}};
-    QIODevice& file = output.device();
-    const QFileInfo info(fileName);
-    const QByteArray pageWidth = Px(ReportPageWidthMm - 2 * ReportMarginMm);
-    const QByteArray pageHeight = Px(ReportPageHeightMm - 2 * ReportMarginMm);
-    file.write("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-               HtmlText(info.completeBaseName()) +
-               "</title>\n<style>\n"
-               "body{margin:0;}\n"
-               ".page{position:relative;width:" +
-               pageWidth + ";height:" + pageHeight + ";margin:" + Px(ReportMarginMm) +
-               ";page-break-after:always;font-family:'" + PrintFontFamily().toUtf8() +
-               "',Arial,sans-serif;font-size:8pt;}\n"
-               ".page div,.page img{position:absolute;box-sizing:border-box;}\n"
-               ".page div{white-space:nowrap;overflow:hidden;}\n"
-               ".rule{border-top:1px solid #000;}\n"
-               ".frame{border:1px solid #000;}\n"
-               "</style>\n</head>\n<body>\n");
-    PagePictures pending;
+// The pages, each page's pictures written while the next is composed (the
+// last page's are left in `pending`). False, with the result's error set,
+// when a picture could not be written.
+bool WritePages(ReportComposer& composer, const QFileInfo& info, QIODevice& file,
+                PagePictures& pending, ReportExportResult& result) {
     for (int index = 0; index < composer.pageCount(); ++index) {
         const ComposedReportPage page = composer.composePage(index);
         PagePictures pictures;
@@ -159,8 +140,45 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
         }
         file.write("</div>\n");
         if (!pending.write(result.files, result.error))
-            return result;
+            return false;
         pending = std::move(pictures);
+    }
+    return true;
+}
+
+} // namespace
+
+ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& fileName) {
+    ReportExportResult result;
+    ReportOutputFile output(fileName);
+    if (!output.open())
+        return {false, output.error(), {}};
+    QIODevice& file = output.device();
+    const QFileInfo info(fileName);
+    const QByteArray pageWidth = Px(ReportPageWidthMm - 2 * ReportMarginMm);
+    const QByteArray pageHeight = Px(ReportPageHeightMm - 2 * ReportMarginMm);
+    file.write("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+               HtmlText(info.completeBaseName()) +
+               "</title>\n<style>\n"
+               "body{margin:0;}\n"
+               ".page{position:relative;width:" +
+               pageWidth + ";height:" + pageHeight + ";margin:" + Px(ReportMarginMm) +
+               ";page-break-after:always;font-family:'" + PrintFontFamily().toUtf8() +
+               "',Arial,sans-serif;font-size:8pt;}\n"
+               ".page div,.page img{position:absolute;box-sizing:border-box;}\n"
+               ".page div{white-space:nowrap;overflow:hidden;}\n"
+               ".rule{border-top:1px solid #000;}\n"
+               ".frame{border:1px solid #000;}\n"
+               "</style>\n</head>\n<body>\n");
+    PagePictures pending;
+    try {
+        if (!WritePages(composer, info, file, pending, result))
+            return result;
+    } catch (const ReportCancelled&) {
+        // The pictures of a cancelled export belong to no page.
+        for (const QString& written : result.files)
+            QFile::remove(written);
+        throw;
     }
     if (!pending.write(result.files, result.error))
         return result;

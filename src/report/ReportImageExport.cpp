@@ -4,6 +4,7 @@
 #include "TiffPageWriter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 
@@ -11,15 +12,6 @@ namespace {
 
 constexpr double MetresPerInch = 0.0254;
 constexpr int JpegQuality = 90;
-
-// Page 1 is the file named; page n the same name with ".n" before the extension.
-QString PageFileName(const QString& fileName, int pageNumber) {
-    if (pageNumber == 1)
-        return fileName;
-    const QFileInfo info(fileName);
-    return info.dir().filePath(info.completeBaseName() + QLatin1Char('.') +
-                               QString::number(pageNumber) + QLatin1Char('.') + info.suffix());
-}
 
 // One page image in one file of its own.
 bool WritePageFile(const QImage& image, ReportExportFormat format, ReportOutputFile& file) {
@@ -80,14 +72,21 @@ ReportExportResult WriteReportImages(ReportComposer& composer, ReportExportForma
         return WriteTiff(composer, fileName);
     ReportExportResult result;
     ReportPageRaster raster(ReportImageDpi);
-    for (int index = 0; index < composer.pageCount(); ++index) {
-        const QImage& image = raster.paint(composer, composer.composePage(index));
-        ReportOutputFile file(PageFileName(fileName, index + 1));
-        if (!WritePageFile(image, format, file)) {
-            result.error = file.error();
-            return result;
+    try {
+        for (int index = 0; index < composer.pageCount(); ++index) {
+            const QImage& image = raster.paint(composer, composer.composePage(index));
+            ReportOutputFile file(ReportPageFileName(fileName, index + 1));
+            if (!WritePageFile(image, format, file)) {
+                result.error = file.error();
+                return result;
+            }
+            result.files.append(file.fileName());
         }
-        result.files.append(file.fileName());
+    } catch (const ReportCancelled&) {
+        // The pages of a cancelled export are no report.
+        for (const QString& written : result.files)
+            QFile::remove(written);
+        throw;
     }
     result.ok = true;
     return result;

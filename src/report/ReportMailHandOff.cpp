@@ -48,7 +48,8 @@ ReportMailHandOff::ReportMailHandOff(QlxMessageService& messages, QString mailPr
     : m_messages(messages), m_mailProgram(std::move(mailProgram)) {}
 
 ReportMailHandOff::Result ReportMailHandOff::mailReport(ReportValueSource& source,
-                                                        const QString& baseName) {
+                                                        const QString& baseName,
+                                                        const ReportPageProgress& progress) {
     Result result;
     const QString folder = CreatePrivateTemporaryFolder(m_temporaryParent);
     if (folder.isEmpty()) {
@@ -57,10 +58,12 @@ ReportMailHandOff::Result ReportMailHandOff::mailReport(ReportValueSource& sourc
         return result;
     }
     const QString path = QDir(folder).filePath(baseName + QStringLiteral(".pdf"));
-    const ReportExportResult written = ExportReport(source, ReportExportFormat::Pdf, path);
+    const ReportExportResult written =
+        ExportReport(source, ReportExportFormat::Pdf, path, progress);
     if (!written.ok) {
         QDir(folder).removeRecursively();
         result.error = written.error;
+        result.cancelled = written.cancelled;
         return result;
     }
     result.attachment = path;

@@ -6,6 +6,7 @@
 // the mail program the user has chosen.
 
 #include "QlxMessages.h"
+#include "ReportComposer.h"
 #include "ReportValueSource.h"
 
 #include <QString>
@@ -27,11 +28,14 @@ public:
         Outcome outcome = Outcome::AttachmentFailed;
         QString attachment; // the PDF, once written
         QString error;
+        bool cancelled = false; // the user stopped the report before it was written
     };
 
     // Writes the report of `source` as `baseName`.pdf into a new private
     // folder and hands it to the mail program.
-    Result mailReport(ReportValueSource& source, const QString& baseName);
+    // `progress` can stop the report before it is written (no mail then).
+    Result mailReport(ReportValueSource& source, const QString& baseName,
+                      const ReportPageProgress& progress = {});
 
     // Hands an existing file to the mail program as an attachment; false
     // after telling the user why not.

@@ -74,6 +74,10 @@ TEST_F(TFanFormRenderTest, EveryScreenShowsWholeTexts) {
         click("Continue");
         save(QStringLiteral("step%1").arg(step));
     }
+    // The report being prepared: its wait label beside its link.
+    find<QLabel>("WaitLabel01")->show();
+    save(QStringLiteral("step5-waiting"));
+    find<QLabel>("WaitLabel01")->hide();
     click("GoBack"); // Step 4 with results
     for (const char* button :
          {"btnStp4_Over_DutyCycl", "btnStp4_Over_Payb", "btnStp4_Over_PowrReqd",
