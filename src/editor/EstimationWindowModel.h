@@ -33,10 +33,10 @@ public:
     // The last button of the button bar: "&Close" on the last step, else "&Continue".
     enum class LastButton { Close, Continue };
     // The button bar beside "&Help" and "&Calculator": the step buttons
-    // ("&Go Back", "&Continue" or "&Close"), those of the editor defining a new
-    // system ("&Go Back", "&Add System") or updating one ("&Cancel", "&Update
-    // System"), or the overview's lone "&Go Back".
-    enum class ButtonBar { Standard, AddSystem, UpdateSystem, Overview };
+    // ("&Go Back", "&Continue" or "&Close"), or those of the editor defining a
+    // new system ("&Go Back", "&Add System") or updating one ("&Cancel",
+    // "&Update System").
+    enum class ButtonBar { Standard, AddSystem, UpdateSystem };
     // The tabs of the system graph panel, in their order.
     enum class SystemGraph { DutyCycle, Payback, PowerRequired, EnergyUsage, EnergySavings, Co2 };
 

@@ -269,11 +269,6 @@ void SystemsOverviewModel::leaveEditor() {
     returnToOverview();
 }
 
-void SystemsOverviewModel::overviewGoBack() {
-    if (m_context.document().isMultiSystem())
-        returnToOverview();
-}
-
 void SystemsOverviewModel::returnToOverview() {
     if (m_fromStep4) {
         m_fromStep4 = false;

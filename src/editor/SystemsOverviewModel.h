@@ -94,8 +94,6 @@ public:
     void confirmEditor();
     // "&Go Back" / "&Cancel": the editor's system is not stored.
     void leaveEditor();
-    // The lone "&Go Back" of the overview bar.
-    void overviewGoBack();
 
 signals:
     void changed();
@@ -109,8 +107,8 @@ private:
     void UpdateMainSystemData(int system);
     void UpdateSystemsAggregates(int applicationType);
     void openForUpdate(int system, bool fromStep4);
-    // Back from the editor or the overview bar: to Step 4 when the system was
-    // opened there, else to the Step 3 overview.
+    // Back from the editor: to Step 4 when the system was opened there, else
+    // to the Step 3 overview.
     void returnToOverview();
     // Part of the checks before a system command; each tells the user why it refuses.
     bool systemsExist(bool askToAdd);

@@ -9,6 +9,7 @@
 #include "EstimationWindowModel.h"
 #include "EstimationWindowServices.h"
 #include "ReportChoice.h"
+#include "SystemsOverviewModel.h"
 
 #include <QDialog>
 #include <functional>
@@ -25,6 +26,7 @@ class QStackedWidget;
 class QTabWidget;
 class ResultGraphPanel;
 class SystemEditorPanel;
+class SystemsOverviewPanel;
 class UtilityInformationPage;
 
 class TFanForm final : public QDialog {
@@ -35,6 +37,7 @@ public:
 
     void setServices(const EstimationWindowServices& services) { m_services = services; }
     EstimationWindowModel& model() { return m_model; }
+    SystemsOverviewModel& systems() { return m_systems; }
 
     // --- What the main window asks ------------------------------------------------------
     // The main window starts a new project: nothing of the last one shows.
@@ -75,6 +78,10 @@ private:
     void leaveFocusedEdit();
 
     void showScreen();
+    void showButtonBar();
+    // The two buttons of the bar beside "&Help" and "&Calculator".
+    void leftButtonClicked();
+    void rightButtonClicked();
     void showResults();
     void drawCharts(int systemIndex);
     void showHelp();
@@ -84,6 +91,7 @@ private:
 
     ProgramContext& m_context;
     EstimationWindowModel m_model;
+    SystemsOverviewModel m_systems;
     EstimationWindowServices m_services;
     std::optional<int> m_newApplication;
     ReportChoice m_reportChoice;
@@ -101,9 +109,11 @@ private:
     QStackedWidget* m_step4 = nullptr;
     QWidget* m_overviewGraphButtons = nullptr;
     QWidget* m_overviewSystemsBlock = nullptr;
+    SystemsOverviewPanel* m_overview = nullptr;
     // pnlStp4_SystCalc_UtilRebt: the utility rebates of years 2 to 5.
     std::vector<QLabel*> m_yearlyRebates;
     QLabel* m_projectNameLabel = nullptr;
+    QPushButton* m_goBackButton = nullptr;
     QPushButton* m_lastButton = nullptr;
     CustomerInformationPanel* m_customer = nullptr;
     UtilityInformationPage* m_utility = nullptr;

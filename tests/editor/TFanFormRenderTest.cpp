@@ -82,11 +82,39 @@ TEST_F(TFanFormRenderTest, EveryScreenShowsWholeTexts) {
         save(QStringLiteral("graph-%1").arg(QString::fromLatin1(button).section(u'_', 2)));
         click("BitBtn5");
     }
-    click("btnStp4_Over_PaybGrphTotlProj");
+    window->model().showProjectGraph(); // a multi-system project's button
     save(QStringLiteral("graph-project-payback"));
     click("BitBtn5");
     window->model().showSystemCalculation();
     save(QStringLiteral("step4-system-calculation"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TFanFormRenderTest, TheProjectOverviewShowsEachTabAndStep4ItsSystems) {
+    writeRawSettings({{"PROGRAM/L2", "0"}});
+    context().setup().loadAll();
+    ASSERT_TRUE(context().commands().openProject(
+        QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj"), false));
+    window->showForProject(false, false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_LE(window->width(), 1024);
+    EXPECT_LE(window->height(), 740);
+    SystemsOverviewModel& systems = window->systems();
+    using Node = SystemsOverviewModel::Node;
+    window->model().changePage(EstimationStep::Step3);
+    save(QStringLiteral("overview-main-system-data"));
+    systems.chooseTab(SystemsOverviewModel::Tab::DutyCycleData);
+    save(QStringLiteral("overview-duty-cycle-data"));
+    systems.selectNode({Node::Kind::Category, ApplicationTypeFan, 0});
+    save(QStringLiteral("overview-aggregates"));
+    systems.selectNode({Node::Kind::Project, -1, 0});
+    save(QStringLiteral("overview-navigation"));
+    systems.selectNode({Node::Kind::System, ApplicationTypeFan, 2});
+    window->model().changePage(EstimationStep::Step4);
+    save(QStringLiteral("step4-multi-system"));
 }
 
 } // namespace

@@ -359,7 +359,7 @@ TEST_F(TFanFormTest, TheGraphPanelsShowTheirTabYearsAndValuesAndPrintTheActiveCh
 
     click("BitBtn5");
     EXPECT_EQ(work->currentWidget()->objectName(), "StepsPanel");
-    click("btnStp4_Over_PaybGrphTotlProj");
+    window->model().showProjectGraph(); // a multi-system project's button
     EXPECT_EQ(work->currentWidget()->objectName(), "GraphPanel2");
     printer.cancel = true;
     click("PrintGraph");
