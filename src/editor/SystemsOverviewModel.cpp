@@ -2,23 +2,14 @@
 
 #include "EstimationWindowModel.h"
 #include "ProgramContext.h"
-#include "QlxMessages.h"
 #include "ResultNumberFormat.h"
-
-#include <algorithm>
 
 namespace {
 
 using Tab = SystemsOverviewModel::Tab;
 using Node = SystemsOverviewModel::Node;
 using ButtonBar = EstimationWindowModel::ButtonBar;
-
-constexpr const char* kNoSystemsMessage = "No systems have been defined.";
-constexpr const char* kSelectSystemMessage =
-    "Please select a system by clicking on the \"System Name\".";
-constexpr const char* kAddSystemQuestion = "This project does not contain any systems, would you "
-                                           "like to add a system to the active project?";
-constexpr const char* kRemoveQuestion = "Remove System?";
+using CheckForm = SystemsTreeModel::CheckForm;
 
 // The categories of the tree by application type 0, 1, 2.
 constexpr const char* kCategoryTitles[] = {"Fan Systems", "Pump Systems", "Cooling Tower Systems"};
@@ -29,15 +20,16 @@ std::size_t IndexOf(Tab tab) {
 
 } // namespace
 
-SystemsOverviewModel::SystemsOverviewModel(ProgramContext& context, EstimationWindowModel& window)
-    : m_context(context), m_window(window) {
-    ProjectDocument& document = context.document();
+SystemsOverviewModel::SystemsOverviewModel(ProgramContext& context, EstimationWindowModel& window,
+                                           SystemsTreeModel& tree)
+    : m_context(context), m_window(window), m_tree(tree) {
     connect(&window, &EstimationWindowModel::shown, this, &SystemsOverviewModel::windowShown);
+    connect(&tree, &SystemsTreeModel::selectionChanged, this, &SystemsOverviewModel::selectNode);
+    connect(&tree, &SystemsTreeModel::addSystemRequested, this, &SystemsOverviewModel::addSystem);
     // The counter and the list follow every change of the project's systems.
-    for (auto signal : {&ProjectDocument::systemCountChanged, &ProjectDocument::systemChanged,
-                        &ProjectDocument::currentSystemChanged})
-        connect(&document, signal, this, &SystemsOverviewModel::refresh);
-    connect(&document, &ProjectDocument::systemOrderChanged, this, &SystemsOverviewModel::refresh);
+    connect(&tree, &SystemsTreeModel::systemListChanged, this, &SystemsOverviewModel::refresh);
+    ProjectDocument& document = context.document();
+    connect(&document, &ProjectDocument::systemCountChanged, this, &SystemsOverviewModel::refresh);
     connect(&document, &ProjectDocument::projectTypeChanged, this, &SystemsOverviewModel::refresh);
     refresh();
 }
@@ -59,7 +51,7 @@ void SystemsOverviewModel::setView(const View& view) {
     emit changed();
 }
 
-// The counter and cboDefinedSystems, from the document.
+// The counter and cboDefinedSystems, from the document and the tree.
 void SystemsOverviewModel::refresh() {
     const ProjectDocument& document = m_context.document();
     View view = m_view;
@@ -67,15 +59,10 @@ void SystemsOverviewModel::refresh() {
     view.definedSystems.clear();
     view.definedSystemShown = -1;
     if (document.isMultiSystem()) {
-        for (int system : document.systemOrder()) {
-            const TQlxEnergySystem* record = document.system(system);
-            if (record == nullptr)
-                continue;
-            if (system == document.currentSystem())
+        for (const SystemsTreeModel::SystemEntry& entry : m_tree.systemsInTreeOrder()) {
+            if (entry.systemIndex == m_tree.selection().systemIndex)
                 view.definedSystemShown = static_cast<int>(view.definedSystems.size());
-            view.definedSystems.push_back(
-                {QString::fromStdString(SystemTitle(record->Application_Description(), system)),
-                 system});
+            view.definedSystems.push_back({entry.title, entry.systemIndex});
         }
         if (view.definedSystemShown < 0 && !view.definedSystems.empty())
             view.definedSystemShown = 0;
@@ -90,30 +77,22 @@ void SystemsOverviewModel::windowShown() {
     const ProjectDocument& document = m_context.document();
     if (!document.isMultiSystem())
         return;
-    if (document.SystemCount() > 0)
-        selectSystem(document.SystemCount());
-    else
-        selectNode({Node::Kind::Category, -1, 0});
-}
-
-void SystemsOverviewModel::selectSystem(int system) {
-    const TQlxEnergySystem* record = m_context.document().system(system);
-    if (record == nullptr)
-        return;
-    selectNode({Node::Kind::System, record->Application_Type(), system});
-    emit systemSelectionRequested(system);
+    if (!m_tree.selectSystem(document.SystemCount()))
+        m_tree.selectProject();
+    // The tabs follow even when the tree kept its selection.
+    selectNode(m_tree.selection());
 }
 
 void SystemsOverviewModel::selectNode(const Node& node) {
-    ProjectDocument& document = m_context.document();
+    const ProjectDocument& document = m_context.document();
     const bool dutyCycleWasActive = m_view.activeTab == Tab::DutyCycleData;
-    document.setCurrentSystem(0);
     View view = m_view;
     view.visibleTabs = {};
     view.activeTab = Tab::Navigation;
-    if (node.kind == Node::Kind::System && document.system(node.system) != nullptr &&
-        node.system <= document.SystemCount()) {
-        document.setCurrentSystem(node.system);
+    const bool system = node.kind == Node::Kind::System &&
+                        document.system(node.systemIndex) != nullptr &&
+                        node.systemIndex <= document.SystemCount();
+    if (system) {
         view.activeTab = dutyCycleWasActive ? Tab::DutyCycleData : Tab::MainSystemData;
         view.visibleTabs[IndexOf(Tab::MainSystemData)] = true;
         view.visibleTabs[IndexOf(Tab::DutyCycleData)] = true;
@@ -124,12 +103,12 @@ void SystemsOverviewModel::selectNode(const Node& node) {
     view.visibleTabs[IndexOf(view.activeTab)] = true;
     setView(view);
 
+    if (system || view.activeTab == Tab::ApplTypeAggr)
+        m_context.editor().systemEditor().Set_Application_Type(node.applicationType);
     if (view.activeTab == Tab::ApplTypeAggr)
         UpdateSystemsAggregates(node.applicationType);
-    if (node.kind != Node::Kind::Project && view.activeTab != Tab::Navigation)
-        m_context.editor().systemEditor().Set_Application_Type(node.applicationType);
-    if (document.currentSystem() > 0)
-        UpdateMainSystemData(document.currentSystem());
+    if (system)
+        UpdateMainSystemData(node.systemIndex);
     refresh();
 }
 
@@ -162,44 +141,19 @@ void SystemsOverviewModel::chooseTab(Tab tab) {
     setView(view);
 }
 
-void SystemsOverviewModel::editNode(const Node& node) {
-    if (node.kind != Node::Kind::System || m_context.document().system(node.system) == nullptr)
-        return;
+void SystemsOverviewModel::editSelectedNode() {
     if (!m_context.document().isMultiSystem()) {
         m_window.changePage(EstimationStep::Step3);
         return;
     }
-    selectNode(node);
-    openForUpdate(node.system, false);
+    // A double click off a system shows nothing.
+    if (m_tree.checkSystemsExist(CheckForm::Ask) && m_tree.checkSystemSelected(CheckForm::Silent))
+        openForUpdate(m_tree.selection().systemIndex, false);
 }
 
 void SystemsOverviewModel::chooseDefinedSystem(int system) {
-    if (system != m_context.document().currentSystem())
-        selectSystem(system);
-}
-
-// --- The checks -----------------------------------------------------------------------------
-
-bool SystemsOverviewModel::systemsExist(bool askToAdd) {
-    const ProjectDocument& document = m_context.document();
-    if (!document.isMultiSystem() || document.SystemCount() > 0)
-        return true;
-    QlxMessageService& messages = m_context.messages();
-    if (!askToAdd) {
-        messages.Show(TQlxMessageKind::Information, kNoSystemsMessage);
-        return false;
-    }
-    if (messages.Show(TQlxMessageKind::Confirmation, kAddSystemQuestion,
-                      TQlxMessageButtons::YesNoAbort) == TQlxMessageAnswer::Yes)
-        addSystem();
-    return false;
-}
-
-bool SystemsOverviewModel::systemSelected() {
-    if (m_context.document().currentSystem() > 0)
-        return true;
-    m_context.messages().Show(TQlxMessageKind::Information, kSelectSystemMessage);
-    return false;
+    if (system != m_tree.selection().systemIndex)
+        m_tree.selectSystem(system);
 }
 
 int SystemsOverviewModel::selectedApplicationType() const {
@@ -224,9 +178,9 @@ void SystemsOverviewModel::editSystem(bool fromStep4) {
         m_window.changePage(EstimationStep::Step3);
         return;
     }
-    if (!systemsExist(true) || !systemSelected())
+    if (!m_tree.checkSystemsExist(CheckForm::Ask) || !m_tree.checkSystemSelected(CheckForm::Tell))
         return;
-    openForUpdate(m_context.document().currentSystem(), fromStep4);
+    openForUpdate(m_tree.selection().systemIndex, fromStep4);
 }
 
 void SystemsOverviewModel::openForUpdate(int system, bool fromStep4) {
@@ -238,26 +192,22 @@ void SystemsOverviewModel::openForUpdate(int system, bool fromStep4) {
 }
 
 void SystemsOverviewModel::confirmEditor() {
-    EditorModel& editor = m_context.editor();
     const ButtonBar bar = m_window.screen().buttonBar;
     if (bar != ButtonBar::AddSystem && bar != ButtonBar::UpdateSystem)
         return;
-    if (!editor.dutyCycle().Check(true))
+    if (!m_context.editor().dutyCycle().Check(true))
         return;
-    ProjectDocument& document = m_context.document();
     if (bar == ButtonBar::AddSystem) {
-        const int added = editor.addSystem();
+        const int added = m_tree.addSystem();
         if (added == 0)
             return; // the project is full; the editor keeps what it shows
-        selectSystem(added);
         m_window.calculateSystem(added, 1);
         m_window.showStep3Overview();
         return;
     }
-    const int system = document.currentSystem();
-    editor.Update_Record_System(system);
-    // The system may have moved to another category: its node is selected again.
-    selectSystem(system);
+    // A stored system is selected again by the tree, which shows it.
+    if (!m_tree.storeSystem(m_tree.selection().systemIndex))
+        selectNode(m_tree.selection()); // nothing changed: shown as it was
     returnToOverview();
 }
 
@@ -279,28 +229,20 @@ void SystemsOverviewModel::returnToOverview() {
 }
 
 void SystemsOverviewModel::removeSystem() {
-    ProjectDocument& document = m_context.document();
-    if (!systemsExist(false) || !systemSelected())
+    if (!m_tree.removeSelectedSystem())
         return;
-    if (m_context.messages().Show(TQlxMessageKind::Confirmation, kRemoveQuestion,
-                                  TQlxMessageButtons::YesNo) != TQlxMessageAnswer::Yes)
-        return;
-    if (!document.removeSystem(document.currentSystem()))
-        return;
-    const int current = std::min(document.currentSystem(), document.SystemCount());
-    if (current > 0) {
-        selectSystem(current);
+    const int current = m_tree.selection().systemIndex;
+    if (current > 0)
         m_window.calculateSystem(current, 1);
-        return;
-    }
-    selectNode({Node::Kind::Category, -1, 0});
-    m_context.results().Reset();
+    else if (m_context.document().SystemCount() == 0)
+        m_context.results().Reset();
 }
 
 void SystemsOverviewModel::calculateSystem(bool fromStep4) {
-    if ((fromStep4 && !systemsExist(true)) || !systemSelected())
+    if ((fromStep4 && !m_tree.checkSystemsExist(CheckForm::Ask)) ||
+        !m_tree.checkSystemSelected(CheckForm::Tell))
         return;
-    const int system = m_context.document().currentSystem();
+    const int system = m_tree.selection().systemIndex;
     EditorModel& editor = m_context.editor();
     editor.Transfer_Record_To_System(system);
     editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
@@ -310,6 +252,6 @@ void SystemsOverviewModel::calculateSystem(bool fromStep4) {
 }
 
 void SystemsOverviewModel::showProjectGraph() {
-    if (systemsExist(false))
+    if (m_tree.checkSystemsExist(CheckForm::Tell))
         m_window.showProjectGraph();
 }

@@ -2,12 +2,15 @@
 
 // What the estimation window does with the systems of a multi-system
 // project, without the window: the Step 3 project overview (which tabs of
-// tpcSystems the selected tree node shows, the aggregates of a category, the
-// rows of "Main System Data", the system counter), the editor opened to add
-// or update a system with its button bar, removing and calculating a system,
-// and the Step 4 list of the defined systems. The screen itself (which step,
-// which panel, which buttons) is the EstimationWindowModel's; this model
-// drives it.
+// tpcSystems the node selected in the systems tree shows, the aggregates of
+// a category, the rows of "Main System Data", the system counter), the
+// editor opened to add or update a system with its button bar, removing and
+// calculating a system, and the Step 4 list of the defined systems. The
+// screen itself (which step, which panel, which buttons) is the
+// EstimationWindowModel's and the tree's operations and checks are the
+// SystemsTreeModel's; this model drives both.
+
+#include "SystemsTreeModel.h"
 
 #include <QObject>
 #include <QString>
@@ -24,15 +27,7 @@ public:
     enum class Tab { Navigation, ApplTypeAggr, MainSystemData, DutyCycleData };
     static constexpr int TabCount = 4;
 
-    // A node of the systems tree: the project, a category (with the
-    // application type it holds, -1 for "No Systems Defined") or a system.
-    struct Node {
-        enum class Kind { Project, Category, System };
-        Kind kind = Kind::Project;
-        int applicationType = -1;
-        int system = 0;
-        bool operator==(const Node&) const = default;
-    };
+    using Node = SystemsTreeModel::Selection;
 
     // An entry of cboDefinedSystems: the system's title and number.
     struct DefinedSystem {
@@ -57,7 +52,8 @@ public:
         bool operator==(const View&) const = default;
     };
 
-    SystemsOverviewModel(ProgramContext& context, EstimationWindowModel& window);
+    SystemsOverviewModel(ProgramContext& context, EstimationWindowModel& window,
+                         SystemsTreeModel& tree);
 
     const View& view() const { return m_view; }
     // EDIT_SYSTEM: an existing system is open in the editor for updating.
@@ -68,13 +64,11 @@ public:
     static QString categoryTitle(int applicationType);
 
     // --- The systems tree -------------------------------------------------------------------
-    // The user or the program selected `node`: the tabs for it, and the
-    // system's or category's figures.
-    void selectNode(const Node& node);
     // The user brought a visible tab to the front.
     void chooseTab(Tab tab);
-    // A double click on `node`: a system opens in the editor, anything else does nothing.
-    void editNode(const Node& node);
+    // A double click on the tree's selected node: a system opens in the
+    // editor, anything else does nothing.
+    void editSelectedNode();
 
     // --- The overview's buttons and the tree's pop-up menu ----------------------------------
     // "Add System": the editor defines a new system with what it shows.
@@ -97,28 +91,25 @@ public:
 
 signals:
     void changed();
-    // The tree is to select the node of system n (which comes back as selectNode).
-    void systemSelectionRequested(int system);
 
 private:
     // The window was shown for a project: the last system is selected.
     void windowShown();
-    void selectSystem(int system);
+    // The tree selected `node`: the tabs for it, and the system's or category's figures.
+    void selectNode(const Node& node);
     void UpdateMainSystemData(int system);
     void UpdateSystemsAggregates(int applicationType);
     void openForUpdate(int system, bool fromStep4);
     // Back from the editor: to Step 4 when the system was opened there, else
     // to the Step 3 overview.
     void returnToOverview();
-    // Part of the checks before a system command; each tells the user why it refuses.
-    bool systemsExist(bool askToAdd);
-    bool systemSelected();
     int selectedApplicationType() const;
     void refresh();
     void setView(const View& view);
 
     ProgramContext& m_context;
     EstimationWindowModel& m_window;
+    SystemsTreeModel& m_tree;
     View m_view;
     bool m_fromStep4 = false;
 };

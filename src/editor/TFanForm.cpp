@@ -13,6 +13,7 @@
 #include "SystemEditorPanel.h"
 #include "SystemsOverviewPanel.h"
 #include "SystemsOverviewTexts.h"
+#include "SystemsTreeView.h"
 #include "UtilityInformationPage.h"
 
 #include <QApplication>
@@ -124,7 +125,9 @@ QColor ColorOf(ResultTextColor color) {
 } // namespace
 
 TFanForm::TFanForm(ProgramContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_model(context), m_systems(context, m_model) {
+    : QDialog(parent), m_context(context), m_model(context),
+      m_tree(context.document(), context.editor(), context.messages()),
+      m_systems(context, m_model, m_tree) {
     setObjectName(QStringLiteral("FanForm"));
     setWindowTitle(QStringLiteral("Solvane"));
     setSizeGripEnabled(true);
@@ -304,8 +307,18 @@ QWidget* TFanForm::createStep3() {
     m_systemEditor = new SystemEditorPanel(m_context.editor());
     connect(m_systemEditor, &SystemEditorPanel::graphRequested, &m_model,
             &Model::showDutyCycleGraph);
-    m_overview =
-        new SystemsOverviewPanel(m_systems, m_context.editor(), m_context.results(), nullptr);
+    auto* tree = new SystemsTreeView(m_tree);
+    connect(tree, &SystemsTreeView::addSystemRequested, &m_systems,
+            &SystemsOverviewModel::addSystem);
+    connect(tree, &SystemsTreeView::editSystemRequested, &m_systems,
+            [this] { m_systems.editSystem(); });
+    connect(tree, &SystemsTreeView::systemCalculationRequested, &m_systems,
+            [this] { m_systems.calculateSystem(); });
+    connect(tree, &SystemsTreeView::removeSystemRequested, &m_systems,
+            &SystemsOverviewModel::removeSystem);
+    connect(tree, &SystemsTreeView::nodeDoubleClicked, &m_systems,
+            &SystemsOverviewModel::editSelectedNode);
+    m_overview = new SystemsOverviewPanel(m_systems, m_context.editor(), m_context.results(), tree);
     connect(m_overview, &SystemsOverviewPanel::customerInformationRequested, this,
             [this] { m_model.changePage(EstimationStep::Step1); });
     m_step3->addWidget(m_systemEditor);

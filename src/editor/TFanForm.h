@@ -38,6 +38,7 @@ public:
     void setServices(const EstimationWindowServices& services) { m_services = services; }
     EstimationWindowModel& model() { return m_model; }
     SystemsOverviewModel& systems() { return m_systems; }
+    SystemsTreeModel& systemsTree() { return m_tree; }
 
     // --- What the main window asks ------------------------------------------------------
     // The main window starts a new project: nothing of the last one shows.
@@ -91,6 +92,7 @@ private:
 
     ProgramContext& m_context;
     EstimationWindowModel m_model;
+    SystemsTreeModel m_tree;
     SystemsOverviewModel m_systems;
     EstimationWindowServices m_services;
     std::optional<int> m_newApplication;

@@ -23,7 +23,9 @@ protected:
     void SetUp() override {
         ProgramContextFixture::SetUp();
         window = std::make_unique<EstimationWindowModel>(context());
-        overview = std::make_unique<Overview>(context(), *window);
+        tree = std::make_unique<SystemsTreeModel>(context().document(), context().editor(),
+                                                  context().messages());
+        overview = std::make_unique<Overview>(context(), *window, *tree);
     }
     void openPlant() {
         ASSERT_TRUE(context().commands().openProject(
@@ -47,7 +49,20 @@ protected:
     const EstimationWindowModel::Screen& screen() const { return window->screen(); }
     ProjectDocument& document() { return context().document(); }
 
+    // Selects `node` in the tree, as a click does.
+    void select(const Node& node) {
+        if (node.kind == Node::Kind::Project)
+            tree->selectProject();
+        else if (node.kind == Node::Kind::Category)
+            tree->select(
+                tree->categoryNode(SystemsTreeModel::GetSystemCategory(node.applicationType)));
+        else
+            tree->selectSystem(node.systemIndex);
+        ASSERT_EQ(tree->selection().kind, node.kind);
+    }
+
     std::unique_ptr<EstimationWindowModel> window;
+    std::unique_ptr<SystemsTreeModel> tree;
     std::unique_ptr<Overview> overview;
 };
 
@@ -55,9 +70,10 @@ TEST_F(SystemsOverviewModelTest, ShowingTheProjectSelectsItsLastSystemAndListsEv
     openPlant();
     EXPECT_EQ(document().currentSystem(), 5);
     EXPECT_EQ(overview->view().counterText, "5");
-    EXPECT_EQ(listedSystems(), (std::vector<int>{1, 2, 3, 4, 5}));
+    // In tree order: the fans, then the pumps.
+    EXPECT_EQ(listedSystems(), (std::vector<int>{1, 2, 5, 3, 4}));
     EXPECT_EQ(overview->view().definedSystems[0].title, "Boiler FD fan");
-    EXPECT_EQ(overview->view().definedSystemShown, 4);
+    EXPECT_EQ(overview->view().definedSystemShown, 2);
     // The panels show the selected system.
     EXPECT_EQ(context().results().text(92), "Warehouse make-up air fan");
     EXPECT_EQ(window->calculatedSystem(), 5);
@@ -100,10 +116,10 @@ TEST_F(SystemsOverviewModelTest, EachKindOfNodeShowsItsTabsAndFigures) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.node.kind));
-        overview->selectNode(c.node);
+        select(c.node);
         EXPECT_EQ(overview->view().activeTab, c.active);
         EXPECT_EQ(visibleTabs(), c.visible);
-        EXPECT_EQ(document().currentSystem(), c.current);
+        EXPECT_EQ(std::max(document().currentSystem(), 0), c.current);
         if (c.caption != nullptr) {
             EXPECT_EQ(overview->view().aggregateCaption, c.caption);
             EXPECT_EQ(context().results().text(0), c.count);
@@ -121,15 +137,15 @@ TEST_F(SystemsOverviewModelTest, EachKindOfNodeShowsItsTabsAndFigures) {
     // The duty cycle tab stays in front from one system to the next; a
     // category has no duty cycle tab to choose.
     overview->chooseTab(Tab::DutyCycleData);
-    overview->selectNode({Node::Kind::System, ApplicationTypeFan, 1});
+    select({Node::Kind::System, ApplicationTypeFan, 1});
     EXPECT_EQ(overview->view().activeTab, Tab::DutyCycleData);
     EXPECT_TRUE(overview->view().daysAndWeeksVisible);
-    overview->selectNode({Node::Kind::Category, ApplicationTypeFan, 0});
+    select({Node::Kind::Category, ApplicationTypeFan, 0});
     overview->chooseTab(Tab::DutyCycleData);
     EXPECT_EQ(overview->view().activeTab, Tab::ApplTypeAggr);
     // A double click on a category does nothing visible.
     const auto before = screen();
-    overview->editNode({Node::Kind::Category, ApplicationTypeFan, 0});
+    overview->editSelectedNode();
     EXPECT_EQ(screen(), before);
     EXPECT_TRUE(messages().messages().empty());
 }
@@ -156,14 +172,16 @@ TEST_F(SystemsOverviewModelTest, AddingASystemStoresWhatTheEditorShowsAndGoingBa
     EXPECT_EQ(screen().buttonBar, Bar::Standard);
     EXPECT_EQ(screen().step3, EstimationWindowModel::Step3Content::Overview);
     EXPECT_EQ(overview->view().counterText, "6");
-    EXPECT_EQ(overview->view().definedSystems.back().title, "Cooling tower fan");
+    EXPECT_EQ(listedSystems(), (std::vector<int>{1, 2, 5, 6, 3, 4}));
+    EXPECT_EQ(overview->view().definedSystems[3].title, "Cooling tower fan");
+    EXPECT_EQ(overview->view().definedSystemShown, 3);
     EXPECT_EQ(context().results().text(92), "Cooling tower fan");
     EXPECT_EQ(overview->view().activeTab, Tab::MainSystemData);
 }
 
 TEST_F(SystemsOverviewModelTest, UpdatingASystemStoresItAndCancellingReturnsWhereItWasOpened) {
     openPlant();
-    overview->selectNode({Node::Kind::System, ApplicationTypeFan, 2});
+    select({Node::Kind::System, ApplicationTypeFan, 2});
     overview->editSystem();
     EXPECT_TRUE(overview->EDIT_SYSTEM());
     EXPECT_EQ(screen().buttonBar, Bar::UpdateSystem);
@@ -198,7 +216,7 @@ TEST_F(SystemsOverviewModelTest, UpdatingASystemStoresItAndCancellingReturnsWher
 
 TEST_F(SystemsOverviewModelTest, CommandsWithoutASelectedSystemOrWithoutSystemsExplainThemselves) {
     openPlant();
-    overview->selectNode({Node::Kind::Project, -1, 0});
+    select({Node::Kind::Project, -1, 0});
     const auto before = screen();
     overview->editSystem();
     overview->calculateSystem();
@@ -210,7 +228,7 @@ TEST_F(SystemsOverviewModelTest, CommandsWithoutASelectedSystemOrWithoutSystemsE
 
     // Removing every system: the last removal leaves "N/A" in every result.
     for (int left = 5; left > 0; --left) {
-        overview->selectNode({Node::Kind::System, -1, left});
+        select({Node::Kind::System, -1, left});
         messages().setNextAnswer(TQlxMessageAnswer::Yes);
         overview->removeSystem();
         ASSERT_EQ(document().SystemCount(), left - 1);
@@ -232,15 +250,16 @@ TEST_F(SystemsOverviewModelTest, CommandsWithoutASelectedSystemOrWithoutSystemsE
 
 TEST_F(SystemsOverviewModelTest, RemovingASystemAnswersNoKeepsItAndYesCalculatesTheNextOne) {
     openPlant();
-    overview->selectNode({Node::Kind::System, ApplicationTypeFan, 2});
+    select({Node::Kind::System, ApplicationTypeFan, 2});
     messages().setNextAnswer(TQlxMessageAnswer::No);
     overview->removeSystem();
     EXPECT_EQ(document().SystemCount(), 5);
     messages().setNextAnswer(TQlxMessageAnswer::Yes);
     overview->removeSystem();
     EXPECT_EQ(document().SystemCount(), 4);
-    EXPECT_EQ(document().currentSystem(), 2);
-    EXPECT_EQ(context().results().text(92), "Process water pump");
+    // The tree selects the next fan, which the panels show.
+    EXPECT_EQ(document().currentSystem(), 4);
+    EXPECT_EQ(context().results().text(92), "Warehouse make-up air fan");
     EXPECT_EQ(overview->view().counterText, "4");
 }
 
@@ -257,7 +276,7 @@ TEST_F(SystemsOverviewModelTest, TheStep4ListFollowsTheTreeOrderAndSelectsWhatIt
 
 TEST_F(SystemsOverviewModelTest, SystemCalculationFromStep4AndBackShowsTheStep4Overview) {
     openPlant();
-    overview->selectNode({Node::Kind::System, ApplicationTypeFan, 1});
+    select({Node::Kind::System, ApplicationTypeFan, 1});
     overview->calculateSystem(true);
     EXPECT_EQ(screen().page, EstimationStep::Step4);
     EXPECT_EQ(screen().step4, EstimationWindowModel::Step4Content::SystemCalculation);

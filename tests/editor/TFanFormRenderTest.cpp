@@ -103,16 +103,15 @@ TEST_F(TFanFormRenderTest, TheProjectOverviewShowsEachTabAndStep4ItsSystems) {
     EXPECT_LE(window->width(), 1024);
     EXPECT_LE(window->height(), 740);
     SystemsOverviewModel& systems = window->systems();
-    using Node = SystemsOverviewModel::Node;
     window->model().changePage(EstimationStep::Step3);
     save(QStringLiteral("overview-main-system-data"));
     systems.chooseTab(SystemsOverviewModel::Tab::DutyCycleData);
     save(QStringLiteral("overview-duty-cycle-data"));
-    systems.selectNode({Node::Kind::Category, ApplicationTypeFan, 0});
+    window->systemsTree().select(window->systemsTree().categoryNode(0));
     save(QStringLiteral("overview-aggregates"));
-    systems.selectNode({Node::Kind::Project, -1, 0});
+    window->systemsTree().selectProject();
     save(QStringLiteral("overview-navigation"));
-    systems.selectNode({Node::Kind::System, ApplicationTypeFan, 2});
+    window->systemsTree().selectSystem(2);
     window->model().changePage(EstimationStep::Step4);
     save(QStringLiteral("step4-multi-system"));
 }
