@@ -18,6 +18,7 @@
 
 class CustomerInformationPanel;
 class ProgramContext;
+class ProjectUndoActions;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
@@ -122,4 +123,5 @@ private:
     SystemEditorPanel* m_systemEditor = nullptr;
     ResultGraphPanel* m_systemGraphs = nullptr;
     ResultGraphPanel* m_projectGraphs = nullptr;
+    ProjectUndoActions* m_undoActions = nullptr;
 };
