@@ -300,20 +300,10 @@ void EstimationWindowModel::showSystemEditor(ButtonBar bar) {
     setScreen(screen);
 }
 
-void EstimationWindowModel::showStep3Overview() {
+void EstimationWindowModel::showOverview(EstimationStep page) {
     Screen screen = m_screen;
     screen.workArea = WorkArea::Steps;
-    screen.page = EstimationStep::Step3;
-    screen.step3 = normalStep3();
-    screen.buttonBar = ButtonBar::Standard;
-    afterStepChange(screen);
-    setScreen(screen);
-}
-
-void EstimationWindowModel::showStep4Overview() {
-    Screen screen = m_screen;
-    screen.workArea = WorkArea::Steps;
-    screen.page = EstimationStep::Step4;
+    screen.page = page;
     screen.step3 = normalStep3();
     screen.buttonBar = ButtonBar::Standard;
     afterStepChange(screen);

@@ -121,9 +121,8 @@ public:
     // --- The systems of a multi-system project (SystemsOverviewModel drives these) -----
     // Step 3 in front with the editor under `bar` (defining or updating a system).
     void showSystemEditor(ButtonBar bar);
-    // Step 3 with the project overview, or Step 4 with its overview, and the step buttons.
-    void showStep3Overview();
-    void showStep4Overview();
+    // Step 3 or Step 4 with its project overview, and the step buttons.
+    void showOverview(EstimationStep page);
     void setSystemPaybackYears(int years);
     void setProjectPaybackYears(int years);
     // Shift with "&Calculator": the recalculation of a step change, written

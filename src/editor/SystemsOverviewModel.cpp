@@ -202,7 +202,7 @@ void SystemsOverviewModel::confirmEditor() {
         if (added == 0)
             return; // the project is full; the editor keeps what it shows
         m_window.calculateSystem(added, 1);
-        m_window.showStep3Overview();
+        m_window.showOverview(EstimationStep::Step3);
         return;
     }
     // A stored system is selected again by the tree, which shows it.
@@ -222,9 +222,9 @@ void SystemsOverviewModel::leaveEditor() {
 void SystemsOverviewModel::returnToOverview() {
     if (m_fromStep4) {
         m_fromStep4 = false;
-        m_window.showStep4Overview();
+        m_window.showOverview(EstimationStep::Step4);
     } else {
-        m_window.showStep3Overview();
+        m_window.showOverview(EstimationStep::Step3);
     }
 }
 

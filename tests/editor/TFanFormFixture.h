@@ -64,6 +64,17 @@ protected:
         messages().clear();
     }
 
+    // The example project `fileName` opened, the window shown on it.
+    void openExample(const char* fileName) {
+        writeRawSettings({{"PROGRAM/L2", "0"}});
+        context().setup().loadAll();
+        ASSERT_TRUE(context().commands().openProject(
+            QStringLiteral(SOLVANE_EXAMPLES_DIR "/") + QString::fromLatin1(fileName), false));
+        window->showForProject(false, false);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        messages().clear();
+    }
+
     template <typename T = QWidget> T* find(const char* name) const {
         T* widget = window->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;

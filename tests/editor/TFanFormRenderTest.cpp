@@ -94,12 +94,7 @@ TEST_F(TFanFormRenderTest, EveryScreenShowsWholeTexts) {
 namespace {
 
 TEST_F(TFanFormRenderTest, TheProjectOverviewShowsEachTabAndStep4ItsSystems) {
-    writeRawSettings({{"PROGRAM/L2", "0"}});
-    context().setup().loadAll();
-    ASSERT_TRUE(context().commands().openProject(
-        QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj"), false));
-    window->showForProject(false, false);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    openExample("plant.QORBEProj");
     EXPECT_LE(window->width(), 1024);
     EXPECT_LE(window->height(), 740);
     SystemsOverviewModel& systems = window->systems();

@@ -23,12 +23,7 @@ namespace {
 class TFanFormSystemsTest : public TFanFormFixture {
 protected:
     void openPlant() {
-        writeRawSettings({{"PROGRAM/L2", "0"}});
-        context().setup().loadAll();
-        ASSERT_TRUE(context().commands().openProject(
-            QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj"), false));
-        window->showForProject(false, false);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        openExample("plant.QORBEProj");
         window->model().changePage(EstimationStep::Step3);
         QApplication::processEvents(); // the tree laid out where it is clicked
         messages().clear();
