@@ -207,6 +207,15 @@ TEST_F(SystemsOverviewModelTest, UpdatingASystemStoresItAndCancellingReturnsWher
     EXPECT_FALSE(overview->openedFromStep4());
     EXPECT_EQ(document().system(2)->Application_Description(), "Dryer exhaust fan 2");
 
+    // Updated from Step 4, the system is stored and Step 4 comes back.
+    overview->editSystem(true);
+    context().editor().systemEditor().set(&SystemEditorModel::Controls::systemIdentification,
+                                          QStringLiteral("Dryer exhaust fan 3"));
+    overview->confirmEditor();
+    EXPECT_EQ(document().system(2)->Application_Description(), "Dryer exhaust fan 3");
+    EXPECT_EQ(screen().page, EstimationStep::Step4);
+    EXPECT_FALSE(overview->openedFromStep4());
+
     // Leaving Step 3 by its tab leaves update mode without storing.
     overview->editSystem();
     window->changePage(EstimationStep::Step2);
