@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
-# Builds the project file fuzzer with clang in build-fuzz/ and runs it.
-#   scripts/fuzz.sh [SECONDS]   (default 60)
-# The corpus grows in build-fuzz/corpus; it starts from the sample projects
-# and the test files. A crash leaves its input in build-fuzz/ (crash-*).
+# Builds the project file fuzzers with clang in build-fuzz/ and runs one.
+#   scripts/fuzz.sh [SECONDS] [FUZZER]   (default 60 s of project_file_fuzzer,
+#                                         the reader on bytes in memory;
+#                                         project_open_fuzzer opens a file)
+# Each fuzzer's corpus grows in build-fuzz/corpus-FUZZER; it starts from the
+# sample projects and the test files. A crash leaves its input in build-fuzz/
+# (crash-*).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 "scripts/install-deps.sh"
 
 seconds="${1:-60}"
+fuzzer="${2:-project_file_fuzzer}"
 cmake -S . -B build-fuzz -G Ninja -DSOLVANE_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++
-cmake --build build-fuzz
+cmake --build build-fuzz --target "$fuzzer"
 
-mkdir -p build-fuzz/corpus
+mkdir -p "build-fuzz/corpus-$fuzzer"
 seeds=(examples tests/project/data)
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-fuzz
-../build-fuzz/fuzz/project_file_fuzzer -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-    -print_final_stats=1 -dict=../fuzz/project.dict -artifact_prefix=./ corpus "${seeds[@]/#/../}"
+"fuzz/$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    -print_final_stats=1 -dict=../fuzz/project.dict -artifact_prefix=./ \
+    "corpus-$fuzzer" "${seeds[@]/#/../}"

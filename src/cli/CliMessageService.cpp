@@ -7,3 +7,7 @@ TQlxMessageAnswer CliMessageService::Show(TQlxMessageKind, const std::string& te
     std::cerr << text << '\n';
     return CautiousAnswer(buttons);
 }
+
+void CliMessageService::Explain(const std::string& reason) {
+    std::cerr << reason << '\n';
+}

@@ -10,4 +10,6 @@ public:
     TQlxMessageAnswer Show(TQlxMessageKind kind, const std::string& text,
                            TQlxMessageButtons buttons = TQlxMessageButtons::Ok) override;
     void Beep() override {}
+    // One line before the message it explains, which stays the last line.
+    void Explain(const std::string& reason) override;
 };

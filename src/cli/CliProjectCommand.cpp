@@ -2,6 +2,7 @@
 
 #include "CliProjectSession.h"
 #include "HeadlessPlatform.h"
+#include "UserFile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,17 +22,29 @@ constexpr const char* kCommonOptionsHelp =
 // Why the settings file named on the command line cannot be read; empty when
 // it can, or when it does not exist (the program then uses its defaults).
 QString SettingsFileProblem(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return {};
-    if (info.isDir())
-        return QStringLiteral("it is a folder");
     // Checked before opening: opening a pipe or a device for reading can block.
-    if (!info.isFile())
-        return QStringLiteral("it is not a regular file");
+    if (QString problem = InputFileProblem(fileName);
+        !problem.isEmpty() || !QFileInfo::exists(fileName))
+        return problem;
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
+    return {};
+}
+
+// Why OUT may not be written: it is the project file or the settings file,
+// under this name or another (a link), which writing would destroy.
+std::string OutputReplacesAnInput(const CliProjectOptions& options) {
+    if (options.outputFile.isEmpty())
+        return {};
+    auto is = [&](const QString& input, const char* what) {
+        return "the output " + options.outputFile.toStdString() + " is the " + what + " " +
+               input.toStdString() + ", which it would replace";
+    };
+    if (IsSameFile(options.outputFile, options.fileName))
+        return is(options.fileName, "project file");
+    if (!options.settingsFile.isEmpty() && IsSameFile(options.outputFile, options.settingsFile))
+        return is(options.settingsFile, "settings file");
     return {};
 }
 
@@ -71,6 +84,10 @@ int RunCliProjectCommand(const CliProjectCommand& command, const CliArguments& a
             PrintCommandLineError(command.name, error);
             return kExitUsage;
         }
+    }
+    if (const std::string problem = OutputReplacesAnInput(*options); !problem.empty()) {
+        PrintCommandLineError(command.name, problem);
+        return kExitUsage;
     }
     if (!options->settingsFile.isEmpty()) {
         if (const QString problem = SettingsFileProblem(options->settingsFile);

@@ -23,6 +23,11 @@ public:
 
     // The standard beep that accompanies a corrected input.
     virtual void Beep() = 0;
+
+    // Why the message that follows is shown, where that message keeps to a
+    // fixed text ("File Error."): which file and what went wrong. The
+    // command-line tool prints it; a message box keeps to its own text.
+    virtual void Explain(const std::string& reason) { static_cast<void>(reason); }
 };
 
 // The answer when nobody chooses a button (a box closed with Escape, or no

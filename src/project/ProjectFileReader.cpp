@@ -9,13 +9,15 @@
 #include "QlxEnergySystemDefaults.h"
 #include "QlxMessages.h"
 #include "QlxProgramParameters.h"
+#include "UserFile.h"
 
-#include <QFile>
+#include <QDir>
 #include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <new>
 #include <optional>
 
 namespace {
@@ -171,6 +173,7 @@ private:
     TQlxEnergySystem& m_working;
 
     ProjectSection m_section = ProjectSection::None;
+    bool m_sectionSeen = false;
     bool m_itemOpen = false;
     int m_systems = 0;
     int m_itemLines = 0;
@@ -246,6 +249,7 @@ bool Reader::line(QStringView raw) {
 
 bool Reader::enterSection(ProjectSection section) {
     m_section = section;
+    m_sectionSeen = true;
     if (section == ProjectSection::SystemItemStart) {
         // A second start would silently drop the block that is still open.
         if (m_itemOpen) {
@@ -732,6 +736,11 @@ bool Reader::brellixLine(const QString& upper) {
 }
 
 bool Reader::finish() {
+    // Every layout has sections; a file without any (empty, another kind of
+    // file, UTF-16 text, lines broken by CR alone) would open as an empty
+    // project that the user takes for theirs.
+    if (!m_sectionSeen)
+        return failed(QStringLiteral("Error: The file is not a project file."));
     if (m_itemOpen) {
         m_env.messages.Show(TQlxMessageKind::Confirmation, "Error: Item not closed.",
                             TQlxMessageButtons::Ok);
@@ -822,8 +831,16 @@ void Reader::install() {
 
 bool ReadProjectBytes(const QByteArray& bytes, TProjectFileReadMode mode,
                       const ProjectFileEnvironment& environment) {
-    Reader reader(environment, mode);
-    return reader.read(DecodeProjectFileText(bytes));
+    try {
+        Reader reader(environment, mode);
+        return reader.read(DecodeProjectFileText(bytes));
+    } catch (const std::bad_alloc&) {
+        // A file near the size limit needs several times its size while it
+        // is read: running out of memory is a file that cannot be opened.
+        environment.messages.Explain("There is not enough memory to read the file.");
+        environment.messages.Show(TQlxMessageKind::Warning, "File Error.", TQlxMessageButtons::Ok);
+        return false;
+    }
 }
 
 namespace {
@@ -857,17 +874,21 @@ bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment
     return opens;
 }
 
+std::optional<QByteArray> ReadProjectFileBytes(const QString& fileName,
+                                               QlxMessageService& messages) {
+    QString problem;
+    std::optional<QByteArray> bytes = ReadUserFile(fileName, problem);
+    if (!bytes) {
+        messages.Explain(QStringLiteral("The file %1 cannot be read: %2")
+                             .arg(QDir::toNativeSeparators(fileName), problem)
+                             .toStdString());
+        messages.Show(TQlxMessageKind::Warning, "File Error.", TQlxMessageButtons::Ok);
+    }
+    return bytes;
+}
+
 bool ReadProjectFile(const QString& fileName, TProjectFileReadMode mode,
                      const ProjectFileEnvironment& environment) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        environment.messages.Show(TQlxMessageKind::Warning, "File Error.", TQlxMessageButtons::Ok);
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        environment.messages.Show(TQlxMessageKind::Warning, "File Error.", TQlxMessageButtons::Ok);
-        return false;
-    }
-    return ReadProjectBytes(bytes, mode, environment);
+    const std::optional<QByteArray> bytes = ReadProjectFileBytes(fileName, environment.messages);
+    return bytes && ReadProjectBytes(*bytes, mode, environment);
 }

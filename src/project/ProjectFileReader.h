@@ -9,10 +9,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <string>
 
 enum class TProjectFileReadMode { Check, Load };
 
+// The bytes of a project file, read once, so that both reads of the open
+// command see the same bytes (a pipe can be read only once). A file that is
+// not a regular file or a pipe, or that is larger than a project can be, is
+// not read: "File Error.", explained, and nullopt.
+std::optional<QByteArray> ReadProjectFileBytes(const QString& fileName,
+                                               QlxMessageService& messages);
 // False when the file cannot be read or is rejected; the reason has been shown.
 bool ReadProjectFile(const QString& fileName, TProjectFileReadMode mode,
                      const ProjectFileEnvironment& environment);

@@ -7,8 +7,10 @@
 #include "QlxEnergyProjectAnalysis.h"
 #include "QlxMessages.h"
 #include "QlxProgramParameters.h"
+#include "UserFile.h"
 
 #include <QDate>
+#include <QDir>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
@@ -269,18 +271,40 @@ bool WriteProjectFile(const QString& fileName, const EditorUtilityValues& editor
 bool WriteProjectBytes(const QString& fileName, const QByteArray& bytes,
                        const ProjectFileEnvironment& environment,
                        const ProjectSaveDeviceWrapper& wrapper) {
+    auto fileError = [&](const QString& reason) {
+        environment.messages.Explain(QStringLiteral("The file %1 could not be written: %2")
+                                         .arg(QDir::toNativeSeparators(fileName), reason)
+                                         .toStdString());
+        environment.messages.Show(TQlxMessageKind::Warning, "File Error.", TQlxMessageButtons::Ok);
+        return false;
+    };
+    // The save file renames itself over the old one, which would put a
+    // regular file in the place of a device, a pipe or a folder.
+    if (const QString problem = OutputFileProblem(fileName); !problem.isEmpty())
+        return fileError(problem);
     // The save file replaces the old file only on commit; a save file that is
     // not committed removes itself and leaves the old file whole.
     QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return fileError(file.errorString());
+    QString writeError;
     auto writeThrough = [&] {
         if (!wrapper)
             return WriteProjectBytes(file, bytes);
         const std::unique_ptr<QIODevice> inFront = wrapper(file);
-        return inFront->open(QIODevice::WriteOnly) && WriteProjectBytes(*inFront, bytes);
-    };
-    if (!file.open(QIODevice::WriteOnly) || !writeThrough() || !file.commit()) {
-        environment.messages.Show(TQlxMessageKind::Warning, "File Error.", TQlxMessageButtons::Ok);
+        if (inFront->open(QIODevice::WriteOnly) && WriteProjectBytes(*inFront, bytes))
+            return true;
+        writeError = inFront->errorString();
         return false;
-    }
+    };
+    if (!writeThrough())
+        return fileError(writeError.isEmpty() ? WriteFailureReason(file, file.errorString())
+                                              : writeError);
+    // A write cut short while the buffer is emptied on commit would go
+    // unnoticed and a cut file take the name: the buffer is emptied first.
+    if (!file.flush())
+        return fileError(WriteFailureReason(file, file.errorString()));
+    if (!file.commit())
+        return fileError(file.errorString());
     return true;
 }

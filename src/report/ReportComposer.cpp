@@ -5,6 +5,7 @@
 #include "ReportTextFields.h"
 #include "ResultChartRenderer.h"
 #include "ResultChartStyle.h"
+#include "UserFile.h"
 
 #include <QImageReader>
 #include <QLocale>
@@ -31,7 +32,9 @@ int EnergyPictureSlot(const ReportTemplateObject& definition) {
 }
 
 QImage LoadLogo(const QString& fileName) {
-    if (fileName.isEmpty())
+    // The name comes from the settings: a pipe there would keep the report
+    // waiting, a device would never end.
+    if (fileName.isEmpty() || !InputFileProblem(fileName).isEmpty())
         return {};
     QImageReader reader(fileName);
     return reader.read(); // a null image when the file is missing or unreadable

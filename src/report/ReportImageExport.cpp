@@ -48,7 +48,11 @@ ReportExportResult WriteTiff(ReportComposer& composer, const QString& fileName) 
     for (int index = 0; index < composer.pageCount(); ++index)
         if (!tiff.addPage(raster.paint(composer, composer.composePage(index)), ReportImageDpi))
             break; // the device keeps the error; committing reports it
-    if (!tiff.close() || !file.commit())
+    if (!tiff.close()) {
+        file.fail(QStringLiteral("the pages could not be written"));
+        return {false, file.error(), {}};
+    }
+    if (!file.commit())
         return {false, file.error(), {}};
     return {true, {}, {fileName}};
 }

@@ -1,5 +1,7 @@
 #include "ReportOutputFile.h"
 
+#include "UserFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -29,6 +31,12 @@ bool ReportOutputFile::open() {
     // A link is followed: the file it names is replaced.
     const QFileInfo target(m_fileName);
     const QString path = target.isSymLink() ? target.symLinkTarget() : m_fileName;
+    // Renaming over a device, a pipe or a folder would destroy it.
+    if (const QString problem = OutputFileProblem(path); !problem.isEmpty()) {
+        m_error = QStringLiteral("The file %1 could not be created: %2")
+                      .arg(QDir::toNativeSeparators(m_fileName), problem);
+        return false;
+    }
     // Created anew, so that the umask decides its permissions; a name taken
     // meanwhile is tried again under another.
     constexpr int Attempts = 16;
@@ -55,8 +63,9 @@ bool ReportOutputFile::open() {
 bool ReportOutputFile::commit() {
     if (!m_file.isOpen())
         return fail(QStringLiteral("it was not open"));
-    // A write that failed on the way is remembered by the device until it
-    // is closed, so it is asked first.
+    // The device remembers a failed write only until the next write, so it
+    // is asked first; a disk that stays full fails again as the buffer is
+    // emptied.
     if (m_file.error() != QFileDevice::NoError || !m_file.flush())
         return fail(m_file.errorString());
     m_file.close();
@@ -73,9 +82,12 @@ bool ReportOutputFile::commit() {
 }
 
 bool ReportOutputFile::fail(const QString& reason) {
+    // A writer that failed because the file could not take its bytes knows
+    // less about why than the file does.
+    const QString why = m_file.isOpen() ? WriteFailureReason(m_file, reason) : reason;
     discard();
     m_error = QStringLiteral("The file %1 could not be written: %2")
-                  .arg(QDir::toNativeSeparators(m_fileName), reason);
+                  .arg(QDir::toNativeSeparators(m_fileName), why);
     return false;
 }
 

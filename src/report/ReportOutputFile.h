@@ -6,7 +6,8 @@
 // complete (an old file of that name stays whole until then, and nothing is
 // left of a file that failed), it gets the permissions the user's umask
 // gives new files (or those of the file it replaces), and a failure names
-// the file and says why.
+// the file and says why. A name that is a folder, a device or a pipe is
+// refused, never replaced.
 //
 // Unlike a project save, a file is not forced to the disk before it takes
 // its name: an export of a thousand page images would wait for the disk a

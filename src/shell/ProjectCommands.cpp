@@ -63,10 +63,12 @@ bool ProjectCommands::loadProject(const QString& file, const QString& projectFil
     }
     if (!closeProject())
         return false;
-    if (!ReadProjectFile(file, TProjectFileReadMode::Check, m_env))
+    // Both reads take the same bytes: a pipe gives its bytes only once.
+    const std::optional<QByteArray> bytes = ReadProjectFileBytes(file, m_env.messages);
+    if (!bytes || !ReadProjectBytes(*bytes, TProjectFileReadMode::Check, m_env))
         return false;
     m_env.setup.takeSettingsFromProject();
-    if (!ReadProjectFile(file, TProjectFileReadMode::Load, m_env)) {
+    if (!ReadProjectBytes(*bytes, TProjectFileReadMode::Load, m_env)) {
         m_env.setup.loadAll();
         return false;
     }

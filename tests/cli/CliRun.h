@@ -33,7 +33,9 @@ struct CliRunSetup {
     QString standardOutputFile; // empty: read back into CliRun::out
 };
 
-inline CliRun RunCli(const QStringList& arguments, const CliRunSetup& setup) {
+// Runs `program` with the environment and folders of `setup`.
+inline CliRun RunProgram(const QString& program, const QStringList& arguments,
+                         const CliRunSetup& setup) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"LANG", "LC_NUMERIC", "LANGUAGE"})
@@ -46,12 +48,34 @@ inline CliRun RunCli(const QStringList& arguments, const CliRunSetup& setup) {
         process.setWorkingDirectory(setup.workingDirectory);
     if (!setup.standardOutputFile.isEmpty())
         process.setStandardOutputFile(setup.standardOutputFile);
-    process.start(QStringLiteral(SOLVANE_CLI_PATH), arguments);
+    process.start(program, arguments);
     EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
 }
+
+inline CliRun RunCli(const QStringList& arguments, const CliRunSetup& setup) {
+    return RunProgram(QStringLiteral(SOLVANE_CLI_PATH), arguments, setup);
+}
+
+// Runs the bash `script` with the tool as "$CLI" and `arguments` as "$@", for
+// what only a shell gives the tool: a pipe as its file (`<(...)`), limits.
+inline CliRun RunCliInShell(const QString& script, const QStringList& arguments = {}) {
+    CliRunSetup setup;
+    setup.adjust = [](QProcessEnvironment& environment) {
+        environment.insert(QStringLiteral("CLI"), QStringLiteral(SOLVANE_CLI_PATH));
+    };
+    return RunProgram(QStringLiteral("bash"),
+                      QStringList{QStringLiteral("-c"), script, QStringLiteral("bash")} + arguments,
+                      setup);
+}
+
+// The tool as "$@" runs it, on a disk that takes at most 1 KB of every file
+// written: a longer write fails ("File too large") as on a full disk, also
+// for root, and the tool lives on.
+inline const QString kCliOnAFullDisk =
+    QStringLiteral("trap '' XFSZ; ulimit -f 1; exec \"$CLI\" \"$@\"");
 
 inline CliRun RunCli(const QStringList& arguments,
                      const QString& locale = QStringLiteral("C.UTF-8"),

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // check, analyze and convert, run as a user runs them; the JSON of analyze
@@ -61,6 +62,144 @@ TEST_F(ProjectCliTest, CheckTellsWhetherAFileOpens) {
     result = run({QStringLiteral("check"), path(QStringLiteral("missing.QORBEProj"))});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.lastErrorLine(), "File does not exist.");
+}
+
+TEST_F(ProjectCliTest, OnlyAFileOrAPipeIsReadAsAProject) {
+    const QString fifo = path(QStringLiteral("fifo.QORBEProj"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString huge = writeFile(QStringLiteral("huge.QORBEProj"), "[PROJECT]\r\n");
+    ASSERT_TRUE(QFile::resize(huge, qint64{64} * 1024 * 1024 + 1));
+    QDir(m_folder.path()).mkdir(QStringLiteral("folder.QORBEProj"));
+    const struct {
+        QString file;
+        const char* problem;
+    } refused[] = {
+        {QStringLiteral("/dev/zero"), "it is not a regular file"},
+        {path(QStringLiteral("folder.QORBEProj")), "it is a folder"},
+        {huge, "it is larger than 64 MB"},
+    };
+    for (const auto& c : refused) {
+        const CliRun result = run({QStringLiteral("check"), c.file});
+        EXPECT_EQ(result.exitCode, 1) << c.problem;
+        EXPECT_EQ(result.err, "The file " + c.file.toStdString() + " cannot be read: " + c.problem +
+                                  "\nFile Error.\n");
+    }
+    // A pipe nobody writes to ends at once: it holds no project.
+    CliRun result = run({QStringLiteral("check"), fifo});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.lastErrorLine(), "Error: The file is not a project file.");
+    result = run({QStringLiteral("check"), writeFile(QStringLiteral("empty.QORBEProj"), {})});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.lastErrorLine(), "Error: The file is not a project file.");
+
+    // A pipe is read once, and both reads of the open take its bytes.
+    result = RunCliInShell(QStringLiteral("\"$CLI\" check <(cat \"$1\") --settings \"$2\""),
+                           {kPlant, settingsFile()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "5 systems, multi-system project\n");
+    // An endless one stops at the limit.
+    result =
+        RunCliInShell(QStringLiteral("\"$CLI\" check <(yes) --settings \"$1\""), {settingsFile()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find("cannot be read: it is larger than 64 MB\nFile Error.\n"),
+              std::string::npos)
+        << result.err;
+}
+
+TEST_F(ProjectCliTest, RunningOutOfMemoryWhileReadingIsAFileError) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit gives";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit gives";
+#endif
+#endif
+    // 60 MB, within the size limit, read with 200 MB of address space: the
+    // tool itself needs about 100 MB, the text of the file twice its size.
+    QByteArray text = "[PROJECT]\r\n";
+    text += QByteArray(98, 'x').append("\r\n").repeated(600000);
+    const QString big = writeFile(QStringLiteral("big.QORBEProj"), text);
+    const CliRun result = RunCliInShell(
+        QStringLiteral("ulimit -v 200000; exec \"$CLI\" check \"$1\" --settings \"$2\""),
+        {big, settingsFile()});
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_EQ(result.lastErrorLine(), "File Error.") << result.err;
+}
+
+TEST_F(ProjectCliTest, ConvertReplacesOnlyARegularFileThatIsNoInput) {
+    const QString project = path(QStringLiteral("fan.QORBEProj"));
+    ASSERT_TRUE(QFile::copy(kFan, project));
+    const QString fifo = path(QStringLiteral("fifo.QORBEProj"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString linkToFifo = path(QStringLiteral("link-to-fifo.QORBEProj"));
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    QDir(m_folder.path()).mkdir(QStringLiteral("folder.QORBEProj"));
+    const QString folder = path(QStringLiteral("folder.QORBEProj"));
+    const struct {
+        QString output;
+        const char* problem;
+    } notReplaced[] = {
+        {fifo, "it is not a regular file, which is never replaced"},
+        {linkToFifo, "it is not a regular file, which is never replaced"},
+        {folder, "it is a folder, which is never replaced"},
+    };
+    for (const auto& c : notReplaced) {
+        const CliRun result =
+            run({QStringLiteral("convert"), project, QStringLiteral("-o"), c.output});
+        EXPECT_EQ(result.exitCode, 1) << c.problem;
+        EXPECT_EQ(result.err, "The file " + c.output.toStdString() +
+                                  " could not be written: " + c.problem + "\nFile Error.\n");
+    }
+    EXPECT_EQ(QFileInfo(fifo).isFile(), false);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    // The project and the settings under any of their names.
+    QSettings(settingsFile(), QSettings::IniFormat).setValue(QStringLiteral("PROGRAM/L3"), "0");
+    const QString symbolic = path(QStringLiteral("symbolic.QORBEProj"));
+    const QString hard = path(QStringLiteral("hard.QORBEProj"));
+    ASSERT_TRUE(QFile::link(project, symbolic));
+    ASSERT_EQ(::link(QFile::encodeName(project).constData(), QFile::encodeName(hard).constData()),
+              0);
+    const QByteArray projectBytes = [&] {
+        QFile file(project);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const struct {
+        QString output;
+        std::string is;
+    } inputs[] = {
+        {project, "project file " + project.toStdString()},
+        {symbolic, "project file " + project.toStdString()},
+        {hard, "project file " + project.toStdString()},
+        {settingsFile(), "settings file " + settingsFile().toStdString()},
+    };
+    for (const auto& c : inputs) {
+        const CliRun result =
+            run({QStringLiteral("convert"), project, QStringLiteral("-o"), c.output});
+        EXPECT_EQ(result.exitCode, 2) << c.is;
+        EXPECT_NE(result.err.find("solvane-cli convert: error: the output " +
+                                  c.output.toStdString() + " is the " + c.is +
+                                  ", which it would replace"),
+                  std::string::npos)
+            << result.err;
+    }
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), projectBytes);
+    EXPECT_EQ(QSettings(settingsFile(), QSettings::IniFormat).value("PROGRAM/L3").toString(), "0");
+
+    // A write that fails leaves the old file whole and nothing beside it.
+    const QString old = writeFile(QStringLiteral("old.QORBEProj"), "old bytes");
+    const QStringList before = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden);
+    const CliRun result = RunCliInShell(kCliOnAFullDisk, {QStringLiteral("convert"), kPlant, "-o",
+                                                          old, "--settings", settingsFile()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "The file " + old.toStdString() +
+                              " could not be written: File too large\nFile Error.\n");
+    QFile oldFile(old);
+    ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(oldFile.readAll(), "old bytes");
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), before);
 }
 
 TEST_F(ProjectCliTest, CommandLinesAreCheckedAndExplained) {
@@ -152,13 +291,24 @@ TEST_F(ProjectCliTest, OptionValuesComeEitherWayAndDashDashEndsTheOptions) {
 
 TEST_F(ProjectCliTest, TheSettingsFileMustBeAFileThatCanBeRead) {
     QDir(m_folder.path()).mkdir(QStringLiteral("folder.ini"));
-    CliRun result = RunCli({QStringLiteral("check"), kFan, QStringLiteral("--settings"),
-                            path(QStringLiteral("folder.ini"))});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.lastErrorLine(), "solvane-cli check: error: the settings file " +
-                                          path(QStringLiteral("folder.ini")).toStdString() +
-                                          " cannot be read: it is a folder");
-    EXPECT_EQ(result.out, "");
+    const QString fifo = path(QStringLiteral("fifo.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct {
+        QString file;
+        const char* problem;
+    } refused[] = {
+        {path(QStringLiteral("folder.ini")), "it is a folder"},
+        {fifo, "it is not a regular file"}, // opening it would wait for a writer
+    };
+    CliRun result;
+    for (const auto& c : refused) {
+        result = RunCli({QStringLiteral("check"), kFan, QStringLiteral("--settings"), c.file});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.lastErrorLine(), "solvane-cli check: error: the settings file " +
+                                              c.file.toStdString() +
+                                              " cannot be read: " + c.problem);
+        EXPECT_EQ(result.out, "");
+    }
 
     // Permissions say nothing to root, which reads every file.
     if (geteuid() == 0)
@@ -262,7 +412,8 @@ TEST_F(ProjectCliTest, ConvertWritesTheCurrentLayout) {
     result = run({QStringLiteral("convert"), old, QStringLiteral("-o"),
                   path(QStringLiteral("no/such/folder.x"))});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.lastErrorLine(), "File Error.");
+    EXPECT_EQ(result.err, "The file " + path(QStringLiteral("no/such/folder.x")).toStdString() +
+                              " could not be written: No such file or directory\nFile Error.\n");
 }
 
 TEST_F(ProjectCliTest, ConvertWritesNothingThatWouldNotOpenAgain) {

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // report and mail, run as a user runs them on a machine without a display:
 // the files they write are checked with the poppler tools and by their headers.
@@ -129,6 +132,83 @@ TEST_F(ReportCliTest, WrongCommandLinesAndRejectedFiles) {
     const CliRun help = run({QStringLiteral("report"), QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Examples:"), std::string::npos);
+}
+
+TEST_F(ReportCliTest, AReportReplacesOnlyARegularFileThatIsNoInput) {
+    const QString fifo = path(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir(m_folder.path()).mkdir(QStringLiteral("folder"));
+    for (const char* format : {"pdf", "rtf", "html", "gif", "bmp", "jpg", "tif"})
+        for (const QString& output : {fifo, path(QStringLiteral("folder"))}) {
+            const CliRun result = run({QStringLiteral("report"), kFan, QStringLiteral("--summary"),
+                                       QStringLiteral("--format"), QLatin1String(format),
+                                       QStringLiteral("-o"), output});
+            EXPECT_EQ(result.exitCode, 1) << format;
+            EXPECT_EQ(result.lastErrorLine(),
+                      "The file " + output.toStdString() + " could not be created: it is " +
+                          (output == fifo ? "not a regular file" : "a folder") +
+                          ", which is never replaced")
+                << format;
+        }
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(QDir(m_folder.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("fifo"), QStringLiteral("folder")}));
+
+    // The project itself, under another name.
+    const QString project = path(QStringLiteral("fan.QORBEProj"));
+    ASSERT_TRUE(QFile::copy(kFan, project));
+    const QString pdf = path(QStringLiteral("fan.pdf"));
+    ASSERT_EQ(::link(QFile::encodeName(project).constData(), QFile::encodeName(pdf).constData()),
+              0);
+    const CliRun result = run({QStringLiteral("report"), project, QStringLiteral("-o"), pdf});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("the output " + pdf.toStdString() + " is the project file " +
+                              project.toStdString() + ", which it would replace"),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(QFileInfo(pdf).size(), QFileInfo(kFan).size());
+}
+
+TEST_F(ReportCliTest, AFailedWriteLeavesTheOldFilesWholeAndSaysWhy) {
+    for (const char* format : {"pdf", "rtf", "html", "gif", "bmp", "jpg", "tif"}) {
+        QTemporaryDir folder;
+        const QString output = folder.filePath(QStringLiteral("report.") + QLatin1String(format));
+        QFile old(output);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old report");
+        old.close();
+        const CliRun result = RunCliInShell(
+            kCliOnAFullDisk, {QStringLiteral("report"), kPlant, QStringLiteral("-o"), output,
+                              QStringLiteral("--settings"), path(QStringLiteral("settings.ini"))});
+        EXPECT_EQ(result.exitCode, 1) << format;
+        // The file named is the report or one of its pages or pictures.
+        const std::string line = result.lastErrorLine();
+        EXPECT_EQ(line.rfind("The file " + folder.path().toStdString() + "/report.", 0), 0)
+            << format << ": " << result.err;
+        EXPECT_NE(line.find(" could not be written: File too large"), std::string::npos)
+            << format << ": " << result.err;
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old report") << format;
+        old.close();
+        // Nothing half-written is left: neither a page or picture nor a hidden file.
+        EXPECT_EQ(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QFileInfo(output).fileName()})
+            << format;
+    }
+}
+
+TEST_F(ReportCliTest, ALogoThatIsNoFileIsLeftOut) {
+    const QString fifo = path(QStringLiteral("logo.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QSettings(path(QStringLiteral("settings.ini")), QSettings::IniFormat)
+        .setValue(QStringLiteral("CUSTOMREP/LOGOFN"), fifo);
+    const QString pdf = path(QStringLiteral("summary.pdf"));
+    const CliRun result = run(
+        {QStringLiteral("report"), kFan, QStringLiteral("--summary"), QStringLiteral("-o"), pdf});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(PdfPages(pdf), 1);
 }
 
 TEST_F(ReportCliTest, MailHandsThePdfToTheMailProgram) {

@@ -186,4 +186,32 @@ TEST_F(ProjectFileCheckTest, EmptyNumbersKeepTheirRule) {
     EXPECT_FLOAT_EQ(system.Mtr_Hp(), 20);
 }
 
+TEST_F(ProjectFileCheckTest, AFileWithoutAnySectionIsNoProjectFile) {
+    const QString project = currentFile();
+    QByteArray utf16;
+    for (const QChar c : project)
+        utf16 += QByteArray(1, static_cast<char>(c.unicode())) + '\0';
+    QString crOnly = project;
+    crOnly.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"blank lines", "\r\n  \r\n\r\n"},
+        {"random bytes", QByteArray::fromHex("8f03ffd2a0c1b2004e7a33e1f00d9a7c5b")},
+        {"UTF-16 text", "\xff\xfe" + utf16},
+        {"lines broken by CR alone", crOnly.toUtf8()},
+        {"a text file", "MHP=20.0\r\nProject notes\r\n"},
+    };
+    for (const auto& c : cases) {
+        messages().clear();
+        EXPECT_FALSE(readBytes(c.bytes, Mode::Check)) << c.what;
+        EXPECT_EQ(lastMessage(), "Error: The file is not a project file.") << c.what;
+    }
+    // One section of any layout is enough: the rest takes its defaults.
+    ASSERT_TRUE(read(QStringLiteral("[PROJECT]\r\nPlant\r\n"), Mode::Load)) << lastMessage();
+    EXPECT_EQ(context().document().customerInfo().Project, QStringLiteral("Plant"));
+}
+
 } // namespace
