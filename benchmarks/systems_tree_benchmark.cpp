@@ -6,28 +6,17 @@
 //
 //   systems_tree_benchmark [--benchmark_...]   (run from the source folder)
 
+#include "BenchmarkProgram.h"
 #include "HeadlessPlatform.h"
-#include "ProgramContext.h"
-#include "QlxMessages.h"
-#include "QlxShared.h"
 #include "SystemsTreeModel.h"
 #include "SystemsTreeView.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
-
-class SilentMessages final : public QlxMessageService {
-public:
-    TQlxMessageAnswer Show(TQlxMessageKind, const std::string&, TQlxMessageButtons) override {
-        return TQlxMessageAnswer::Ok;
-    }
-    void Beep() override {}
-};
 
 // The plant example's header and its system blocks `repeats` times.
 QByteArray LargeProject(int repeats) {
@@ -42,27 +31,17 @@ QByteArray LargeProject(int repeats) {
     return project;
 }
 
-struct Program {
+struct Program : BenchmarkProgram {
     Program() {
-        context = std::make_unique<ProgramContext>(
-            messages,
-            std::make_unique<SettingsStore>(
-                SettingsStore::openFile(folder.filePath(QStringLiteral("s.ini"))), false));
-        context->start();
-        SetNumberSeparators(".", ",");
         const QString file = folder.filePath(QStringLiteral("large.QORBEProj"));
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly) || out.write(LargeProject(50)) < 0)
             qFatal("the large project cannot be written");
         out.close();
-        if (!context->commands().openProject(file, false) ||
-            context->document().SystemCount() != SystemSlotCount)
+        open(file);
+        if (context->document().SystemCount() != SystemSlotCount)
             qFatal("the large project did not open with 250 systems");
     }
-
-    QTemporaryDir folder;
-    SilentMessages messages;
-    std::unique_ptr<ProgramContext> context;
 };
 
 Program& TheProgram() {

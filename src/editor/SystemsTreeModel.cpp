@@ -64,6 +64,11 @@ SystemsTreeModel::SystemsTreeModel(ProjectDocument& document, EditorModel& edito
     m_noSystems = layout.noSystems;
     m_categories = layout.categories;
     m_systemCount = m_document.SystemCount();
+    // The document's current system stays selected when the tree is made.
+    int category = -1;
+    int row = 0;
+    if (locate(m_document.currentSystem(), category, row))
+        m_selection = selectionAt(category, row);
     connect(&m_document, &ProjectDocument::systemCountChanged, this,
             &SystemsTreeModel::followDocument);
     connect(&m_document, &ProjectDocument::systemOrderChanged, this,
@@ -165,6 +170,10 @@ QModelIndex SystemsTreeModel::systemNode(int systemIndex) const {
 // --- Following the document --------------------------------------------------------------------
 
 void SystemsTreeModel::followDocument() {
+    int selectedCategory = -1;
+    int selectedRow = 0;
+    if (m_selection.kind == Selection::Kind::System)
+        locate(m_selection.systemIndex, selectedCategory, selectedRow);
     Layout layout = currentLayout();
     const int countBefore = m_systemCount;
     m_systemCount = m_document.SystemCount();
@@ -218,7 +227,7 @@ void SystemsTreeModel::followDocument() {
         if (countBefore != m_systemCount)
             announceSystemTitles();
     }
-    keepSelectionValid();
+    keepSelectionValid(selectedCategory, selectedRow);
     emit systemListChanged();
 }
 
@@ -266,12 +275,24 @@ void SystemsTreeModel::setSelection(const Selection& selection, bool announceAlw
     emit selectionChanged(m_selection);
 }
 
-void SystemsTreeModel::keepSelectionValid() {
+SystemsTreeModel::Selection SystemsTreeModel::selectionAt(int category, int row) const {
+    if (m_noSystems || category < 0 || category >= categoryCount())
+        return {};
+    const std::vector<int>& rows = m_categories[static_cast<std::size_t>(category)];
+    const int applicationType = GetSystemApplicationType(category);
+    if (rows.empty())
+        return {Selection::Kind::Category, applicationType, 0};
+    const auto shown =
+        static_cast<std::size_t>(std::clamp(row, 0, static_cast<int>(rows.size()) - 1));
+    return {Selection::Kind::System, applicationType, rows[shown]};
+}
+
+void SystemsTreeModel::keepSelectionValid(int category, int row) {
     Selection selection = m_selection;
     switch (selection.kind) {
     case Selection::Kind::System:
         if (!systemNode(selection.systemIndex).isValid())
-            selection = {}; // the project node, as a tree built anew selects it
+            selection = selectionAt(category, row);
         break;
     case Selection::Kind::Category:
         if (m_noSystems)
@@ -356,18 +377,7 @@ bool SystemsTreeModel::removeSelectedSystem() {
     const bool shown = locate(removed, category, row);
     if (!m_document.removeSystem(removed))
         return false;
-    // The node that takes the removed one's place, else the one above it,
-    // else its category: what the user sees selected next.
-    if (m_noSystems || !shown) {
-        setSelection({}, true);
-    } else {
-        const std::vector<int>& rows = m_categories[static_cast<std::size_t>(category)];
-        if (rows.empty())
-            select(categoryNode(category));
-        else
-            select(
-                index(std::min(row, static_cast<int>(rows.size()) - 1), 0, categoryNode(category)));
-    }
+    setSelection(shown ? selectionAt(category, row) : Selection{}, true);
     return true;
 }
 

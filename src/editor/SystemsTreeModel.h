@@ -160,8 +160,12 @@ private:
     void announceSystemTitles();
     // Announces the selection when it changed, or always (an operation ran).
     void setSelection(const Selection& selection, bool announceAlways = false);
-    // The selection after the rows changed: the same node where it still exists.
-    void keepSelectionValid();
+    // The system at `row` of `category` (the last one when there are fewer),
+    // the category when it has none, the project without categories.
+    Selection selectionAt(int category, int row) const;
+    // The selection after the rows changed: the same node where it still
+    // exists, else what selectionAt gives for where the selected system was.
+    void keepSelectionValid(int category, int row);
     // Which category and row system `systemIndex` occupies; false for none.
     bool locate(int systemIndex, int& category, int& row) const;
     QString systemTitle(int systemIndex) const;

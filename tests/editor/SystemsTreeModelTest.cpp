@@ -175,6 +175,14 @@ TEST_F(SystemsTreeModelTest, AddingSelectsTheNewSystem) {
     EXPECT_EQ(tree().selection(), (SystemsTreeModel::Selection{Kind::System, Fan, 2}));
     EXPECT_EQ(document().currentSystem(), 2);
     EXPECT_EQ(selections.count(), 1);
+
+    // Undone, the system above it is selected.
+    document().undoStack().undo();
+    EXPECT_EQ(tree().selection(), (SystemsTreeModel::Selection{Kind::System, Fan, 1}));
+    EXPECT_EQ(document().currentSystem(), 1);
+    // A tree made anew starts on the document's current system.
+    SystemsTreeModel another(document(), context().editor(), messages());
+    EXPECT_EQ(another.selection().systemIndex, 1);
 }
 
 TEST_F(SystemsTreeModelTest, RemovingSystem2Of3RenumbersAndKeepsEveryNodeRight) {

@@ -64,7 +64,7 @@ protected:
         messages().clear();
     }
 
-    // The example project `fileName` opened, the window shown on it.
+    // The example project `fileName` opened, the window shown on it without the introduction.
     void openExample(const char* fileName) {
         writeRawSettings({{"PROGRAM/L2", "0"}});
         context().setup().loadAll();

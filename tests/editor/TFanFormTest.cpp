@@ -272,11 +272,7 @@ TEST_F(TFanFormTest, AHandOffClosesTheWindowDespiteTheVetoAndShowsItForTheNewPro
 }
 
 TEST_F(TFanFormTest, AValueTypedBeforeAHandOffReachesTheProjectBeforeItsSavePrompt) {
-    writeRawSettings({{"PROGRAM/L2", "0"}});
-    context().setup().loadAll();
-    ASSERT_TRUE(context().commands().openProject(
-        QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), false));
-    window->showForProject(false, false);
+    openExample("fan.QORBEProj");
     click("Continue");
     click("Continue");
     ASSERT_FALSE(context().document().isModified());
@@ -404,11 +400,7 @@ TEST_F(TFanFormTest, AMnemonicLeavesTheFocusedEditBeforeItsButtonActs) {
 namespace {
 
 TEST_F(TFanFormTest, UndoAndRedoShowTheRestoredValuesOnTheirPages) {
-    writeRawSettings({{"PROGRAM/L2", "0"}});
-    context().setup().loadAll();
-    ASSERT_TRUE(context().commands().openProject(
-        QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), false));
-    window->showForProject(false, false);
+    openExample("fan.QORBEProj");
     auto* undo = find<QAbstractButton>("btnEditUndo");
     auto* redo = find<QAbstractButton>("btnEditRedo");
     EXPECT_FALSE(undo->isEnabled());
