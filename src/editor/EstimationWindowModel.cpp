@@ -89,6 +89,7 @@ void EstimationWindowModel::show(bool newProject, std::optional<int> newProjectA
     m_context.results().Reset();
     m_calculatedSystem = 0;
     screen.lastButton = LastButton::Continue;
+    screen.buttonBar = ButtonBar::Standard;
     screen.step4 = overviewStep4();
     screen.projectNameLabel = projectName();
     screen.step3 = normalStep3();
@@ -103,6 +104,7 @@ void EstimationWindowModel::show(bool newProject, std::optional<int> newProjectA
         editor.showNewProjectDefaults(newProjectApplication.value_or(-1));
     m_shown = true;
     setScreen(screen);
+    emit shown();
 }
 
 void EstimationWindowModel::clearAllData() {
@@ -121,7 +123,9 @@ bool EstimationWindowModel::closeQuery() {
         screen.mainArea = MainArea::WorkArea;
         screen.workArea = WorkArea::Steps;
         screen.page = EstimationStep::Step3;
-        screen.step3 = normalStep3();
+        // The editor stays in front while it defines or updates a system.
+        if (screen.buttonBar == ButtonBar::Standard)
+            screen.step3 = normalStep3();
         setScreen(screen);
         return false;
     }
@@ -141,6 +145,7 @@ void EstimationWindowModel::closed() {
     m_context.setup().saveShowIntroScreen();
     Screen screen = m_screen;
     screen.step3 = normalStep3();
+    screen.buttonBar = ButtonBar::Standard;
     screen.workArea = WorkArea::Steps;
     screen.page = EstimationStep::Step1;
     m_shown = false;
@@ -195,8 +200,11 @@ void EstimationWindowModel::changePage(EstimationStep step) {
     if (step == EstimationStep::Step3 || m_context.editor().dutyCycle().Check(true)) {
         recalculate();
         screen.page = step;
-        if (step != EstimationStep::Step3)
+        // Leaving Step 3 leaves the editor's add or update mode without storing.
+        if (step != EstimationStep::Step3) {
             screen.step3 = normalStep3();
+            screen.buttonBar = ButtonBar::Standard;
+        }
         afterStepChange(screen);
     } else {
         screen.page = EstimationStep::Step3;
@@ -244,17 +252,21 @@ bool EstimationWindowModel::showDutyCycleGraph() {
     return true;
 }
 
+bool EstimationWindowModel::calculateSystem(int n, int mode) {
+    if (!m_context.editor().Calculate_Single_System(n, mode) ||
+        !m_context.results().ShowSystemResults(n, FlowControlPresentMethod, mode))
+        return false;
+    m_calculatedSystem = n;
+    emit systemCalculated(n);
+    return true;
+}
+
 bool EstimationWindowModel::showProjectGraph() {
     ProjectDocument& document = m_context.document();
     if (document.SystemCount() == 0)
         return false;
-    const int current =
-        document.currentSystem() > 0 ? document.currentSystem() : document.SystemCount();
-    if (m_context.editor().Calculate_Single_System(current, 0) &&
-        m_context.results().ShowSystemResults(current, FlowControlPresentMethod, 0)) {
-        m_calculatedSystem = current;
-        emit systemCalculated(current);
-    }
+    calculateSystem(
+        document.currentSystem() > 0 ? document.currentSystem() : document.SystemCount(), 0);
     Screen screen = m_screen;
     screen.workArea = WorkArea::ProjectGraph;
     setScreen(screen);
@@ -272,8 +284,29 @@ void EstimationWindowModel::showSystemCalculation() {
     screen.workArea = WorkArea::Steps;
     screen.page = EstimationStep::Step4;
     screen.step4 = Step4Content::SystemCalculation;
+    screen.step3 = normalStep3();
+    screen.buttonBar = ButtonBar::Standard;
     screen.lastButton = LastButton::Continue;
     screen.projectNameLabel = projectName();
+    setScreen(screen);
+}
+
+void EstimationWindowModel::showSystemEditor(ButtonBar bar) {
+    Screen screen = m_screen;
+    screen.workArea = WorkArea::Steps;
+    screen.page = EstimationStep::Step3;
+    screen.step3 = Step3Content::Editor;
+    screen.buttonBar = bar;
+    setScreen(screen);
+}
+
+void EstimationWindowModel::showOverview(EstimationStep page) {
+    Screen screen = m_screen;
+    screen.workArea = WorkArea::Steps;
+    screen.page = page;
+    screen.step3 = normalStep3();
+    screen.buttonBar = ButtonBar::Standard;
+    afterStepChange(screen);
     setScreen(screen);
 }
 

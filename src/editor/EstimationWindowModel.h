@@ -32,6 +32,11 @@ public:
     enum class Step4Content { MultiSystemOverview, SingleSystemOverview, SystemCalculation };
     // The last button of the button bar: "&Close" on the last step, else "&Continue".
     enum class LastButton { Close, Continue };
+    // The button bar beside "&Help" and "&Calculator": the step buttons
+    // ("&Go Back", "&Continue" or "&Close"), or those of the editor defining a
+    // new system ("&Go Back", "&Add System") or updating one ("&Cancel",
+    // "&Update System").
+    enum class ButtonBar { Standard, AddSystem, UpdateSystem };
     // The tabs of the system graph panel, in their order.
     enum class SystemGraph { DutyCycle, Payback, PowerRequired, EnergyUsage, EnergySavings, Co2 };
 
@@ -42,6 +47,7 @@ public:
         Step3Content step3 = Step3Content::Editor;
         Step4Content step4 = Step4Content::SingleSystemOverview;
         LastButton lastButton = LastButton::Continue;
+        ButtonBar buttonBar = ButtonBar::Standard;
         SystemGraph systemGraph = SystemGraph::DutyCycle;
         // ProjectNameLabel: the project name as it was when Step 4's panels last switched.
         QString projectNameLabel;
@@ -108,6 +114,15 @@ public:
     void returnToSteps();
     // Step 4 with the system calculation panel of the system calculated last.
     void showSystemCalculation();
+    // Calculates system n of the project with `mode` (1 right after a system
+    // was added or removed) and shows its results. False when it cannot be calculated.
+    bool calculateSystem(int n, int mode);
+
+    // --- The systems of a multi-system project (SystemsOverviewModel drives these) -----
+    // Step 3 in front with the editor under `bar` (defining or updating a system).
+    void showSystemEditor(ButtonBar bar);
+    // Step 3 or Step 4 with its project overview, and the step buttons.
+    void showOverview(EstimationStep page);
     void setSystemPaybackYears(int years);
     void setProjectPaybackYears(int years);
     // Shift with "&Calculator": the recalculation of a step change, written
@@ -116,6 +131,8 @@ public:
 
 signals:
     void changed();
+    // FormShow has set the window up for a project.
+    void shown();
     // "&Go Back" on Step 1: the window closes (through closeQuery).
     void closeRequested();
     // The result panels show system n, freshly calculated; the charts follow.

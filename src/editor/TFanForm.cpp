@@ -1,6 +1,7 @@
 #include "TFanForm.h"
 
 #include "CustomerInformationPanel.h"
+#include "DefinedSystemsBlock.h"
 #include "EditorCaptions.h"
 #include "EstimationButton.h"
 #include "ProgramContext.h"
@@ -12,6 +13,9 @@
 #include "ResultGraphPanel.h"
 #include "Step4PanelLayout.h"
 #include "SystemEditorPanel.h"
+#include "SystemsOverviewPanel.h"
+#include "SystemsOverviewTexts.h"
+#include "SystemsTreeView.h"
 #include "UtilityInformationPage.h"
 
 #include <QApplication>
@@ -124,7 +128,9 @@ QColor ColorOf(ResultTextColor color) {
 } // namespace
 
 TFanForm::TFanForm(ProgramContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_model(context) {
+    : QDialog(parent), m_context(context), m_model(context),
+      m_tree(context.document(), context.editor(), context.messages()),
+      m_systems(context, m_model, m_tree) {
     setObjectName(QStringLiteral("FanForm"));
     setWindowTitle(QStringLiteral("Solvane"));
     setSizeGripEnabled(true);
@@ -281,17 +287,12 @@ QWidget* TFanForm::createButtonBar() {
     bar->setObjectName(QStringLiteral("ButtonPanel"));
     QPushButton* help = CreateEstimationButton(EstimationButtons::Help);
     QPushButton* calculator = CreateEstimationButton(EstimationButtons::Calculator);
-    QPushButton* goBack = CreateEstimationButton(EstimationButtons::GoBack);
+    m_goBackButton = CreateEstimationButton(EstimationButtons::GoBack);
     m_lastButton = CreateEstimationButton(EstimationButtons::Continue);
     onClick(help, [this] { showHelp(); });
     onClick(calculator, [this] { calculatorClicked(); });
-    onClick(goBack, [this] { m_model.goBack(); });
-    onClick(m_lastButton, [this] {
-        if (m_model.screen().lastButton == Model::LastButton::Close)
-            close();
-        else
-            m_model.continueStep();
-    });
+    onClick(m_goBackButton, [this] { leftButtonClicked(); });
+    onClick(m_lastButton, [this] { rightButtonClicked(); });
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(help);
@@ -304,7 +305,7 @@ QWidget* TFanForm::createButtonBar() {
         layout->addWidget(button);
     }
     layout->addStretch();
-    layout->addWidget(goBack);
+    layout->addWidget(m_goBackButton);
     layout->addWidget(m_lastButton);
     return bar;
 }
@@ -321,12 +322,22 @@ QWidget* TFanForm::createStep3() {
     m_systemEditor = new SystemEditorPanel(m_context.editor());
     connect(m_systemEditor, &SystemEditorPanel::graphRequested, &m_model,
             &Model::showDutyCycleGraph);
-    // The project overview of multi-system projects, with the systems tree
-    // (tvwSystems) and its tabs (tpcSystems), takes this place.
-    auto* overview = new QWidget;
-    overview->setObjectName(QStringLiteral("pnlStp3_ProjMgmt"));
+    auto* tree = new SystemsTreeView(m_tree);
+    connect(tree, &SystemsTreeView::addSystemRequested, &m_systems,
+            &SystemsOverviewModel::addSystem);
+    connect(tree, &SystemsTreeView::editSystemRequested, &m_systems,
+            [this] { m_systems.editSystem(); });
+    connect(tree, &SystemsTreeView::systemCalculationRequested, &m_systems,
+            [this] { m_systems.calculateSystem(); });
+    connect(tree, &SystemsTreeView::removeSystemRequested, &m_systems,
+            &SystemsOverviewModel::removeSystem);
+    connect(tree, &SystemsTreeView::nodeDoubleClicked, &m_systems,
+            &SystemsOverviewModel::editSelectedNode);
+    m_overview = new SystemsOverviewPanel(m_systems, m_context.editor(), m_context.results(), tree);
+    connect(m_overview, &SystemsOverviewPanel::customerInformationRequested, this,
+            [this] { m_model.changePage(EstimationStep::Step1); });
     m_step3->addWidget(m_systemEditor);
-    m_step3->addWidget(overview);
+    m_step3->addWidget(m_overview);
     return m_step3;
 }
 
@@ -352,9 +363,7 @@ QWidget* TFanForm::createOverview() {
     for (const Step4Group& group : Step4Layout::Overview)
         groups->addWidget(CreateResultGroup(group), 0, column++);
 
-    // The multi-system block ("Defined Systems") takes this place.
-    m_overviewSystemsBlock = new QWidget;
-    m_overviewSystemsBlock->setObjectName(QStringLiteral("pnlStp4_Over_DefnSyst"));
+    m_overviewSystemsBlock = new DefinedSystemsBlock(m_systems);
     m_overviewGraphButtons = new QWidget;
     m_overviewGraphButtons->setObjectName(QStringLiteral("pnlStp4_Over_Grph"));
     auto* graphButtons = new QHBoxLayout(m_overviewGraphButtons);
@@ -365,9 +374,6 @@ QWidget* TFanForm::createOverview() {
         const auto graph = static_cast<Model::SystemGraph>(i);
         onClick(button, [this, graph] { m_model.showSystemGraph(graph); });
     }
-    QPushButton* projectGraph = CreateEstimationButton(EstimationButtons::ProjectPaybackGraph);
-    onClick(projectGraph, [this] { m_model.showProjectGraph(); });
-    graphButtons->addWidget(projectGraph);
     graphButtons->addStretch();
 
     auto* layout = new QVBoxLayout(panel);
@@ -465,15 +471,57 @@ void TFanForm::showScreen() {
         ->findChild<QWidget*>(QString::fromLatin1(EditorCaptions::DutyCycleGraphButton.objectName))
         ->setVisible(m_model.dutyCycleGraphButtonVisible());
 
-    const EstimationButtonText& last = screen.lastButton == Model::LastButton::Close
-                                           ? EstimationButtons::Close
-                                           : EstimationButtons::Continue;
-    m_lastButton->setText(QString::fromLatin1(last.caption));
-    m_lastButton->setToolTip(QString::fromLatin1(last.hint));
-    m_lastButton->setAccessibleName(m_lastButton->text().remove(u'&'));
+    showButtonBar();
 
     const QSignalBlocker blocker(m_showIntroduction);
     m_showIntroduction->setChecked(m_model.showIntroScreen());
+}
+
+void TFanForm::showButtonBar() {
+    using namespace SystemsOverviewTexts;
+    const Model::Screen& screen = m_model.screen();
+    const EstimationButtonText* left = &EstimationButtons::GoBack;
+    const EstimationButtonText* right = screen.lastButton == Model::LastButton::Close
+                                            ? &EstimationButtons::Close
+                                            : &EstimationButtons::Continue;
+    switch (screen.buttonBar) {
+    case Model::ButtonBar::Standard:
+        break;
+    case Model::ButtonBar::AddSystem:
+        left = &AddSystemGoBack;
+        right = &AddSystemConfirm;
+        break;
+    case Model::ButtonBar::UpdateSystem:
+        left = &UpdateSystemCancel;
+        right = &UpdateSystemConfirm;
+        break;
+    }
+    for (auto [button, text] : {std::pair{m_goBackButton, left}, std::pair{m_lastButton, right}}) {
+        button->setText(QString::fromLatin1(text->caption));
+        button->setToolTip(QString::fromLatin1(text->hint));
+        button->setAccessibleName(button->text().remove(u'&'));
+    }
+}
+
+void TFanForm::leftButtonClicked() {
+    switch (m_model.screen().buttonBar) {
+    case Model::ButtonBar::Standard:
+        m_model.goBack();
+        break;
+    case Model::ButtonBar::AddSystem:
+    case Model::ButtonBar::UpdateSystem:
+        m_systems.leaveEditor();
+        break;
+    }
+}
+
+void TFanForm::rightButtonClicked() {
+    if (m_model.screen().buttonBar != Model::ButtonBar::Standard)
+        m_systems.confirmEditor();
+    else if (m_model.screen().lastButton == Model::LastButton::Close)
+        close();
+    else
+        m_model.continueStep();
 }
 
 void TFanForm::showResults() {
@@ -503,6 +551,7 @@ void TFanForm::drawCharts(int systemIndex) {
         *system, m_context.analysis(), FlowControlPresentMethod, m_context.results().chartTexts());
     m_systemGraphs->draw(data);
     m_projectGraphs->draw(data);
+    m_overview->draw(data);
 }
 
 // --- What the main window asks ---------------------------------------------------------------

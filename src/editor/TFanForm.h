@@ -9,6 +9,7 @@
 #include "EstimationWindowModel.h"
 #include "EstimationWindowServices.h"
 #include "ReportChoice.h"
+#include "SystemsOverviewModel.h"
 
 #include <QDialog>
 #include <functional>
@@ -27,6 +28,7 @@ class QTabWidget;
 class ReportPage;
 class ResultGraphPanel;
 class SystemEditorPanel;
+class SystemsOverviewPanel;
 class UtilityInformationPage;
 
 class TFanForm final : public QDialog {
@@ -37,6 +39,8 @@ public:
 
     void setServices(const EstimationWindowServices& services) { m_services = services; }
     EstimationWindowModel& model() { return m_model; }
+    SystemsOverviewModel& systems() { return m_systems; }
+    SystemsTreeModel& systemsTree() { return m_tree; }
 
     // --- What the main window asks ------------------------------------------------------
     // The main window starts a new project: nothing of the last one shows.
@@ -79,6 +83,10 @@ private:
     void leaveFocusedEdit();
 
     void showScreen();
+    void showButtonBar();
+    // The two buttons of the bar beside "&Help" and "&Calculator".
+    void leftButtonClicked();
+    void rightButtonClicked();
     void showResults();
     void drawCharts(int systemIndex);
     void showHelp();
@@ -88,6 +96,8 @@ private:
 
     ProgramContext& m_context;
     EstimationWindowModel m_model;
+    SystemsTreeModel m_tree;
+    SystemsOverviewModel m_systems;
     EstimationWindowServices m_services;
     std::optional<int> m_newApplication;
     ReportChoice m_reportChoice;
@@ -105,9 +115,11 @@ private:
     QStackedWidget* m_step4 = nullptr;
     QWidget* m_overviewGraphButtons = nullptr;
     QWidget* m_overviewSystemsBlock = nullptr;
+    SystemsOverviewPanel* m_overview = nullptr;
     // pnlStp4_SystCalc_UtilRebt: the utility rebates of years 2 to 5.
     std::vector<QLabel*> m_yearlyRebates;
     QLabel* m_projectNameLabel = nullptr;
+    QPushButton* m_goBackButton = nullptr;
     QPushButton* m_lastButton = nullptr;
     CustomerInformationPanel* m_customer = nullptr;
     UtilityInformationPage* m_utility = nullptr;

@@ -64,13 +64,15 @@ protected:
         messages().clear();
     }
 
-    // The fan example opened, the window shown on it without the introduction.
-    void openFanExample() {
+    // The example project `fileName` opened, the window shown on it without the introduction.
+    void openExample(const char* fileName) {
         writeRawSettings({{"PROGRAM/L2", "0"}});
         context().setup().loadAll();
         ASSERT_TRUE(context().commands().openProject(
-            QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), false));
+            QStringLiteral(SOLVANE_EXAMPLES_DIR "/") + QString::fromLatin1(fileName), false));
         window->showForProject(false, false);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        messages().clear();
     }
 
     template <typename T = QWidget> T* find(const char* name) const {

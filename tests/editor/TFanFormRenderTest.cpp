@@ -86,11 +86,33 @@ TEST_F(TFanFormRenderTest, EveryScreenShowsWholeTexts) {
         save(QStringLiteral("graph-%1").arg(QString::fromLatin1(button).section(u'_', 2)));
         click("BitBtn5");
     }
-    click("btnStp4_Over_PaybGrphTotlProj");
+    window->model().showProjectGraph(); // a multi-system project's button
     save(QStringLiteral("graph-project-payback"));
     click("BitBtn5");
     window->model().showSystemCalculation();
     save(QStringLiteral("step4-system-calculation"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TFanFormRenderTest, TheProjectOverviewShowsEachTabAndStep4ItsSystems) {
+    openExample("plant.QORBEProj");
+    EXPECT_LE(window->width(), 1024);
+    EXPECT_LE(window->height(), 740);
+    SystemsOverviewModel& systems = window->systems();
+    window->model().changePage(EstimationStep::Step3);
+    save(QStringLiteral("overview-main-system-data"));
+    systems.chooseTab(SystemsOverviewModel::Tab::DutyCycleData);
+    save(QStringLiteral("overview-duty-cycle-data"));
+    window->systemsTree().select(window->systemsTree().categoryNode(0));
+    save(QStringLiteral("overview-aggregates"));
+    window->systemsTree().selectProject();
+    save(QStringLiteral("overview-navigation"));
+    window->systemsTree().selectSystem(2);
+    window->model().changePage(EstimationStep::Step4);
+    save(QStringLiteral("step4-multi-system"));
 }
 
 } // namespace

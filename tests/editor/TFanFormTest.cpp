@@ -272,7 +272,7 @@ TEST_F(TFanFormTest, AHandOffClosesTheWindowDespiteTheVetoAndShowsItForTheNewPro
 }
 
 TEST_F(TFanFormTest, AValueTypedBeforeAHandOffReachesTheProjectBeforeItsSavePrompt) {
-    openFanExample();
+    openExample("fan.QORBEProj");
     click("Continue");
     click("Continue");
     ASSERT_FALSE(context().document().isModified());
@@ -355,7 +355,7 @@ TEST_F(TFanFormTest, TheGraphPanelsShowTheirTabYearsAndValuesAndPrintTheActiveCh
 
     click("BitBtn5");
     EXPECT_EQ(work->currentWidget()->objectName(), "StepsPanel");
-    click("btnStp4_Over_PaybGrphTotlProj");
+    window->model().showProjectGraph(); // a multi-system project's button
     EXPECT_EQ(work->currentWidget()->objectName(), "GraphPanel2");
     printer.cancel = true;
     click("PrintGraph");
@@ -400,7 +400,7 @@ TEST_F(TFanFormTest, AMnemonicLeavesTheFocusedEditBeforeItsButtonActs) {
 namespace {
 
 TEST_F(TFanFormTest, UndoAndRedoShowTheRestoredValuesOnTheirPages) {
-    openFanExample();
+    openExample("fan.QORBEProj");
     auto* undo = find<QAbstractButton>("btnEditUndo");
     auto* redo = find<QAbstractButton>("btnEditRedo");
     EXPECT_FALSE(undo->isEnabled());
