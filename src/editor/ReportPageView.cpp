@@ -69,7 +69,9 @@ void ReportPageView::applyZoom(double zoom) {
 void ReportPageView::fitWidth() {
     m_fitsWidth = true;
     const double width = m_pages.pageSizeMm.width() / MmPerInch * ScreenDpi;
-    applyZoom((viewport()->width() - 2 * PageGap) / width);
+    // A pixel spare: a rounded-up page width would bring the horizontal
+    // scroll bar.
+    applyZoom((viewport()->width() - 2 * PageGap - 1) / width);
 }
 
 std::vector<int> ReportPageView::heldPages() const {

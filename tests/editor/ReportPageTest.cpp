@@ -311,10 +311,12 @@ TEST_F(ReportPageTest, ThePreviewWindowRenders) {
     preview.look = [&](QDialog& dialog, ReportPageView&, const ReportPreviewPages&) {
         for (auto* button : dialog.findChildren<QPushButton*>())
             EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        QApplication::processEvents();
         EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/ReportPreview-first.png")));
         dialog.findChild<QPushButton*>(QStringLiteral("ZoomOut"))->click();
         dialog.findChild<QPushButton*>(QStringLiteral("ZoomOut"))->click();
         dialog.findChild<QPushButton*>(QStringLiteral("NextPage"))->click();
+        QApplication::processEvents();
         EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/ReportPreview-zoomed-out.png")));
     };
     click("Url");
