@@ -6,36 +6,19 @@
 //
 //   estimation_window_benchmark [--benchmark_...]   (run from the source folder)
 
+#include "BenchmarkProgram.h"
 #include "HeadlessPlatform.h"
-#include "ProgramContext.h"
-#include "QlxShared.h"
 #include "TFanForm.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
-class SilentMessages final : public QlxMessageService {
-public:
-    TQlxMessageAnswer Show(TQlxMessageKind, const std::string&, TQlxMessageButtons) override {
-        return TQlxMessageAnswer::Ok;
-    }
-    void Beep() override {}
-};
-
-struct Program {
+struct Program : BenchmarkProgram {
     Program() {
-        context = std::make_unique<ProgramContext>(
-            messages,
-            std::make_unique<SettingsStore>(
-                SettingsStore::openFile(folder.filePath(QStringLiteral("s.ini"))), false));
-        context->start();
-        SetNumberSeparators(".", ",");
-        if (!context->commands().openProject(QStringLiteral("examples/fan.QORBEProj"), false))
-            qFatal("examples/fan.QORBEProj did not open: run from the source folder");
+        open(QStringLiteral("examples/fan.QORBEProj"));
         window = std::make_unique<TFanForm>(*context);
         window->resize(940, 580);
     }
@@ -44,9 +27,6 @@ struct Program {
         QApplication::processEvents();
     }
 
-    QTemporaryDir folder;
-    SilentMessages messages;
-    std::unique_ptr<ProgramContext> context;
     std::unique_ptr<TFanForm> window;
 };
 

@@ -4,12 +4,14 @@
 
 #include "DesktopProgram.h"
 #include "FileHandOff.h"
+#include "QtMessageService.h"
 #include "SettingsStore.h"
 #include "SingleInstanceLock.h"
 #include "SolvaneApplication.h"
 #include "StartFileName.h"
 
 #include <QDir>
+#include <iostream>
 
 int main(int argc, char** argv) {
     // The lock file names its program; another copy knows a live holder by it.
@@ -18,6 +20,18 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QString startFileName = AbsoluteStartFileName(arguments, QDir::currentPath());
+
+    // QSettings reads its file as it is made: a folder, a device or a pipe
+    // in its place would keep the program waiting before any window says why.
+    const QString settingsFile = SettingsStore::userSettingsFileName();
+    if (const QString problem = SettingsStore::fileProblem(settingsFile); !problem.isEmpty()) {
+        const std::string message = "The settings file " + settingsFile.toStdString() +
+                                    " cannot be read: " + problem.toStdString() + ".";
+        std::cerr << "solvane: " << message << '\n';
+        SolvaneApplication application(argc, argv);
+        QtMessageService().Show(TQlxMessageKind::Error, message);
+        return 1;
+    }
 
     std::unique_ptr<QSettings> settings = SettingsStore::openUserSettings();
     SingleInstanceLock lock(InstanceLockFileName(settings->fileName()));

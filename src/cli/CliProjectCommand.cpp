@@ -2,11 +2,10 @@
 
 #include "CliProjectSession.h"
 #include "HeadlessPlatform.h"
+#include "SettingsStore.h"
 #include "UserFile.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <iostream>
 #include <memory>
 
@@ -19,17 +18,11 @@ constexpr const char* kCommonOptionsHelp =
     "                       settings are never written\n"
     "  --                   ends the options: what follows is the project file\n";
 
-// Why the settings file named on the command line cannot be read; empty when
-// it can, or when it does not exist (the program then uses its defaults).
-QString SettingsFileProblem(const QString& fileName) {
-    // Checked before opening: opening a pipe or a device for reading can block.
-    if (QString problem = InputFileProblem(fileName);
-        !problem.isEmpty() || !QFileInfo::exists(fileName))
-        return problem;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return {};
+// The settings file the command reads: the one named on the command line,
+// else the user's own.
+QString SettingsFileOf(const CliProjectOptions& options) {
+    return options.settingsFile.isEmpty() ? SettingsStore::userSettingsFileName()
+                                          : options.settingsFile;
 }
 
 // Why OUT may not be written: it is the project file or the settings file,
@@ -43,8 +36,8 @@ std::string OutputReplacesAnInput(const CliProjectOptions& options) {
     };
     if (IsSameFile(options.outputFile, options.fileName))
         return is(options.fileName, "project file");
-    if (!options.settingsFile.isEmpty() && IsSameFile(options.outputFile, options.settingsFile))
-        return is(options.settingsFile, "settings file");
+    if (const QString settings = SettingsFileOf(options); IsSameFile(options.outputFile, settings))
+        return is(settings, "settings file");
     return {};
 }
 
@@ -89,14 +82,12 @@ int RunCliProjectCommand(const CliProjectCommand& command, const CliArguments& a
         PrintCommandLineError(command.name, problem);
         return kExitUsage;
     }
-    if (!options->settingsFile.isEmpty()) {
-        if (const QString problem = SettingsFileProblem(options->settingsFile);
-            !problem.isEmpty()) {
-            std::cerr << "solvane-cli " << command.name << ": error: the settings file "
-                      << options->settingsFile.toStdString()
-                      << " cannot be read: " << problem.toStdString() << '\n';
-            return kExitNoResult;
-        }
+    const QString settingsFile = SettingsFileOf(*options);
+    if (const QString problem = SettingsStore::fileProblem(settingsFile); !problem.isEmpty()) {
+        std::cerr << "solvane-cli " << command.name << ": error: the settings file "
+                  << settingsFile.toStdString() << " cannot be read: " << problem.toStdString()
+                  << '\n';
+        return kExitNoResult;
     }
 
     std::unique_ptr<QApplication> application;

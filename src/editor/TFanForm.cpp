@@ -4,6 +4,7 @@
 #include "EditorCaptions.h"
 #include "EstimationButton.h"
 #include "ProgramContext.h"
+#include "ProjectUndoActions.h"
 #include "ReportChoiceSettings.h"
 #include "ReportPage.h"
 #include "ResultChartData.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -126,6 +128,11 @@ TFanForm::TFanForm(ProgramContext& context, QWidget* parent)
     setObjectName(QStringLiteral("FanForm"));
     setWindowTitle(QStringLiteral("Solvane"));
     setSizeGripEnabled(true);
+
+    // Undo and redo of the project: the window is modal, so it has its own.
+    m_undoActions = new ProjectUndoActions(context.document().undoStack(), this);
+    addAction(m_undoActions->undoAction());
+    addAction(m_undoActions->redoAction());
 
     m_mainArea = new QStackedWidget;
     m_mainArea->setObjectName(QStringLiteral("MainArea"));
@@ -289,6 +296,13 @@ QWidget* TFanForm::createButtonBar() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(help);
     layout->addWidget(calculator);
+    for (QAction* action : {m_undoActions->undoAction(), m_undoActions->redoAction()}) {
+        auto* button = new QToolButton;
+        button->setObjectName(QStringLiteral("btn") + action->objectName());
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        layout->addWidget(button);
+    }
     layout->addStretch();
     layout->addWidget(goBack);
     layout->addWidget(m_lastButton);

@@ -17,6 +17,7 @@
 
 class CustomerInformationPanel;
 class ProgramContext;
+class ProjectUndoActions;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
@@ -114,4 +115,5 @@ private:
     ResultGraphPanel* m_systemGraphs = nullptr;
     ResultGraphPanel* m_projectGraphs = nullptr;
     ReportPage* m_reportPage = nullptr;
+    ProjectUndoActions* m_undoActions = nullptr;
 };

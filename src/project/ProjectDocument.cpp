@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 std::string SystemTitle(const std::string& description, int index) {
     if (!description.empty())
@@ -130,6 +131,10 @@ void ProjectDocument::opened(const QString& fileName) {
     emit customerInfoChanged(); // filled by the reader
     setProjectType(m_customerInfo.Project_Type);
     setSystemCount(std::min(m_systemCount, isMultiSystem() ? SystemSlotCount : 1));
+    // The file's order, whatever the project before it had arranged.
+    std::vector<int> fileOrder(static_cast<std::size_t>(m_systemCount));
+    std::iota(fileOrder.begin(), fileOrder.end(), 1);
+    setSystemOrder(std::move(fileOrder));
     setCurrentSystem(0);
     setFileName(fileName);
     setActive(true);

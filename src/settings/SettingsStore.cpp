@@ -1,8 +1,12 @@
 #include "SettingsStore.h"
 
 #include "QlxShared.h"
+#include "UserFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +28,33 @@ std::unique_ptr<QSettings> SettingsStore::openUserSettings() {
 
 std::unique_ptr<QSettings> SettingsStore::openFile(const QString& fileName) {
     return std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+}
+
+QString SettingsStore::userSettingsFileName() {
+    const QString file = qEnvironmentVariable("SOLVANE_SETTINGS");
+    if (!file.isEmpty())
+        return file;
+#ifdef Q_OS_WIN
+    return {};
+#else
+    // Where QSettings keeps the user-scope INI file of the organisation.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Tessarine/Energy.ini");
+#endif
+}
+
+QString SettingsStore::fileProblem(const QString& fileName) {
+    // Checked before opening: QSettings reads the file as it is made, and
+    // reading a pipe or a device can block.
+    if (fileName.isEmpty())
+        return {};
+    if (QString problem = InputFileProblem(fileName);
+        !problem.isEmpty() || !QFileInfo::exists(fileName))
+        return problem;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return {};
 }
 
 std::optional<QString> SettingsStore::storedText(const QString& key) const {

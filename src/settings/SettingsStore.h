@@ -22,6 +22,14 @@ public:
     // folder.
     static std::unique_ptr<QSettings> openUserSettings();
     static std::unique_ptr<QSettings> openFile(const QString& fileName);
+    // The file openUserSettings opens, named without opening it; empty where
+    // the store is the registry.
+    static QString userSettingsFileName();
+    // Why the settings file `fileName` cannot be read: it is a folder, a
+    // device or a pipe (opening one can wait for ever), too large, or cannot
+    // be opened. Empty when it can be read, and when it does not exist (the
+    // program then starts from its defaults).
+    static QString fileProblem(const QString& fileName);
 
     bool isReadOnly() const { return m_readOnly; }
     // The file behind the store (the registry path on Windows).

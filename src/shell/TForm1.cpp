@@ -10,6 +10,7 @@
 #include "ProgramSetupWindow.h"
 #include "ProgramStartup.h"
 #include "ProjectFileDialogs.h"
+#include "ProjectUndoActions.h"
 #include "QlxMessages.h"
 #include "RecentProjectsMenu.h"
 #include "RecoveryPrompt.h"
@@ -196,6 +197,17 @@ void TForm1::createMenus() {
             connect(action, &QAction::triggered, this, &QWidget::close);
         }
     }
+
+    // Undo and Redo of the project, shown while a project is active.
+    auto* undo = new ProjectUndoActions(m_context.document().undoStack(), this);
+    QMenu* edit = new QMenu(QStringLiteral("&Edit"), this);
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    edit->addAction(undo->undoAction());
+    edit->addAction(undo->redoAction());
+    menuBar()->insertMenu(menuOf(ToolsMenu)->menuAction(), edit);
+    const ProjectDocument& document = m_context.document();
+    edit->menuAction()->setVisible(document.isActive());
+    connect(&document, &ProjectDocument::activeChanged, edit->menuAction(), &QAction::setVisible);
 }
 
 void TForm1::createToolBar() {

@@ -309,6 +309,15 @@ TEST_F(ProjectCliTest, TheSettingsFileMustBeAFileThatCanBeRead) {
                                               " cannot be read: " + c.problem);
         EXPECT_EQ(result.out, "");
     }
+    // The user's own settings file is checked the same way.
+    result = RunCli({QStringLiteral("check"), kFan}, QStringLiteral("C.UTF-8"),
+                    [&](QProcessEnvironment& environment) {
+                        environment.insert(QStringLiteral("SOLVANE_SETTINGS"), fifo);
+                    });
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.lastErrorLine(), "solvane-cli check: error: the settings file " +
+                                          fifo.toStdString() +
+                                          " cannot be read: it is not a regular file");
 
     // Permissions say nothing to root, which reads every file.
     if (geteuid() == 0)

@@ -64,6 +64,15 @@ protected:
         messages().clear();
     }
 
+    // The fan example opened, the window shown on it without the introduction.
+    void openFanExample() {
+        writeRawSettings({{"PROGRAM/L2", "0"}});
+        context().setup().loadAll();
+        ASSERT_TRUE(context().commands().openProject(
+            QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), false));
+        window->showForProject(false, false);
+    }
+
     template <typename T = QWidget> T* find(const char* name) const {
         T* widget = window->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;

@@ -272,11 +272,7 @@ TEST_F(TFanFormTest, AHandOffClosesTheWindowDespiteTheVetoAndShowsItForTheNewPro
 }
 
 TEST_F(TFanFormTest, AValueTypedBeforeAHandOffReachesTheProjectBeforeItsSavePrompt) {
-    writeRawSettings({{"PROGRAM/L2", "0"}});
-    context().setup().loadAll();
-    ASSERT_TRUE(context().commands().openProject(
-        QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), false));
-    window->showForProject(false, false);
+    openFanExample();
     click("Continue");
     click("Continue");
     ASSERT_FALSE(context().document().isModified());
@@ -397,6 +393,52 @@ TEST_F(TFanFormTest, AMnemonicLeavesTheFocusedEditBeforeItsButtonActs) {
     EXPECT_TRUE(names.contains("Continue") && names.contains("CalculatorButton"))
         << names.join(",").toStdString();
     EXPECT_EQ(currentPage(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TFanFormTest, UndoAndRedoShowTheRestoredValuesOnTheirPages) {
+    openFanExample();
+    auto* undo = find<QAbstractButton>("btnEditUndo");
+    auto* redo = find<QAbstractButton>("btnEditRedo");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo"));
+
+    // Step 1: a name typed, undone by the button, redone by the shortcut.
+    auto* name = find<QLineEdit>("ProjectName");
+    const QString opened = name->text();
+    name->setFocus();
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral(" 2"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo Edit Project Name"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_EQ(name->text(), opened);
+    EXPECT_FALSE(context().document().isModified());
+    EXPECT_EQ(redo->text(), QStringLiteral("Redo Edit Project Name"));
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    find<QWidget>("Continue")->setFocus();
+    QTest::keySequence(window.get(), QKeySequence::Redo);
+    EXPECT_EQ(name->text(), opened + QStringLiteral(" 2"));
+
+    // Step 2: a utility value; in an edit the shortcut is the edit's own.
+    click("Continue");
+    auto* rate = find<QLineEdit>("A104");
+    const QString rateOpened = rate->text();
+    rate->setFocus();
+    rate->selectAll();
+    QTest::keyClicks(rate, QStringLiteral("0.15"));
+    QTest::keySequence(rate, QKeySequence::Undo);
+    EXPECT_EQ(rate->text(), rateOpened);
+    EXPECT_FALSE(context().document().undoStack().canRedo()); // the stack undid nothing
+    QTest::keyClicks(rate, QStringLiteral("0.15"));
+    QTest::keyClick(rate, Qt::Key_Tab);
+    ASSERT_NE(rate->text(), rateOpened);
+    QTest::mouseClick(undo, Qt::LeftButton);
+    EXPECT_EQ(rate->text(), rateOpened);
 }
 
 } // namespace

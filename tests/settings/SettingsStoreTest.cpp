@@ -133,9 +133,12 @@ TEST(SettingsStoreLocationTest, SolvaneSettingsSelectsTheFile) {
     const QString file = folder.filePath(QStringLiteral("chosen.ini"));
     qputenv("SOLVANE_SETTINGS", file.toLocal8Bit());
     EXPECT_EQ(SettingsStore::openUserSettings()->fileName(), file);
+    EXPECT_EQ(SettingsStore::userSettingsFileName(), file);
     qunsetenv("SOLVANE_SETTINGS");
     const QString user = SettingsStore::openUserSettings()->fileName();
     EXPECT_TRUE(user.endsWith(QStringLiteral("Tessarine/Energy.ini"))) << user.toStdString();
+    // Named without opening, so that a file that is no file is never opened.
+    EXPECT_EQ(SettingsStore::userSettingsFileName(), user);
 }
 
 } // namespace

@@ -372,4 +372,28 @@ TEST_F(TForm1Test, ProgramSetupOpensTheDialogOnItsPageWithTheUpdatesBox) {
     EXPECT_FALSE(context().setup().offersUpdateCheck());
 }
 
+TEST_F(TForm1Test, TheEditMenuUndoesAndRedoesWhileAProjectIsActive) {
+    show();
+    QAction* edit = find<QMenu>("EditMenu")->menuAction();
+    EXPECT_FALSE(edit->isVisible());
+    ASSERT_TRUE(context().commands().openProject(example("plant.QORBEProj"), false));
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->text(), QStringLiteral("&Edit"));
+    EXPECT_FALSE(action("EditUndo")->isEnabled());
+
+    context().document().reorderSystems({2, 1, 3, 4, 5});
+    EXPECT_EQ(action("EditUndo")->text(), QStringLiteral("Undo Reorder Systems"));
+    EXPECT_EQ(action("EditUndo")->shortcut(), QKeySequence(QKeySequence::Undo));
+    action("EditUndo")->trigger();
+    EXPECT_EQ(context().document().systemOrder(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_FALSE(context().document().isModified());
+    EXPECT_EQ(action("EditRedo")->text(), QStringLiteral("Redo Reorder Systems"));
+    action("EditRedo")->trigger();
+    EXPECT_EQ(context().document().systemOrder(), (std::vector<int>{2, 1, 3, 4, 5}));
+
+    messages().setNextAnswer(TQlxMessageAnswer::No); // "Save active project?"
+    action("CloseProject")->trigger();
+    EXPECT_FALSE(edit->isVisible());
+}
+
 } // namespace

@@ -1,0 +1,144 @@
+#include "CliRun.h"
+#include "ProgramContextFixture.h"
+#include "SystemsTreeModel.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <functional>
+
+// The edits of the plant example as the saved file sees them: a dragged
+// order is saved, analysed by the command-line tool and reopened; and each
+// kind of edit undone gives the bytes of the file before it, redone the bytes
+// of the edited file.
+
+namespace {
+
+const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
+
+class NamedChooser final : public SaveFileNameChooser {
+public:
+    std::optional<QString> chooseSaveFileName(const QString&) override { return next; }
+    QString next;
+};
+
+class ProjectEditsFileTest : public ProgramContextFixture {
+protected:
+    void SetUp() override {
+        ProgramContextFixture::SetUp();
+        context().commands().setSaveFileNameChooser(&chooser);
+        ASSERT_TRUE(context().commands().openProject(kPlant, false));
+        tree = std::make_unique<SystemsTreeModel>(context().document(), context().editor(),
+                                                  context().messages());
+    }
+    void TearDown() override { context().commands().setSaveFileNameChooser(nullptr); }
+
+    // Saves the project under a new file `name` and gives the file's bytes.
+    QByteArray save(const QString& name) {
+        chooser.next = path(QStringLiteral("%1-%2").arg(++m_saves).arg(name));
+        EXPECT_TRUE(context().commands().saveAs()) << name.toStdString();
+        QFile file(chooser.next);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+    QStringList treeTitles() const {
+        QStringList titles;
+        for (const SystemsTreeModel::SystemEntry& entry : tree->systemsInTreeOrder())
+            titles << entry.title;
+        return titles;
+    }
+
+    NamedChooser chooser;
+    std::unique_ptr<SystemsTreeModel> tree;
+
+private:
+    int m_saves = 0;
+};
+
+TEST_F(ProjectEditsFileTest, ADraggedOrderIsSavedAnalysedAndReopened) {
+    // The first fan dropped on the third goes behind it.
+    ASSERT_TRUE(tree->dropOn(1, 5));
+    const QStringList dragged = {"Dryer exhaust fan", "Warehouse make-up air fan", "Boiler FD fan",
+                                 "Process water pump", "Cooling water pump"};
+    EXPECT_EQ(treeTitles(), dragged);
+    EXPECT_TRUE(context().document().isModified());
+    save(QStringLiteral("dragged.QORBEProj"));
+
+    const CliRun run =
+        RunCli({QStringLiteral("analyze"), QStringLiteral("--json"), chooser.next}, CliRunSetup{});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    QStringList analysed;
+    const QJsonArray systems = QJsonDocument::fromJson(QByteArray::fromStdString(run.out))
+                                   .object()
+                                   .value(QStringLiteral("systems"))
+                                   .toArray();
+    for (const QJsonValue& system : systems)
+        analysed << system.toObject().value(QStringLiteral("title")).toString();
+    EXPECT_EQ(analysed,
+              (QStringList{"Dryer exhaust fan", "Process water pump", "Cooling water pump",
+                           "Warehouse make-up air fan", "Boiler FD fan"}));
+
+    ASSERT_TRUE(context().commands().openProject(chooser.next, false));
+    EXPECT_EQ(treeTitles(), dragged);
+    EXPECT_EQ(context().document().systemOrder(), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+struct EditCase {
+    const char* command; // the undo stack's text for it
+    std::function<void(ProgramContext&, SystemsTreeModel&, RecordingMessageService&)> edit;
+};
+
+TEST_F(ProjectEditsFileTest, EachEditUndoneGivesTheSavedBytesAndRedoneTheEditedOnes) {
+    const EditCase cases[] = {
+        {"Add System", [](ProgramContext&, SystemsTreeModel& t,
+                          RecordingMessageService&) { EXPECT_EQ(t.addSystem(), 6); }},
+        {"Remove System",
+         [](ProgramContext&, SystemsTreeModel& t, RecordingMessageService& m) {
+             t.selectSystem(2);
+             m.setNextAnswer(TQlxMessageAnswer::Yes);
+             EXPECT_TRUE(t.removeSelectedSystem());
+         }},
+        {"Reorder Systems", [](ProgramContext&, SystemsTreeModel& t,
+                               RecordingMessageService&) { EXPECT_TRUE(t.dropOn(5, 1)); }},
+        {"Update System",
+         [](ProgramContext& c, SystemsTreeModel& t, RecordingMessageService&) {
+             c.editor().Transfer_Record_To_System(3);
+             c.editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
+             c.editor().setFieldText(PrmMotorPower, QStringLiteral("150"));
+             EXPECT_TRUE(t.storeSystem(3));
+         }},
+        {"Edit Company",
+         [](ProgramContext& c, SystemsTreeModel&, RecordingMessageService&) {
+             c.editor().customerInformation().setText(&CustomerInfo_Rec::Company,
+                                                      QStringLiteral("Riverside Board Mill"));
+         }},
+        {"Edit Utility Rate",
+         [](ProgramContext& c, SystemsTreeModel&, RecordingMessageService&) {
+             c.editor().setFieldText(PrmUtilityRate, QStringLiteral("0.120"));
+         }},
+    };
+    for (const EditCase& edit : cases) {
+        SCOPED_TRACE(edit.command);
+        ASSERT_TRUE(context().commands().openProject(kPlant, false));
+        const QByteArray opened = save(QStringLiteral("opened.QORBEProj"));
+        ProjectDocument& document = context().document();
+        ProjectUndoStack& stack = document.undoStack();
+
+        edit.edit(context(), *tree, messages());
+        EXPECT_EQ(stack.undoText(), QString::fromLatin1(edit.command));
+        EXPECT_TRUE(document.isModified());
+        stack.undo();
+        EXPECT_FALSE(document.isModified()); // back where it was saved
+        stack.redo();
+        const QByteArray edited = save(QStringLiteral("edited.QORBEProj"));
+        EXPECT_NE(edited, opened);
+
+        stack.undo();
+        EXPECT_EQ(save(QStringLiteral("undone.QORBEProj")), opened);
+        stack.redo();
+        EXPECT_EQ(save(QStringLiteral("redone.QORBEProj")), edited);
+    }
+}
+
+} // namespace
