@@ -1,9 +1,9 @@
 // The preview of the final report step on a large project, through the
 // estimation window as a user opens it: the window shown on Step 5 of the
 // project, the preview link clicked, and the time until the preview window
-// shows its first page; then the peak memory of the whole process, with the
-// whole report held by the preview. The desktop's own preview and progress
-// dialogs are used (off screen).
+// shows its first page; then the peak memory of the whole process once every
+// page has been scrolled into view. The desktop's own preview window is used
+// (off screen).
 //
 //   report_preview_benchmark PROJECT   (benchmarks/report_preview_benchmark.sh)
 
@@ -11,14 +11,14 @@
 #include "ProgramContext.h"
 #include "QlxShared.h"
 #include "QtReportPreviewDialog.h"
+#include "ReportPageView.h"
 #include "TFanForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
@@ -46,33 +46,33 @@ double MemoryMb(const char* key) {
     return -1;
 }
 
-// The desktop's preview, timed from the click to its first page on screen.
+// The desktop's preview, timed from the click to its first page on screen;
+// then every page is scrolled through, as a reader paging to the end would.
 class TimedPreview final : public ReportPreviewDialog {
 public:
     explicit TimedPreview(QElapsedTimer& clock) : m_clock(clock) {}
-    void showPreview(QWidget* parent, const std::function<bool(QPrinter&)>& paint) override {
-        // Looks for the preview between the pages too: the progress dialog
-        // lets timers run while the report is being painted.
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr || !dialog->isVisible())
+    void showPreview(QWidget* parent, const ReportPreviewPages& pages) override {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* view = dialog != nullptr ? dialog->findChild<ReportPageView*>() : nullptr;
+            if (view == nullptr)
                 return;
-            poll.stop();
-            auto* widget = dialog->findChild<QPrintPreviewWidget*>();
-            widget->grab(); // the first page painted
+            view->grab(); // the first page painted
             firstPageMs = m_clock.elapsed();
-            pages = widget->pageCount();
-            widget->setCurrentPage(pages);
-            widget->grab();
+            this->pages = view->pageCount();
+            firstPeakMb = MemoryMb("VmHWM:");
+            for (int page = 1; page < view->pageCount(); ++page) {
+                view->showPage(page);
+                view->grab();
+            }
             peakMb = MemoryMb("VmHWM:");
             dialog->reject();
         });
-        poll.start(5);
-        m_dialog.showPreview(parent, paint);
+        m_dialog.showPreview(parent, pages);
     }
     qint64 firstPageMs = -1;
     int pages = 0;
+    double firstPeakMb = -1;
     double peakMb = -1;
 
 private:
@@ -120,8 +120,8 @@ int main(int argc, char** argv) {
                 preview.pages);
     std::printf("first preview page shown: %.2f s (preview closed after %.2f s)\n",
                 preview.firstPageMs / 1000.0, closedMs / 1000.0);
-    std::printf("memory: %.1f MB before the preview, peak %.1f MB with the whole report "
-                "previewed (%.1f MB for the preview)\n",
-                beforeMb, preview.peakMb, preview.peakMb - beforeMb);
+    std::printf("memory: %.1f MB before the preview, peak %.1f MB at the first page, "
+                "peak %.1f MB after every page was shown (%.1f MB for the preview)\n",
+                beforeMb, preview.firstPeakMb, preview.peakMb, preview.peakMb - beforeMb);
     return preview.pages > 0 ? 0 : 1;
 }

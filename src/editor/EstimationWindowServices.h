@@ -9,6 +9,8 @@
 
 #include "ProgramSetupWindow.h"
 
+#include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -26,13 +28,26 @@ public:
     virtual QPrinter* choosePrinter(QWidget* parent) = 0;
 };
 
-// The report's preview window. `paint` paints the pages onto the printer it
-// is given and returns false when the user stopped it; the preview then
-// closes. Returns once the preview has closed.
+// The report as its preview window shows it: the page count and sheet size
+// are known before any page is composed, so the window composes only the
+// pages it shows.
+struct ReportPreviewPages {
+    int pageCount = 0;
+    QSizeF pageSizeMm;
+    // Page `index` (0-based) composed and painted on white at `dpi`; a null
+    // image when it could not be composed (the action then says why, and
+    // the preview closes).
+    std::function<QImage(int index, int dpi)> pageImage;
+    // Prints the whole report through the print action: printer dialog,
+    // progress and Cancel.
+    std::function<void()> print;
+};
+
+// The report's preview window. Returns once the preview has closed.
 class ReportPreviewDialog {
 public:
     virtual ~ReportPreviewDialog() = default;
-    virtual void showPreview(QWidget* parent, const std::function<bool(QPrinter&)>& paint) = 0;
+    virtual void showPreview(QWidget* parent, const ReportPreviewPages& pages) = 0;
 };
 
 // The progress of one report action: told the pages done of how many, it

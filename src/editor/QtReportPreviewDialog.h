@@ -2,10 +2,10 @@
 
 #include "EstimationWindowServices.h"
 
-// The report's preview: the print preview window of the desktop. It asks for
-// the pages once when it opens (and again only when the user changes the
-// page setup); scrolling and zooming show the pages it keeps.
+// The report's preview on the desktop: the pages in a scrolling view that
+// composes only the pages it shows, with page buttons, the page number, zoom
+// and Print. A page that cannot be composed closes the preview.
 class QtReportPreviewDialog final : public ReportPreviewDialog {
 public:
-    void showPreview(QWidget* parent, const std::function<bool(QPrinter&)>& paint) override;
+    void showPreview(QWidget* parent, const ReportPreviewPages& pages) override;
 };

@@ -4,8 +4,10 @@
 #include "ProjectFileDialogs.h"
 #include "ProjectReportValueSource.h"
 #include "QtReportProgress.h"
+#include "ReportExportWriters.h"
 #include "ReportMailHandOff.h"
 #include "ReportPageTexts.h"
+#include "ReportTemplate.h"
 #include "UrlOpener.h"
 
 #include <QFile>
@@ -80,22 +82,31 @@ bool ReportPageActions::preview() {
         return false;
     return run(ReportAction::Preview, [this](ProjectReportValueSource& source) {
         ReportActionResult result;
-        // The preview asks for its pages when it opens; it keeps them for
-        // every repaint, so the report is composed once.
-        m_services.previewDialog->showPreview(m_window, [&](QPrinter& printer) {
-            const WaitLabelShown wait(m_showWait, ReportAction::Preview);
-            SetUpReportPages(printer);
-            ReportComposerOptions options;
-            options.progress = newProgress();
-            ReportComposer composer(source, options);
+        // Composed page by page as the preview shows them; a page is composed
+        // again only once the preview has let go of its image.
+        auto composer = std::make_unique<ReportComposer>(source);
+        ReportPreviewPages pages;
+        pages.pageCount = composer->pageCount();
+        pages.pageSizeMm = QSizeF(ReportPageWidthMm, ReportPageHeightMm);
+        pages.pageImage = [&](int index, int dpi) {
+            if (!result.ok)
+                return QImage();
             try {
-                if (!composer.print(printer))
-                    result = {false, QStringLiteral("The pages could not be painted.")};
-            } catch (const ReportCancelled&) {
-                return false;
+                ReportPageRaster raster(dpi);
+                return raster.paint(*composer, composer->composePage(index));
+            } catch (const std::exception& error) {
+                result = {false, QString::fromLocal8Bit(error.what())};
             }
-            return result.ok;
-        });
+            return QImage();
+        };
+        pages.print = [&] {
+            RunReportAction(ReportAction::Print, true, 1, m_context.messages(),
+                            [&] { return printWith(source); });
+            // Printing selected other records of the source behind the
+            // preview's composer: a new one selects its own again.
+            composer = std::make_unique<ReportComposer>(source);
+        };
+        m_services.previewDialog->showPreview(m_window, pages);
         return result;
     });
 }
@@ -103,35 +114,39 @@ bool ReportPageActions::preview() {
 bool ReportPageActions::print() {
     if (m_services.printerDialog == nullptr)
         return false;
-    return run(ReportAction::Print, [this](ProjectReportValueSource& source) {
-        QPrinter* printer = m_services.printerDialog->choosePrinter(m_window);
-        if (printer == nullptr)
-            return NothingFurther;
-        // The printer keeps its set-up for the graph pages, which print across.
-        const QPageLayout graphLayout = printer->pageLayout();
-        const bool graphFullPage = printer->fullPage();
-        SetUpReportPages(*printer);
-        ReportActionResult result;
-        {
-            const WaitLabelShown wait(m_showWait, ReportAction::Print);
-            ReportComposerOptions options;
-            // Pages already sent stay out of the printer's queue.
-            options.progress = newProgress([printer] { printer->abort(); });
-            ReportComposer composer(source, options);
-            try {
-                if (!composer.print(*printer))
-                    result = {false, QStringLiteral("The printer could not be used.")};
-            } catch (const ReportCancelled&) {
-                // Printed to a file, the pages painted so far are no report
-                // (a file printer cannot abort its run).
-                if (!printer->outputFileName().isEmpty())
-                    QFile::remove(printer->outputFileName());
-            }
+    return run(ReportAction::Print,
+               [this](ProjectReportValueSource& source) { return printWith(source); });
+}
+
+ReportActionResult ReportPageActions::printWith(ProjectReportValueSource& source) {
+    QPrinter* printer =
+        m_services.printerDialog ? m_services.printerDialog->choosePrinter(m_window) : nullptr;
+    if (printer == nullptr)
+        return NothingFurther;
+    // The printer keeps its set-up for the graph pages, which print across.
+    const QPageLayout graphLayout = printer->pageLayout();
+    const bool graphFullPage = printer->fullPage();
+    SetUpReportPages(*printer);
+    ReportActionResult result;
+    {
+        const WaitLabelShown wait(m_showWait, ReportAction::Print);
+        ReportComposerOptions options;
+        // Pages already sent stay out of the printer's queue.
+        options.progress = newProgress([printer] { printer->abort(); });
+        ReportComposer composer(source, options);
+        try {
+            if (!composer.print(*printer))
+                result = {false, QStringLiteral("The printer could not be used.")};
+        } catch (const ReportCancelled&) {
+            // Printed to a file, the pages painted so far are no report
+            // (a file printer cannot abort its run).
+            if (!printer->outputFileName().isEmpty())
+                QFile::remove(printer->outputFileName());
         }
-        printer->setFullPage(graphFullPage);
-        printer->setPageLayout(graphLayout);
-        return result;
-    });
+    }
+    printer->setFullPage(graphFullPage);
+    printer->setPageLayout(graphLayout);
+    return result;
 }
 
 QString ReportPageActions::chooseExportFile(ProjectReportValueSource& source,

@@ -34,6 +34,8 @@ public:
 private:
     using Work = std::function<ReportActionResult(ProjectReportValueSource& source)>;
     bool run(ReportAction action, const Work& work);
+    // The print action on `source`: the printer dialog, then every page.
+    ReportActionResult printWith(ProjectReportValueSource& source);
     // A progress for one run of the report's pages.
     ReportPageProgress newProgress(std::function<void()> onCancel = {});
     // The export's file: asked in the save dialog, with the format's

@@ -5,6 +5,7 @@
 #include "QtReportProgress.h"
 #include "ReportExport.h"
 #include "ReportPageTexts.h"
+#include "ReportPageView.h"
 #include "TFanFormFixture.h"
 #include "UrlOpener.h"
 
@@ -15,9 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
@@ -51,28 +51,31 @@ public:
     QList<QUrl> opened;
 };
 
-// The desktop's preview, looked into once it is open and then closed.
+// The desktop's preview: `look` runs once it is open, then it is closed.
+// Notes the pages composed for it.
 class PreviewProbe final : public ReportPreviewDialog {
 public:
-    void showPreview(QWidget* parent, const std::function<bool(QPrinter&)>& paint) override {
-        QTimer::singleShot(0, [this] {
-            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    void showPreview(QWidget* parent, const ReportPreviewPages& pages) override {
+        ++opened;
+        ReportPreviewPages counted = pages;
+        counted.pageImage = [this, &pages](int index, int dpi) {
+            composed.push_back(index);
+            return pages.pageImage(index, dpi);
+        };
+        QTimer::singleShot(0, [this, &counted] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
-            preview->setCurrentPage(preview->pageCount()); // scrolled and repainted
-            preview->grab();
-            preview->zoomIn();
-            preview->grab();
-            pagesShown = preview->pageCount();
+            auto* view = dialog->findChild<ReportPageView*>();
+            view->grab(); // the first page on screen
+            if (look)
+                look(*dialog, *view, counted);
             dialog->reject();
         });
-        m_dialog.showPreview(parent, [&](QPrinter& printer) {
-            ++paints;
-            return paint(printer);
-        });
+        m_dialog.showPreview(parent, counted);
     }
-    int paints = 0;
-    int pagesShown = 0;
+    std::function<void(QDialog&, ReportPageView&, const ReportPreviewPages&)> look;
+    int opened = 0;
+    std::vector<int> composed;
 
 private:
     QtReportPreviewDialog m_dialog;
@@ -243,14 +246,116 @@ TEST_F(ReportPageTest, CancellingLeavesNoFileAndAnOldFileWhole) {
     EXPECT_EQ(messages().messages().size(), 1u);
 }
 
-TEST_F(ReportPageTest, ThePreviewShowsEveryPageComposedOnce) {
+TEST_F(ReportPageTest, ThePreviewComposesOnlyThePagesItShowsAsTheExportDoes) {
     openPlantOnStep5();
+    std::vector<int> composedAtFirst;
+    QString firstNumber, lastNumber;
+    QImage first, last;
+    std::size_t held = 0;
+    preview.look = [&](QDialog& dialog, ReportPageView& view, const ReportPreviewPages& pages) {
+        EXPECT_EQ(dialog.windowTitle(), "Energy Savings Estimation Report");
+        EXPECT_EQ(pages.pageCount, kPlantPages);
+        composedAtFirst = preview.composed;
+        firstNumber = dialog.findChild<QLabel*>(QStringLiteral("PageNumber"))->text();
+        view.showPage(kPlantPages - 1);
+        view.grab();
+        lastNumber = dialog.findChild<QLabel*>(QStringLiteral("PageNumber"))->text();
+        held = view.heldPages().size();
+        first = pages.pageImage(0, ReportImageDpi);
+        last = pages.pageImage(kPlantPages - 1, ReportImageDpi);
+    };
     click("Url");
-    EXPECT_EQ(preview.paints, 1);
-    EXPECT_EQ(preview.pagesShown, kPlantPages);
-    EXPECT_EQ(pagesDone, kPlantPages - 1); // each page composed once
+    EXPECT_EQ(preview.opened, 1);
+    ASSERT_FALSE(composedAtFirst.empty());
+    EXPECT_EQ(composedAtFirst.front(), 0);
+    EXPECT_LE(composedAtFirst.size(), 2u) << "only the pages in view";
+    EXPECT_EQ(firstNumber, "1 of 20");
+    EXPECT_EQ(preview.composed.back(), kPlantPages - 1);
+    EXPECT_EQ(lastNumber, "20 of 20");
+    EXPECT_LE(held, 2u + ReportPageView::KeptPages);
     EXPECT_FALSE(find<QLabel>("WaitLabel01")->isVisible());
     EXPECT_TRUE(messages().messages().empty());
+
+    // The pages shown are the exported pages, pixel for pixel.
+    exportAs(4, path(QStringLiteral("page.bmp")));
+    ASSERT_TRUE(messages().messages().empty());
+    EXPECT_EQ(first, QImage(ReportPageFileName(path(QStringLiteral("page.bmp")), 1))
+                         .convertToFormat(first.format()));
+    EXPECT_EQ(last, QImage(ReportPageFileName(path(QStringLiteral("page.bmp")), kPlantPages))
+                        .convertToFormat(last.format()));
+}
+
+TEST_F(ReportPageTest, PrintFromThePreviewPrintsEveryPageAndThePreviewGoesOn) {
+    openPlantOnStep5();
+    preview.look = [&](QDialog& dialog, ReportPageView& view, const ReportPreviewPages&) {
+        dialog.findChild<QPushButton*>(QStringLiteral("PrintReport"))->click();
+        preview.composed.clear();
+        view.showPage(5);
+        view.grab();
+    };
+    click("Url");
+    EXPECT_EQ(printer.asked, 1);
+    const QString info = Poppler("pdfinfo", {path(QStringLiteral("graph.pdf"))});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+20\\b"))))
+        << info.toStdString();
+    EXPECT_FALSE(preview.composed.empty());
+    EXPECT_TRUE(messages().messages().empty());
+}
+
+// The preview window as the user sees it, to look at: the first page fit to
+// the width, then zoomed out. Written to $SOLVANE_RENDER_DIR when it is set.
+TEST_F(ReportPageTest, ThePreviewWindowRenders) {
+    openPlantOnStep5();
+    const QString chosen = qEnvironmentVariable("SOLVANE_RENDER_DIR");
+    const QString folder = chosen.isEmpty() ? path({}) : chosen;
+    preview.look = [&](QDialog& dialog, ReportPageView&, const ReportPreviewPages&) {
+        for (auto* button : dialog.findChildren<QPushButton*>())
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/ReportPreview-first.png")));
+        dialog.findChild<QPushButton*>(QStringLiteral("ZoomOut"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("ZoomOut"))->click();
+        dialog.findChild<QPushButton*>(QStringLiteral("NextPage"))->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/ReportPreview-zoomed-out.png")));
+    };
+    click("Url");
+    EXPECT_EQ(preview.opened, 1);
+}
+
+// A page that cannot be composed closes the preview; no later page is asked
+// for, and the action has said why.
+TEST(QtReportPreviewDialogTest, APageThatFailsClosesThePreview) {
+    TestApplication();
+    std::vector<int> asked;
+    ReportPreviewPages pages;
+    pages.pageCount = 50;
+    pages.pageSizeMm = QSizeF(215.9, 279.4);
+    pages.pageImage = [&](int index, int dpi) {
+        asked.push_back(index);
+        if (index == 3)
+            return QImage();
+        QImage image(qRound(215.9 / 25.4 * dpi), qRound(279.4 / 25.4 * dpi), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return image;
+    };
+    bool closedByItself = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* view = dialog->findChild<ReportPageView*>();
+        view->showPage(3);
+        view->grab();
+        view->showPage(10);
+        view->grab();
+        QTest::qWait(50);
+        closedByItself = !dialog->isVisible();
+        dialog->reject();
+    });
+    QtReportPreviewDialog().showPreview(nullptr, pages);
+    EXPECT_TRUE(closedByItself);
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), 3), 1);
+    EXPECT_LT(*std::max_element(asked.begin(), asked.end()), 10);
 }
 
 TEST_F(ReportPageTest, PrintFromTheOverviewGoesToStep5AndThePrinter) {
@@ -357,7 +462,7 @@ TEST_F(ReportPageTest, NoProjectOrNoSystemsIsSaidAndNothingRuns) {
     click("Url");
     ASSERT_EQ(messages().messages().size(), 1u);
     EXPECT_EQ(messages().messages()[0].text, "Project does not contain any systems.");
-    EXPECT_EQ(preview.paints, 0);
+    EXPECT_EQ(preview.opened, 0);
 }
 
 // The desktop's progress dialog: nothing for a short report, then the pages
