@@ -336,6 +336,7 @@ QWidget* TFanForm::createStep3() {
     m_overview = new SystemsOverviewPanel(m_systems, m_context.editor(), m_context.results(), tree);
     connect(m_overview, &SystemsOverviewPanel::customerInformationRequested, this,
             [this] { m_model.changePage(EstimationStep::Step1); });
+    connect(m_overview, &SystemsOverviewPanel::printRequested, this, &TFanForm::printReport);
     m_step3->addWidget(m_systemEditor);
     m_step3->addWidget(m_overview);
     return m_step3;

@@ -360,8 +360,8 @@ TEST(QtReportPreviewDialogTest, APageThatFailsClosesThePreview) {
 
 TEST_F(ReportPageTest, PrintFromTheOverviewGoesToStep5AndThePrinter) {
     openPlantOnStep5();
-    window->model().changePage(EstimationStep::Step1);
-    window->printReport();
+    window->model().changePage(EstimationStep::Step3);
+    click("btnStp3_ProjMgmt_Prnt");
     EXPECT_EQ(currentPage(), 4);
     EXPECT_EQ(printer.asked, 1);
     const QString info = Poppler("pdfinfo", {path(QStringLiteral("graph.pdf"))});
