@@ -1,9 +1,10 @@
 #include "PrivateTemporaryFolder.h"
 
+#include "UserFile.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -37,13 +38,6 @@ void RemoveOldFolders(const QString& parent) {
 }
 
 } // namespace
-
-QString SystemTemporaryFolder() {
-    const QString temporary = QDir::tempPath();
-    if (!temporary.isEmpty() && QDir::isAbsolutePath(temporary) && QFileInfo(temporary).isDir())
-        return temporary;
-    return QStringLiteral("/tmp");
-}
 
 QString CreatePrivateTemporaryFolder(const QString& parent) {
     const QString base = parent.isEmpty() ? SystemTemporaryFolder() : parent;

@@ -12,8 +12,3 @@
 // The path of the new folder inside `parent` (the system's temporary folder
 // by default), or an empty text when it could not be made.
 QString CreatePrivateTemporaryFolder(const QString& parent = {});
-
-// The system's temporary folder: TMPDIR when it names an existing folder,
-// else /tmp. Never a relative path, which would put the folder wherever the
-// program was started.
-QString SystemTemporaryFolder();

@@ -1,6 +1,8 @@
 #include "UserFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -147,4 +149,11 @@ QString WriteFailureReason(QFileDevice& file, const QString& otherwise) {
             return ErrnoText(errno);
     }
     return otherwise;
+}
+
+QString SystemTemporaryFolder() {
+    const QString temporary = QDir::tempPath();
+    if (!temporary.isEmpty() && QDir::isAbsolutePath(temporary) && QFileInfo(temporary).isDir())
+        return temporary;
+    return QStringLiteral("/tmp");
 }

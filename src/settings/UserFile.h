@@ -27,6 +27,11 @@ QString InputFileProblem(const QString& fileName, qint64 limit = UserFileSizeLim
 std::optional<QByteArray> ReadUserFile(const QString& fileName, QString& problem,
                                        qint64 limit = UserFileSizeLimit);
 
+// The system's temporary folder: TMPDIR when it names an existing folder,
+// else /tmp. Never a relative path, which would put what the program makes
+// there wherever it was started.
+QString SystemTemporaryFolder();
+
 // Why a file written may not take the name `fileName`: it exists (links
 // followed) and is a folder, a device or a pipe, which replacing would
 // destroy. Empty when it is missing or a regular file.

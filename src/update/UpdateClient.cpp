@@ -2,6 +2,7 @@
 
 #include "UpdateAddress.h"
 #include "UpdateVersion.h"
+#include "UserFile.h"
 
 #include <QAuthenticator>
 #include <QDir>
@@ -59,7 +60,7 @@ void UpdateClient::check(const QString& programVersion) {
 void UpdateClient::download(const QList<UpdateFile>& files) {
     stop();
     m_stage = Stage::Files;
-    m_folder = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+    m_folder = std::make_unique<QTemporaryDir>(SystemTemporaryFolder() +
                                                QStringLiteral("/solvane-update-XXXXXX"));
     // QTemporaryDir makes the folder for its owner only; say so all the same.
     if (!m_folder->isValid() ||
@@ -67,7 +68,7 @@ void UpdateClient::download(const QList<UpdateFile>& files) {
                                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
         failSoon(UpdateStatusCode::OtherError,
                  QStringLiteral("Cannot make a folder for the download in %1.")
-                     .arg(QDir::toNativeSeparators(QDir::tempPath())));
+                     .arg(QDir::toNativeSeparators(SystemTemporaryFolder())));
         return;
     }
     m_files = files;

@@ -121,7 +121,6 @@ TEST(PrivateTemporaryFolderTest, AMissingTemporaryFolderFallsBackToTmp) {
     const QByteArray kept = qgetenv("TMPDIR");
     for (const char* tmpdir : {"/no/such/folder", "no-such-relative-folder"}) {
         qputenv("TMPDIR", tmpdir);
-        EXPECT_EQ(SystemTemporaryFolder(), QStringLiteral("/tmp")) << tmpdir;
         const QString made = CreatePrivateTemporaryFolder();
         EXPECT_TRUE(made.startsWith(QStringLiteral("/tmp/solvane-report-"))) << made.toStdString();
         QDir(made).removeRecursively();

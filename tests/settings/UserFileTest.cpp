@@ -142,4 +142,26 @@ TEST_F(UserFileTest, TheSameFileIsKnownUnderEveryName) {
     EXPECT_FALSE(IsSameFile(path(QStringLiteral("missing")), path(QStringLiteral("missing"))));
 }
 
+// A TMPDIR that names no folder used to put the program's folders into the current one.
+TEST_F(UserFileTest, AMissingTemporaryFolderFallsBackToTmp) {
+    const QByteArray kept = qgetenv("TMPDIR");
+    const struct {
+        QByteArray tmpdir;
+        QString folder;
+    } cases[] = {
+        {QFile::encodeName(m_folder.path()), m_folder.path()},
+        {"/no/such/folder", QStringLiteral("/tmp")},
+        {"no-such-relative-folder", QStringLiteral("/tmp")},
+        {file(QStringLiteral("not-a-folder"), "").toLocal8Bit(), QStringLiteral("/tmp")},
+    };
+    for (const auto& c : cases) {
+        qputenv("TMPDIR", c.tmpdir);
+        EXPECT_EQ(SystemTemporaryFolder(), c.folder) << c.tmpdir.toStdString();
+    }
+    if (kept.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", kept);
+}
+
 } // namespace

@@ -189,11 +189,18 @@ TEST_F(UpdateClientTest, DownloadsTheFilesIntoANewFolderWithProgress) {
     const UpdateDescription description =
         *ParseUpdateDescription(DescriptionOf(QStringLiteral("1.2"), {}, files), error);
     QSignalSpy progress(m_client.get(), &UpdateClient::progress);
+    // A TMPDIR that names no folder: the download goes to /tmp, never to a
+    // folder relative to wherever the program was started.
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", "no-such-relative-folder");
 
     outcome.clear();
     client().download(description.files);
     ASSERT_TRUE(WaitFor([&] { return !outcome.isEmpty(); }));
+    qputenv("TMPDIR", previousTemp);
     ASSERT_EQ(outcome, "downloaded");
+    EXPECT_TRUE(downloadFolder.startsWith(QStringLiteral("/tmp/solvane-update-")))
+        << downloadFolder.toStdString();
     ASSERT_GE(progress.count(), 1);
     EXPECT_EQ(progress.first().at(0).toString(), "bin/solvane");
     EXPECT_EQ(progress.last().at(2).toLongLong(), 70000);
