@@ -129,7 +129,7 @@ void ReportPageView::paintEvent(QPaintEvent* event) {
         ++inView;
     }
     // The images of the pages out of view that were seen last stay.
-    const std::size_t keep = static_cast<std::size_t>(inView + KeptPages);
+    const std::size_t keep = static_cast<std::size_t>(inView) + std::size_t{KeptPages};
     if (m_images.size() > keep)
         m_images.erase(m_images.begin(), m_images.end() - static_cast<std::ptrdiff_t>(keep));
 }

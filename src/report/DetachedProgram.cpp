@@ -52,9 +52,11 @@ struct SpawnSetup {
 DetachedProgramRun RunDetachedProgram(const QString& program, const QStringList& arguments,
                                       std::chrono::milliseconds wait) {
     std::vector<QByteArray> texts{QFile::encodeName(program)};
+    texts.reserve(static_cast<std::size_t>(arguments.size()) + 1);
     for (const QString& argument : arguments)
         texts.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
     for (QByteArray& text : texts)
         argv.push_back(text.data());
     argv.push_back(nullptr);

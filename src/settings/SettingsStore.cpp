@@ -31,7 +31,7 @@ std::unique_ptr<QSettings> SettingsStore::openFile(const QString& fileName) {
 }
 
 QString SettingsStore::userSettingsFileName() {
-    const QString file = qEnvironmentVariable("SOLVANE_SETTINGS");
+    QString file = qEnvironmentVariable("SOLVANE_SETTINGS");
     if (!file.isEmpty())
         return file;
 #ifdef Q_OS_WIN

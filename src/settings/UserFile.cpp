@@ -152,7 +152,7 @@ QString WriteFailureReason(QFileDevice& file, const QString& otherwise) {
 }
 
 QString SystemTemporaryFolder() {
-    const QString temporary = QDir::tempPath();
+    QString temporary = QDir::tempPath();
     if (!temporary.isEmpty() && QDir::isAbsolutePath(temporary) && QFileInfo(temporary).isDir())
         return temporary;
     return QStringLiteral("/tmp");
