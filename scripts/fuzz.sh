@@ -10,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 "scripts/install-deps.sh"
+source scripts/compiler-cache.sh
 
 seconds="${1:-60}"
 fuzzer="${2:-project_file_fuzzer}"

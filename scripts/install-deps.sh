@@ -9,7 +9,7 @@ packages=(
   libqcustomplot-dev libqcustomplot2.1-qt6 qtkeychain-qt6-dev
   libgif-dev libpng-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation poppler-utils xdg-utils xvfb jq
+  ccache python3 fonts-liberation poppler-utils xdg-utils xvfb jq
 )
 
 missing=()

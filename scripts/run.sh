@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds everything. With a display, starts the
-# desktop program with the sample multi-system project open. Without one,
+# Installs what is missing and builds the two programs (not the tests and
+# benchmarks). With a display, starts the desktop program with the sample
+# multi-system project open. Without one,
 # runs the program's main job with solvane-cli instead: the analysis of the
 # sample project and its full report as a PDF in build-release/plant-report.pdf.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 "scripts/install-deps.sh"
+source scripts/compiler-cache.sh
 
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build-release
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build build-release --target programs
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "Starting the desktop program with the sample plant (build-release/bin/solvane)."

@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 "scripts/install-deps.sh"
+source scripts/compiler-cache.sh
 
 build_dir=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVANE_WERROR=ON)
@@ -23,4 +24,4 @@ fi
 cmake -S . -B "$build_dir" -G Ninja "${options[@]}"
 cmake --build "$build_dir"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j "$(nproc)"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy (faults, not style) on every
 # C++ file of the program and its tools (and, when asked, its tests), with
-# the compile commands of a clang build; any finding fails.
+# the compile commands of a clang build; any finding fails. A file whose
+# input has not changed since it last passed is not analysed again
+# (scripts/tidy_files.py says how that is known).
 #   scripts/tidy.sh [BUILD_FOLDER] [--all]
 #     BUILD_FOLDER  default build-sanitize, which `scripts/test.sh --sanitize`
 #                   builds with clang
@@ -13,9 +15,9 @@ cd "$(dirname "$0")/.."
 "scripts/install-deps.sh"
 
 build="${1:-build-sanitize}"
-folders="src|fuzz|examples"
+folders=(src fuzz examples)
 if [ "${2:-}" = "--all" ]; then
-  folders="src|tests|fuzz|benchmarks|examples"
+  folders+=(tests benchmarks)
 fi
 if [ ! -f "$build/compile_commands.json" ]; then
   echo "error: $build/compile_commands.json is missing; build $build first" \
@@ -23,4 +25,4 @@ if [ ! -f "$build/compile_commands.json" ]; then
   exit 1
 fi
 # The files of the project, not those the build generates (moc).
-run-clang-tidy -p "$build" -j "$(nproc)" -quiet "^$(pwd)/($folders)/"
+python3 scripts/tidy_files.py "$build" "${folders[@]}"

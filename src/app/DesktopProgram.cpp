@@ -5,6 +5,7 @@
 #include "ProgramArtwork.h"
 #include "ProgramDataFolder.h"
 #include "ProgramStartup.h"
+#include "ProgramVersion.h"
 #include "RecoveryCopy.h"
 #include "SolvaneApplication.h"
 #include "TForm1.h"

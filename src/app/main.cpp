@@ -4,6 +4,7 @@
 
 #include "DesktopProgram.h"
 #include "FileHandOff.h"
+#include "ProgramVersion.h"
 #include "QtMessageService.h"
 #include "SettingsStore.h"
 #include "SingleInstanceLock.h"
@@ -12,8 +13,13 @@
 
 #include <QDir>
 #include <iostream>
+#include <string_view>
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::cout << "solvane " << ProgramVersion << '\n';
+        return 0;
+    }
     // The lock file names its program; another copy knows a live holder by it.
     QCoreApplication::setApplicationName(QStringLiteral("solvane"));
     QStringList arguments;

@@ -7,6 +7,7 @@
 #include "FormulaCommand.h"
 #include "MailCommand.h"
 #include "ProgramNumberSeparators.h"
+#include "ProgramVersion.h"
 #include "ReportCommand.h"
 
 #include <algorithm>
@@ -30,7 +31,8 @@ constexpr CliCommand kCommands[] = {
 
 void PrintUsage(std::ostream& out) {
     out << "Usage: solvane-cli COMMAND [ARGS...]\n"
-           "       solvane-cli COMMAND --help\n\n"
+           "       solvane-cli COMMAND --help\n"
+           "       solvane-cli --version\n\n"
            "Commands:\n";
     for (const CliCommand& command : kCommands)
         out << "  " << command.name << std::string(12 - std::string_view(command.name).size(), ' ')
@@ -62,6 +64,10 @@ int RunCommandLine(const CliArguments& arguments) {
     }
     if (arguments[0] == "--help" || arguments[0] == "-h") {
         PrintUsage(std::cout);
+        return kExitSuccess;
+    }
+    if (arguments[0] == "--version") {
+        std::cout << "solvane-cli " << ProgramVersion << '\n';
         return kExitSuccess;
     }
     for (const CliCommand& command : kCommands)

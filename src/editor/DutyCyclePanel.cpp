@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <qcustomplot.h>
 
 using namespace EditorPageParts;
 

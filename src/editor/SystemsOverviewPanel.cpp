@@ -14,9 +14,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <qcustomplot.h>
 
 using namespace SystemsOverviewTexts;
 using Tab = SystemsOverviewModel::Tab;

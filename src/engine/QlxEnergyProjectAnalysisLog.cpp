@@ -6,33 +6,34 @@
 
 namespace {
 
-constexpr int LoggedCaseCount = 3;
+constexpr int LoggedProjectCaseCount = 3;
 
 using Project = TQlxEnergyProjectAnalysis;
 
-struct NamedCaseGetter {
+struct NamedProjectCaseGetter {
     const char* name;
     double (Project::*getter)(int) const;
 };
 
-struct NamedYearGetter {
+struct NamedProjectYearGetter {
     const char* name;
     double (Project::*getter)(int, int) const;
 };
 
-void LogPerCase(TQlxDebugLog& log, const Project& project, const NamedCaseGetter& value) {
-    for (int c = 1; c <= LoggedCaseCount; ++c)
+void LogProjectPerCase(TQlxDebugLog& log, const Project& project,
+                       const NamedProjectCaseGetter& value) {
+    for (int c = 1; c <= LoggedProjectCaseCount; ++c)
         log.LogValue((project.*value.getter)(c), value.name, c);
 }
 
-constexpr NamedCaseGetter EnergyValues[] = {
+constexpr NamedProjectCaseGetter ProjectEnergyValues[] = {
     {"FlowControl_OperatingPowerPerYearTotal", &Project::GetFlowControl_OperatingPowerPerYearTotal},
     {"FlowControl_SavedOperatingPowerPerYearTotal",
      &Project::GetFlowControl_SavedOperatingPowerPerYearTotal},
     {"FlowControl_SavedCostPerYearTotal", &Project::GetFlowControl_SavedCostPerYearTotal},
 };
 
-constexpr NamedYearGetter PaybackValues[] = {
+constexpr NamedProjectYearGetter ProjectPaybackValues[] = {
     {"PaybackPerYear_SavedOperatingCostTotal", &Project::GetPaybackPerYear_SavedOperatingCostTotal},
     {"PaybackPerYear_SavedCostTotal", &Project::GetPaybackPerYear_SavedCostTotal},
     {"PaybackPerYear_SavedUtilityDemandChargeTotal",
@@ -45,7 +46,7 @@ constexpr NamedYearGetter PaybackValues[] = {
     {"PaybackPerYear_CumulativePaybackTotal", &Project::GetPaybackPerYear_CumulativePaybackTotal},
 };
 
-constexpr NamedCaseGetter ResultValues[] = {
+constexpr NamedProjectCaseGetter ProjectResultValues[] = {
     {"FlowControl_SavedOperatingCostPerYearTotal",
      &Project::GetFlowControl_SavedOperatingCostPerYearTotal},
     {"FlowControl_PaybackTime", &Project::GetFlowControl_PaybackTime},
@@ -65,13 +66,13 @@ void TQlxEnergyProjectAnalysis::DebugLog(TQlxDebugLog& log) const {
     log.LogValue(std::int32_t{Utility_IncentiveRebateInterval()},
                  "Utility_IncentiveRebateInterval");
     log.LogValue(Utility_Rebate(), "Utility_Rebate");
-    for (const NamedCaseGetter& value : EnergyValues)
-        LogPerCase(log, *this, value);
-    for (const NamedYearGetter& value : PaybackValues)
-        for (int c = 1; c <= LoggedCaseCount; ++c)
+    for (const NamedProjectCaseGetter& value : ProjectEnergyValues)
+        LogProjectPerCase(log, *this, value);
+    for (const NamedProjectYearGetter& value : ProjectPaybackValues)
+        for (int c = 1; c <= LoggedProjectCaseCount; ++c)
             for (int y = 1; y <= PaybackYearCount; ++y)
                 log.LogValue((this->*value.getter)(c, y), value.name, c, y);
-    for (const NamedCaseGetter& value : ResultValues)
-        LogPerCase(log, *this, value);
+    for (const NamedProjectCaseGetter& value : ProjectResultValues)
+        LogProjectPerCase(log, *this, value);
     log.LogValue("---stp---", "");
 }

@@ -3,6 +3,7 @@
 #include "CustomerBlock.h"
 #include "EditorCaptions.h"
 #include "ProgramContext.h"
+#include "ResultChartBuilder.h"
 
 #include <qcustomplot.h>
 

@@ -3,7 +3,7 @@
 // The charts the report shows, numbered as the chart boxes G1 to G6, and the
 // project payback chart of the summary page.
 
-#include "ResultChartBuilder.h"
+#include "ResultChart.h"
 
 enum class ReportChart {
     Payback = 1,

@@ -9,6 +9,7 @@
 
 #include <QImageReader>
 #include <QLocale>
+#include <qcustomplot.h>
 #include <utility>
 
 namespace {

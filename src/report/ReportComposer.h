@@ -17,7 +17,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <functional>
-#include <qcustomplot.h>
+
+class QCPPainter;
 
 // Told before each page is composed how many pages are done of how many; it
 // returns false to stop the report, and composePage() then throws

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <qcustomplot.h>
 
 namespace {
 

@@ -6,21 +6,13 @@
 // The plot, its series and its axes carry the names the window's design gives
 // them (objectName), so that the window and tests can find them.
 
+#include "ResultChart.h"
 #include "ResultChartData.h"
 
 #include <QStringList>
-#include <qcustomplot.h>
 
-enum class ResultChart {
-    DutyChart3,    // duty cycle of the results page
-    chtDutyCycle,  // duty cycle of the system input page
-    Co2Chart,      // CO2 per year, present method and drive
-    SaveChart,     // energy saved per year
-    PowerChart2,   // energy used per year, present method and drive
-    PowerChart1,   // power required, present method and drive
-    PaybackChart1, // simple payback of the system
-    PaybackChart2, // simple payback of the project
-};
+class QCPAbstractPlottable;
+class QCustomPlot;
 
 QString ResultChartName(ResultChart chart);
 

@@ -1,6 +1,7 @@
 #include "ProgramStartup.h"
 
 #include "ProgramContext.h"
+#include "ProgramVersion.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -9,8 +9,6 @@
 
 class ProgramContext;
 
-inline constexpr const char* ProgramVersion = "1.1.0.0";
-
 struct StartupSettings {
     bool firstRun = true;
 };

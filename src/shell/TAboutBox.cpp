@@ -2,7 +2,7 @@
 
 #include "ProgramArtwork.h"
 #include "ProgramLinks.h"
-#include "ProgramStartup.h"
+#include "ProgramVersion.h"
 #include "UrlOpener.h"
 
 #include <QDialogButtonBox>

@@ -104,7 +104,8 @@ void UpdateClient::get(const QUrl& url) {
     // Every redirect is checked against the same rule as the address itself.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Solvane-Update/1"));
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QStringLiteral("Solvane/%1").arg(m_programVersion));
     m_reply = m_network.get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, &UpdateClient::receive);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateClient::finishReply);

@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "ExampleProjects.h"
 #include "ProgramContext.h"
 #include "RecordingMessageService.h"
 
@@ -20,9 +21,6 @@
 // calculation in this process.
 
 namespace {
-
-const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
-const QString kFan = QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj");
 
 class ProjectCliTest : public ::testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "ExampleProjects.h"
 #include "PopplerTool.h"
 
 #include <QDir>
@@ -16,9 +17,6 @@
 // the files they write are checked with the poppler tools and by their headers.
 
 namespace {
-
-const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
-const QString kFan = QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj");
 
 int PdfPages(const QString& file) {
     const QRegularExpressionMatch match =

@@ -1,4 +1,5 @@
 #include "ProgramContextFixture.h"
+#include "QStringPrinter.h"
 #include "QlxEnergySystemDefaults.h"
 #include "QlxMotorEfficiency.h"
 
@@ -11,10 +12,6 @@
 // step announces.
 
 // Failures show the texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using EditorModelTest = ProgramContextFixture;

@@ -5,6 +5,7 @@
 // leave it with Tab, choose from a list by keyboard.
 
 #include "ProgramContextFixture.h"
+#include "QStringPrinter.h"
 #include "SystemEditorPanel.h"
 #include "TestApplication.h"
 #include "UtilityInformationPage.h"
@@ -16,10 +17,6 @@
 #include <memory>
 
 // Failures show the texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 class EditorPagesFixture : public ProgramContextFixture {
 protected:
     void SetUp() override {

@@ -1,16 +1,13 @@
 #include "EstimationWindowModel.h"
 
 #include "ProgramContextFixture.h"
+#include "QStringPrinter.h"
 
 #include <QSignalSpy>
 
 // The estimation window's frame without the window: what showing it sets up,
 // the step navigation and its duty-cycle veto, the recalculation a step
 // change runs, closing (which keeps what was typed), and the graph panels.
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

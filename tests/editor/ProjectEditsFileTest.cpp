@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
 #include "SystemsTreeModel.h"
 
@@ -14,8 +15,6 @@
 // of the edited file.
 
 namespace {
-
-const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
 
 class NamedChooser final : public SaveFileNameChooser {
 public:

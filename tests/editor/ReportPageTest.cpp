@@ -1,4 +1,5 @@
 #include "CliRun.h"
+#include "ExampleProjects.h"
 #include "PopplerTool.h"
 #include "ProjectFileDialogs.h"
 #include "QtReportPreviewDialog.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
 constexpr int kPlantPages = 20;
 
 class ChosenExportFile final : public ProjectFileDialogs {

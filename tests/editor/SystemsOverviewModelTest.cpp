@@ -2,14 +2,11 @@
 
 #include "EstimationWindowModel.h"
 #include "ProgramContextFixture.h"
+#include "QStringPrinter.h"
 
 // What the estimation window does with the systems of a multi-system
 // project, on the plant example: three fans (125, 75 and 20 HP) and two
 // pumps (100 and 60 HP; the first counts yearly hours).
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

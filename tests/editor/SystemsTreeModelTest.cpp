@@ -1,6 +1,8 @@
 #include "SystemsTreeModel.h"
 
+#include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
+#include "QStringPrinter.h"
 #include "QlxEnergySystemDefaults.h"
 
 #include <QAbstractItemModelTester>
@@ -13,17 +15,11 @@
 // Each model runs under QAbstractItemModelTester, which fails a test on any
 // row notification that does not match the rows.
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 using Kind = SystemsTreeModel::Selection::Kind;
 constexpr int Fan = 0;
 constexpr int Pump = 1;
-
-const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
 
 class SystemsTreeModelTest : public ProgramContextFixture {
 protected:

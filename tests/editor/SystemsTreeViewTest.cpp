@@ -1,5 +1,6 @@
 #include "SystemsTreeView.h"
 
+#include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
 #include "SystemsTreeModel.h"
 #include "TestApplication.h"
@@ -15,8 +16,6 @@
 // pop-up menu, and a picture of it (to $SOLVANE_RENDER_DIR when set).
 
 namespace {
-
-const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
 
 class SystemsTreeViewTest : public ProgramContextFixture {
 protected:

@@ -4,6 +4,7 @@
 // service, shown without a modal loop, with its services answered by the test.
 
 #include "ProgramContextFixture.h"
+#include "QStringPrinter.h"
 #include "TFanForm.h"
 #include "TestApplication.h"
 
@@ -12,10 +13,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // The printer dialog answered with a PDF file, or cancelled.
 class PdfPrinterDialog final : public LandscapePrinterDialog {

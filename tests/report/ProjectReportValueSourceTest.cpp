@@ -1,21 +1,20 @@
 #include "ProjectReportValueSource.h"
 
+#include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
+#include "QStringPrinter.h"
 #include "ReportChoiceSettings.h"
 #include "ReportComposer.h"
 #include "TestApplication.h"
+
+#include <qcustomplot.h>
 
 // The report of the multi-system example through the real value source,
 // asked through the composer's named objects: order, texts, the per-record
 // load and the summary page.
 
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
-const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
 // Full report: system data and three chart pages for each of the five systems.
 constexpr int PagesPerSystem = 4;
 

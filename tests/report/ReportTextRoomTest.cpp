@@ -1,3 +1,4 @@
+#include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
 #include "ProjectReportValueSource.h"
 #include "ReportComposer.h"
@@ -12,8 +13,6 @@
 // frame or the page.
 
 namespace {
-
-const QString kPlant = QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj");
 
 // `length` characters of the widest letter, in words of nine letters: the
 // most room a text of that length can take.

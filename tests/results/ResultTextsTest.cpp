@@ -1,4 +1,5 @@
 #include "ProgramContextFixture.h"
+#include "QStringPrinter.h"
 #include "QlxEnergySystemDefaults.h"
 #include "ResultItems.h"
 #include "ResultNumberFormat.h"
@@ -11,10 +12,6 @@
 #include <limits>
 
 // Failures show the texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 // The result texts: every number format by a table of cases, the unit
 // scaling, the payback texts, and the panels filled from a calculated system.
 

@@ -11,6 +11,7 @@
 #include "EstimationWindow.h"
 #include "ProgramContextFixture.h"
 #include "ProgramSetupWindow.h"
+#include "ProgramVersion.h"
 #include "ProjectFileDialogs.h"
 #include "RecoveryPrompt.h"
 #include "TForm1.h"
@@ -102,7 +103,7 @@ protected:
                                           path(QStringLiteral("documents"))};
         window = std::make_unique<TForm1>(services, startFile);
         update = std::make_unique<AutoUpdate>(context().store(), messages(),
-                                              QStringLiteral("1.1.0.0"), window.get());
+                                              QString::fromLatin1(ProgramVersion), window.get());
         window->setWindows({estimation, programSetup, *update});
     }
     void destroyWindow() {

@@ -1,3 +1,4 @@
+#include "ProgramVersion.h"
 #include "QlxShared.h"
 #include "RecordingMessageService.h"
 #include "TAboutBox.h"
@@ -121,7 +122,8 @@ TEST(TAboutBoxTest, ShowsTheVersionAndTheWebLink) {
     NoUrls urls;
     TAboutBox about(urls);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Solvane for VFDs"));
-    EXPECT_EQ(Find<QLabel>(about, "Version")->text(), QStringLiteral("Version 1.1.0.0"));
+    EXPECT_EQ(Find<QLabel>(about, "Version")->text(),
+              QStringLiteral("Version ") + QString::fromLatin1(ProgramVersion));
     QMetaObject::invokeMethod(Find<QLabel>(about, "WebLink"), "linkActivated",
                               Q_ARG(QString, QStringLiteral("https://www.tessarine.example")));
     ASSERT_EQ(urls.opened.size(), 1U);

@@ -3,9 +3,11 @@
 #include "MainWindowStatus.h"
 #include "ProgramContextFixture.h"
 #include "ProgramStartup.h"
+#include "ProgramVersion.h"
 #include "RecentProjectsMenu.h"
 #include "SingleInstanceLock.h"
 #include "StartFileName.h"
+#include "TestCoreApplication.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,19 +55,10 @@ TEST(SingleInstanceLockTest, ALiveHolderMakesASecondCopyAnUnwritableFolderDoesNo
     EXPECT_EQ(unprotected.acquire(), InstanceRole::Unprotected);
 }
 
-// Timers need an application object.
-QCoreApplication& CoreApplication() {
-    static int argc = 1;
-    static char name[] = "shell_tests";
-    static char* argv[] = {name, nullptr};
-    static auto* application = new QCoreApplication(argc, argv);
-    return *application;
-}
-
 class HandOffTest : public ProgramContextFixture, public HandOffTarget {
 protected:
     void SetUp() override {
-        CoreApplication();
+        TestCoreApplication();
         ProgramContextFixture::SetUp();
         handOffRecord = std::make_unique<FileHandOff>(context().store());
         pollerOf = std::make_unique<HandOffPoller>(*handOffRecord, *this);
@@ -175,7 +168,7 @@ TEST_F(HandOffTest, TheStartupSettingsAreReadAndWritten) {
     EXPECT_EQ(context().commands().recentProjects()[1], QStringLiteral("/a.QORBEProj"));
     auto raw = rawSettings();
     EXPECT_EQ(raw->value("PROGRAM/PROGRAMPATH").toString(), QStringLiteral("/opt/s/bin/"));
-    EXPECT_EQ(raw->value("PROGRAM/PROGRAMVERSION").toString(), QStringLiteral("1.1.0.0"));
+    EXPECT_EQ(raw->value("PROGRAM/PROGRAMVERSION").toString(), QString::fromLatin1(ProgramVersion));
     EXPECT_EQ(raw->value("REPORTNUM/QN1").toString(), QStringLiteral("1"));
 
     MarkFirstRunDone(context());

@@ -1,6 +1,7 @@
 #include "FileHandOff.h"
 #include "MainWindowFixture.h"
 #include "ProgramSetupDialog.h"
+#include "ProgramVersion.h"
 #include "RecoveryCopy.h"
 #include "SettingsStore.h"
 #include "TMultip.h"
@@ -218,7 +219,8 @@ TEST_F(TForm1Test, TheStartFileOpensOnTheFirstStartToo) {
     // there (the save prompt must see it), then closes it.
     EXPECT_EQ(calls(), "keep typed values | close | show 1");
     EXPECT_EQ(rawSettings()->value("PROGRAM/QORBSLV_32_1").toString(), QStringLiteral("0"));
-    EXPECT_EQ(rawSettings()->value("PROGRAM/PROGRAMVERSION").toString(), QStringLiteral("1.1.0.0"));
+    EXPECT_EQ(rawSettings()->value("PROGRAM/PROGRAMVERSION").toString(),
+              QString::fromLatin1(ProgramVersion));
 }
 
 TEST_F(TForm1Test, ANewProjectStartsFromTheApplicationSelection) {

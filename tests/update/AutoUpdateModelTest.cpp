@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString kDescriptionPath = QStringLiteral("/update/QSLV.json");
-
 const QList<PublishedFile> kNewFiles = {
     {QStringLiteral("bin/solvane"), "new program", true},
     {QStringLiteral("share/readme.txt"), "new readme"},

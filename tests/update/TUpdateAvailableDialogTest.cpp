@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString kDescriptionPath = QStringLiteral("/update/QSLV.json");
-
 class TUpdateAvailableDialogTest : public AutoUpdateFixture {
 protected:
     void open() {

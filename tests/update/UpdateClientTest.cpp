@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString kDescriptionPath = QStringLiteral("/update/QSLV.json");
-
 class UpdateClientTest : public ::testing::Test {
 protected:
     void SetUp() override { useNewClient(); }

@@ -45,14 +45,17 @@ inline QByteArray DescriptionOf(const QString& version, const QString& whatsNew,
         .toJson();
 }
 
+// Where Publish() puts the update description.
+inline const QString kDescriptionPath = QStringLiteral("/update/QSLV.json");
+
 // Publishes the files and their description under /update/ on `server`, and
 // returns the description's address.
 inline QUrl Publish(LoopbackHttpServer& server, const QString& version, const QString& whatsNew,
                     const QList<PublishedFile>& files) {
-    server.serve(QStringLiteral("/update/QSLV.json"), DescriptionOf(version, whatsNew, files));
+    server.serve(kDescriptionPath, DescriptionOf(version, whatsNew, files));
     for (const PublishedFile& file : files)
         server.serve(QStringLiteral("/update/") + file.name, file.content);
-    return server.url(QStringLiteral("/update/QSLV.json"));
+    return server.url(kDescriptionPath);
 }
 
 // The keychain of a desktop, or of a machine without a keychain service.

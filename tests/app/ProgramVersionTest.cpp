@@ -1,0 +1,64 @@
+#include "ProgramVersion.h"
+
+#include "LoopbackHttpServer.h"
+#include "TestCoreApplication.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The version is written once, in the build; both programs and the running
+// program's update check tell that one.
+
+namespace {
+
+QByteArray VersionOutput(const QString& program) {
+    QProcess process;
+    process.start(program, {QStringLiteral("--version")});
+    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 0);
+    return process.readAllStandardOutput();
+}
+
+TEST(ProgramVersionTest, BothProgramsTellTheBuildsVersion) {
+    EXPECT_EQ(VersionOutput(QStringLiteral(SOLVANE_CLI_PATH)),
+              QByteArray("solvane-cli ") + ProgramVersion + '\n');
+    // Without a display, a settings file or a lock: it only answers.
+    EXPECT_EQ(VersionOutput(QStringLiteral(SOLVANE_PATH)),
+              QByteArray("solvane ") + ProgramVersion + '\n');
+}
+
+TEST(ProgramVersionTest, TheStartUpUpdateCheckIntroducesItselfWithTheVersion) {
+    TestCoreApplication(); // the server's sockets
+    LoopbackHttpServer server;
+    server.serve(QStringLiteral("/update.inf"), QByteArray());
+    QTemporaryDir folder;
+    const QString settingsFile = folder.filePath(QStringLiteral("settings.ini"));
+    {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        settings.setValue("AutomaticUpdate/Server/InfoFileUrl",
+                          server.url(QStringLiteral("/update.inf")).toString());
+        settings.setValue("AutomaticUpdate/UpdateNotification/UpdateNotification", "1");
+        // No first-start notice in the way.
+        settings.setValue("AutomaticUpdate/UpdateNotification/FirstTimeStartID", "QORBSLV_32_1");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SOLVANE_SETTINGS"), settingsFile);
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), folder.filePath(QStringLiteral("state")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(SOLVANE_PATH), {});
+
+    const bool asked = QTest::qWaitFor(
+        [&] { return server.requestCount(QStringLiteral("/update.inf")) > 0; }, 20000);
+    program.kill();
+    program.waitForFinished();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(server.requests().front().headers.value("user-agent"),
+              QByteArray("Solvane/") + ProgramVersion);
+}
+
+} // namespace
