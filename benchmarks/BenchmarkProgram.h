@@ -4,9 +4,9 @@
 // temporary folder, with every message answered Ok, and "." and "," as the
 // separators: what each benchmark of a window runs on.
 
-#include "ProgramContext.h"
-#include "QlxMessages.h"
-#include "QlxShared.h"
+#include "engine/QlxMessages.h"
+#include "engine/QlxShared.h"
+#include "shell_model/ProgramContext.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -2,10 +2,10 @@
 // caches (every system and the project recompute their matrices) and once
 // from warm caches, and counts the heap allocations made while reading.
 
-#include "QlxEfficiencyTable.h"
-#include "QlxEnergyProjectAnalysis.h"
-#include "QlxProgramParameters.h"
-#include "QlxSystemCountSource.h"
+#include "engine/QlxEfficiencyTable.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
+#include "engine/QlxProgramParameters.h"
+#include "engine/QlxSystemCountSource.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>

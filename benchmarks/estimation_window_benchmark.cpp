@@ -7,8 +7,8 @@
 //   estimation_window_benchmark [--benchmark_...]   (run from the source folder)
 
 #include "BenchmarkProgram.h"
-#include "HeadlessPlatform.h"
-#include "TFanForm.h"
+#include "editor_window/EstimationDialog.h"
+#include "report/HeadlessPlatform.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -19,7 +19,7 @@ namespace {
 struct Program : BenchmarkProgram {
     Program() {
         open(QStringLiteral("examples/fan.QORBEProj"));
-        window = std::make_unique<TFanForm>(*context);
+        window = std::make_unique<EstimationDialog>(*context);
         window->resize(940, 580);
     }
     void paint() {
@@ -27,7 +27,7 @@ struct Program : BenchmarkProgram {
         QApplication::processEvents();
     }
 
-    std::unique_ptr<TFanForm> window;
+    std::unique_ptr<EstimationDialog> window;
 };
 
 Program& TheProgram() {

@@ -6,8 +6,8 @@
 //   report_benchmark pdf|jpg OUTPUT [SYSTEMS]
 
 #include "FakeReportValueSource.h"
-#include "HeadlessPlatform.h"
-#include "ReportExport.h"
+#include "report/HeadlessPlatform.h"
+#include "report/ReportExport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

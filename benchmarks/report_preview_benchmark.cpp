@@ -7,12 +7,12 @@
 //
 //   report_preview_benchmark PROJECT   (benchmarks/report_preview_benchmark.sh)
 
-#include "HeadlessPlatform.h"
-#include "ProgramContext.h"
-#include "QlxShared.h"
-#include "QtReportPreviewDialog.h"
-#include "ReportPageView.h"
-#include "TFanForm.h"
+#include "editor_window/EstimationDialog.h"
+#include "editor_window/QtReportPreviewDialog.h"
+#include "editor_window/ReportPageView.h"
+#include "engine/QlxShared.h"
+#include "report/HeadlessPlatform.h"
+#include "shell_model/ProgramContext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     }
     QElapsedTimer clock;
     TimedPreview preview(clock);
-    TFanForm window(context);
+    EstimationDialog window(context);
     EstimationWindowServices services;
     services.previewDialog = &preview;
     window.setServices(services);

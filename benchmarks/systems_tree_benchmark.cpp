@@ -7,9 +7,9 @@
 //   systems_tree_benchmark [--benchmark_...]   (run from the source folder)
 
 #include "BenchmarkProgram.h"
-#include "HeadlessPlatform.h"
-#include "SystemsTreeModel.h"
-#include "SystemsTreeView.h"
+#include "editor_model/SystemsTreeModel.h"
+#include "editor_window/SystemsTreeView.h"
+#include "report/HeadlessPlatform.h"
 
 #include <QApplication>
 #include <QFile>

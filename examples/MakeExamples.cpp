@@ -2,11 +2,11 @@
 // the program's own project file writer, as the program would save them, and
 // reads each back to check it.
 
-#include "ProgramContext.h"
-#include "ProjectFileReader.h"
-#include "ProjectFileWriter.h"
-#include "QlxEnergySystemDefaults.h"
-#include "StderrMessageService.h"
+#include "cli/StderrMessageService.h"
+#include "engine/QlxEnergySystemDefaults.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
+#include "shell_model/ProgramContext.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -215,10 +215,10 @@ bool Write(const ProjectData& data, const QDir& folder, const QString& settingsF
     if (!context.start() || !context.commands().newProject(data.projectType))
         return false;
     ProjectDocument& document = context.document();
-    document.setCustomerText(&CustomerInfo_Rec::Project, data.project);
-    document.setCustomerText(&CustomerInfo_Rec::Contact, data.contact);
-    document.setCustomerText(&CustomerInfo_Rec::Company, data.company);
-    document.setCustomerText(&CustomerInfo_Rec::City, data.city);
+    document.setCustomerText(&CustomerInfo::Project, data.project);
+    document.setCustomerText(&CustomerInfo::Contact, data.contact);
+    document.setCustomerText(&CustomerInfo::Company, data.company);
+    document.setCustomerText(&CustomerInfo::City, data.city);
     if (data.custom1Title != nullptr) {
         // A curve set up in Program Setup travels with the project.
         ProgramSetupModel& setup = context.setup();

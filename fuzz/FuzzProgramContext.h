@@ -3,8 +3,8 @@
 // The program context of the fuzzers: started once on the default settings,
 // saying nothing, and brought back to the state after a close between inputs.
 
-#include "ProgramContext.h"
-#include "QlxMessages.h"
+#include "engine/QlxMessages.h"
+#include "shell_model/ProgramContext.h"
 
 #include <QDir>
 

@@ -4,7 +4,7 @@
 // hang or corrupt memory.
 
 #include "FuzzProgramContext.h"
-#include "ProjectFileReader.h"
+#include "project/ProjectFileReader.h"
 
 #include <QByteArray>
 #include <cstddef>

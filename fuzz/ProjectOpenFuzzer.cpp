@@ -4,7 +4,7 @@
 // corrupt memory.
 
 #include "FuzzProgramContext.h"
-#include "ProjectCommands.h"
+#include "shell_model/ProjectCommands.h"
 
 #include <QFile>
 #include <QTemporaryDir>

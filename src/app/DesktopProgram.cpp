@@ -1,14 +1,14 @@
-#include "DesktopProgram.h"
+#include "app/DesktopProgram.h"
 
-#include "AutoUpdate.h"
-#include "FatalErrorGuard.h"
-#include "ProgramArtwork.h"
-#include "ProgramDataFolder.h"
-#include "ProgramStartup.h"
-#include "ProgramVersion.h"
-#include "RecoveryCopy.h"
-#include "SolvaneApplication.h"
-#include "TForm1.h"
+#include "app/SolvaneApplication.h"
+#include "shell_model/FatalErrorGuard.h"
+#include "shell_model/ProgramDataFolder.h"
+#include "shell_model/ProgramStartup.h"
+#include "shell_model/RecoveryCopy.h"
+#include "shell_window/MainWindow.h"
+#include "shell_window/ProgramArtwork.h"
+#include "update_window/AutoUpdate.h"
+#include "version/ProgramVersion.h"
 
 #include <QDir>
 #include <cstdlib>
@@ -47,15 +47,15 @@ int DesktopProgram::run(SolvaneApplication& application) {
         programFolder,
         DefaultProjectFolder(),
     };
-    m_mainWindow = std::make_unique<TForm1>(services, m_startFileName, &m_splash);
-    TForm1& mainWindow = *m_mainWindow;
+    m_mainWindow = std::make_unique<MainWindow>(services, m_startFileName, &m_splash);
+    MainWindow& mainWindow = *m_mainWindow;
     m_fileDialogs.setParent(&mainWindow);
     m_recoveryPrompt.setParent(&mainWindow);
     m_update = std::make_unique<AutoUpdate>(m_context.store(), m_messages,
                                             QString::fromLatin1(ProgramVersion), &mainWindow);
     m_programSetup =
-        std::make_unique<ProgramSetupDialog>(m_context.setup(), m_messages, &mainWindow);
-    m_estimation = std::make_unique<FanFormEstimationWindow>(m_context, &mainWindow);
+        std::make_unique<DesktopProgramSetup>(m_context.setup(), m_messages, &mainWindow);
+    m_estimation = std::make_unique<DesktopEstimationWindow>(m_context, &mainWindow);
     EstimationWindowServices estimationServices;
     estimationServices.showHelpTopic = [&mainWindow](const QString& topic) {
         mainWindow.showHelpTopic(topic);

@@ -4,16 +4,16 @@
 // in the order start-up needs, from the splash to the main window and the
 // windows it opens.
 
-#include "DesktopUrlOpener.h"
-#include "FanFormEstimationWindow.h"
-#include "ProgramContext.h"
-#include "ProgramSetupDialog.h"
-#include "QtLandscapePrinterDialog.h"
-#include "QtMessageService.h"
-#include "QtProjectFileDialogs.h"
-#include "QtRecoveryPrompt.h"
-#include "QtReportPreviewDialog.h"
-#include "TLOADING.h"
+#include "editor_window/DesktopEstimationWindow.h"
+#include "editor_window/QtLandscapePrinterDialog.h"
+#include "editor_window/QtReportPreviewDialog.h"
+#include "shell_model/ProgramContext.h"
+#include "shell_window/DesktopProgramSetup.h"
+#include "shell_window/DesktopUrlOpener.h"
+#include "shell_window/QtProjectFileDialogs.h"
+#include "shell_window/QtRecoveryPrompt.h"
+#include "shell_window/SplashScreen.h"
+#include "ui/QtMessageService.h"
 
 #include <QString>
 #include <memory>
@@ -21,7 +21,7 @@
 class AutoUpdate;
 class QSettings;
 class SolvaneApplication;
-class TForm1;
+class MainWindow;
 
 class DesktopProgram {
 public:
@@ -42,17 +42,17 @@ public:
 
 private:
     QString m_startFileName;
-    TLOADING m_splash;
+    SplashScreen m_splash;
     QtMessageService m_messages;
     ProgramContext m_context;
     QtProjectFileDialogs m_fileDialogs;
     DesktopUrlOpener m_urls;
     QtRecoveryPrompt m_recoveryPrompt;
-    std::unique_ptr<TForm1> m_mainWindow;
+    std::unique_ptr<MainWindow> m_mainWindow;
     // The windows the main window opens, made after it as its children.
     std::unique_ptr<AutoUpdate> m_update;
-    std::unique_ptr<ProgramSetupDialog> m_programSetup;
+    std::unique_ptr<DesktopProgramSetup> m_programSetup;
     QtLandscapePrinterDialog m_printerDialog;
     QtReportPreviewDialog m_previewDialog;
-    std::unique_ptr<FanFormEstimationWindow> m_estimation;
+    std::unique_ptr<DesktopEstimationWindow> m_estimation;
 };

@@ -1,6 +1,6 @@
-#include "SolvaneApplication.h"
+#include "app/SolvaneApplication.h"
 
-#include "FatalErrorGuard.h"
+#include "shell_model/FatalErrorGuard.h"
 
 SolvaneApplication::SolvaneApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -2,14 +2,14 @@
 // a second copy hands the file of its command line to the running one and
 // ends at once, without a window and without a connection to the display.
 
-#include "DesktopProgram.h"
-#include "FileHandOff.h"
-#include "ProgramVersion.h"
-#include "QtMessageService.h"
-#include "SettingsStore.h"
-#include "SingleInstanceLock.h"
-#include "SolvaneApplication.h"
-#include "StartFileName.h"
+#include "app/DesktopProgram.h"
+#include "app/SolvaneApplication.h"
+#include "settings/SettingsStore.h"
+#include "shell_model/FileHandOff.h"
+#include "shell_model/SingleInstanceLock.h"
+#include "shell_model/StartFileName.h"
+#include "ui/QtMessageService.h"
+#include "version/ProgramVersion.h"
 
 #include <QDir>
 #include <iostream>

@@ -1,7 +1,7 @@
-#include "AnalysisJson.h"
+#include "cli/AnalysisJson.h"
 
-#include "JsonWriter.h"
-#include "ProgramContext.h"
+#include "cli/JsonWriter.h"
+#include "shell_model/ProgramContext.h"
 
 #include <cstdio>
 
@@ -183,7 +183,7 @@ void ProjectObject(JsonWriter& json, const TQlxEnergyProjectAnalysis& project) {
     json.endObject();
 }
 
-void CustomerInfoObject(JsonWriter& json, const CustomerInfo_Rec& info) {
+void CustomerInfoObject(JsonWriter& json, const CustomerInfo& info) {
     json.beginObject();
     Text(json, "Address", info.Address);
     json.key("Alternate_Rate");

@@ -1,7 +1,7 @@
-#include "AnalysisSummary.h"
+#include "cli/AnalysisSummary.h"
 
-#include "ProgramContext.h"
-#include "ResultNumberFormat.h"
+#include "results_model/ResultNumberFormat.h"
+#include "shell_model/ProgramContext.h"
 
 #include <algorithm>
 #include <array>

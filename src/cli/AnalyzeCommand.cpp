@@ -1,9 +1,9 @@
-#include "AnalyzeCommand.h"
+#include "cli/AnalyzeCommand.h"
 
-#include "AnalysisJson.h"
-#include "AnalysisSummary.h"
-#include "CliProjectCommand.h"
-#include "ProgramContext.h"
+#include "cli/AnalysisJson.h"
+#include "cli/AnalysisSummary.h"
+#include "cli/CliProjectCommand.h"
+#include "shell_model/ProgramContext.h"
 
 #include <cstdio>
 

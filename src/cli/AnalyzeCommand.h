@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
 // solvane-cli analyze FILE [--json] [--settings FILE]: calculates every
 // system of a project file as the estimation window does and prints the

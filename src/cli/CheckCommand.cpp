@@ -1,7 +1,7 @@
-#include "CheckCommand.h"
+#include "cli/CheckCommand.h"
 
-#include "CliProjectCommand.h"
-#include "ProgramContext.h"
+#include "cli/CliProjectCommand.h"
+#include "shell_model/ProgramContext.h"
 
 #include <iostream>
 

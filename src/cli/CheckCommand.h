@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
 // solvane-cli check FILE [--settings FILE]: opens a project file as the
 // program's open command does and tells whether it loads.

@@ -1,4 +1,4 @@
-#include "CliMessageService.h"
+#include "cli/CliMessageService.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QlxMessages.h"
+#include "engine/QlxMessages.h"
 
 // The messages of the project commands: each goes to standard error as one
 // line worded exactly as the program shows it, so that a script can compare

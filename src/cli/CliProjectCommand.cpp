@@ -1,9 +1,9 @@
-#include "CliProjectCommand.h"
+#include "cli/CliProjectCommand.h"
 
-#include "CliProjectSession.h"
-#include "HeadlessPlatform.h"
-#include "SettingsStore.h"
-#include "UserFile.h"
+#include "cli/CliProjectSession.h"
+#include "files/UserFile.h"
+#include "report/HeadlessPlatform.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <iostream>

@@ -5,8 +5,8 @@
 // the project as the program's open command does. Each command describes
 // itself in a CliProjectCommand and gives the work to do on the opened project.
 
-#include "CliCommand.h"
-#include "CliProjectOptions.h"
+#include "cli/CliCommand.h"
+#include "cli/CliProjectOptions.h"
 
 #include <string>
 

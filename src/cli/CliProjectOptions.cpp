@@ -1,4 +1,4 @@
-#include "CliProjectOptions.h"
+#include "cli/CliProjectOptions.h"
 
 #include <iostream>
 

@@ -5,7 +5,7 @@
 // options with a value. "--" ends the options; an option with a value takes
 // it as the next argument or after "=" (--settings=FILE, -o=OUT).
 
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
 #include <QString>
 #include <map>

@@ -1,4 +1,4 @@
-#include "CliProjectSession.h"
+#include "cli/CliProjectSession.h"
 
 CliProjectSession::CliProjectSession(const CliProjectOptions& options) : m_options(options) {
     // The tool never changes the user's settings: the store is read-only.

@@ -4,9 +4,9 @@
 // builds it but with a read-only settings store, and the project opened as
 // the program's open command does.
 
-#include "CliMessageService.h"
-#include "CliProjectOptions.h"
-#include "ProgramContext.h"
+#include "cli/CliMessageService.h"
+#include "cli/CliProjectOptions.h"
+#include "shell_model/ProgramContext.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "ConvertCommand.h"
+#include "cli/ConvertCommand.h"
 
-#include "CliProjectCommand.h"
-#include "ProgramContext.h"
-#include "ProjectFileReader.h"
-#include "ProjectFileWriter.h"
-#include "QlxMessages.h"
+#include "cli/CliProjectCommand.h"
+#include "engine/QlxMessages.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
+#include "shell_model/ProgramContext.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "FormulaCommand.h"
+#include "cli/FormulaCommand.h"
 
-#include "FormulaModel.h"
-#include "QlxShared.h"
-#include "StderrMessageService.h"
+#include "cli/StderrMessageService.h"
+#include "engine/QlxShared.h"
+#include "formulas/FormulaModel.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,39 +41,39 @@ struct InputOption {
 };
 
 constexpr InputOption kInputOptions[] = {
-    {FormulaInput::FANEFF1, "efficiency"},
-    {FormulaInput::F1, "flow"},
-    {FormulaInput::FANPRESS, "pressure"},
-    {FormulaInput::PUMPEFF1, "efficiency"},
-    {FormulaInput::GPM, "flow"},
-    {FormulaInput::PUMPPRES, "pressure"},
-    {FormulaInput::GRAVITY1, "specific-gravity"},
-    {FormulaInput::TRQ1, "torque"},
-    {FormulaInput::SPEED1, "speed"},
-    {FormulaInput::TRQ2, "force"},
-    {FormulaInput::VELO, "velocity"},
-    {FormulaInput::HP1, "power"},
-    {FormulaInput::SPEED2, "speed"},
-    {FormulaInput::FORCE1, "force"},
-    {FormulaInput::RAD, "radius"},
-    {FormulaInput::FLT, "full-load-torque"},
-    {FormulaInput::BDT, "breakdown-torque"},
-    {FormulaInput::LRT, "locked-rotor-torque"},
-    {FormulaInput::FREQ, "frequency"},
-    {FormulaInput::POLES, "poles"},
-    {FormulaInput::SYNCSPEED, "synchronous-speed"},
-    {FormulaInput::FULLSPEED, "full-load-speed"},
-    {FormulaInput::VOLTS, "voltage"},
-    {FormulaInput::AMPS, "current"},
-    {FormulaInput::VOLTS2, "voltage"},
-    {FormulaInput::RES1, "resistance"},
-    {FormulaInput::AMPS2, "current"},
-    {FormulaInput::RES2, "resistance"},
-    {FormulaInput::VOLT5, "voltage"},
-    {FormulaInput::CURR5, "current"},
-    {FormulaInput::HP5, "power"},
-    {FormulaInput::PF5, "power-factor"},
-    {FormulaInput::EFF5, "efficiency"},
+    {FormulaInput::FanEfficiency, "efficiency"},
+    {FormulaInput::FanFlow, "flow"},
+    {FormulaInput::FanPressure, "pressure"},
+    {FormulaInput::PumpEfficiency, "efficiency"},
+    {FormulaInput::PumpFlow, "flow"},
+    {FormulaInput::PumpPressure, "pressure"},
+    {FormulaInput::SpecificGravity, "specific-gravity"},
+    {FormulaInput::RotatingTorque, "torque"},
+    {FormulaInput::RotatingSpeed, "speed"},
+    {FormulaInput::LinearForce, "force"},
+    {FormulaInput::LinearVelocity, "velocity"},
+    {FormulaInput::TorquePower, "power"},
+    {FormulaInput::TorqueSpeed, "speed"},
+    {FormulaInput::TorqueForce, "force"},
+    {FormulaInput::TorqueRadius, "radius"},
+    {FormulaInput::FullLoadTorque, "full-load-torque"},
+    {FormulaInput::BreakdownTorque, "breakdown-torque"},
+    {FormulaInput::LockedRotorTorque, "locked-rotor-torque"},
+    {FormulaInput::Frequency, "frequency"},
+    {FormulaInput::MotorPoles, "poles"},
+    {FormulaInput::SynchronousSpeed, "synchronous-speed"},
+    {FormulaInput::FullLoadSpeed, "full-load-speed"},
+    {FormulaInput::ResistanceVoltage, "voltage"},
+    {FormulaInput::ResistanceCurrent, "current"},
+    {FormulaInput::CurrentVoltage, "voltage"},
+    {FormulaInput::CurrentResistance, "resistance"},
+    {FormulaInput::VoltageCurrent, "current"},
+    {FormulaInput::VoltageResistance, "resistance"},
+    {FormulaInput::AcVoltage, "voltage"},
+    {FormulaInput::AcCurrent, "current"},
+    {FormulaInput::AcPower, "power"},
+    {FormulaInput::AcPowerFactor, "power-factor"},
+    {FormulaInput::AcEfficiency, "efficiency"},
 };
 
 constexpr bool OptionsFollowTheInputs() {

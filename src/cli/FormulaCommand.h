@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
 // solvane-cli formula NAME [--metric] [--OPTION VALUE ...]: the result of one
 // formula of the formula windows, as the window shows it.

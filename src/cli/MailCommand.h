@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
 // solvane-cli mail FILE [--settings SETTINGS]
 int RunMailCommand(const CliArguments& arguments);

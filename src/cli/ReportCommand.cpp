@@ -1,11 +1,11 @@
-#include "ReportCommand.h"
+#include "cli/ReportCommand.h"
 
-#include "CliProjectCommand.h"
-#include "ProgramContext.h"
-#include "ProjectReportValueSource.h"
-#include "ReportActions.h"
-#include "ReportChoiceSettings.h"
-#include "ReportExport.h"
+#include "cli/CliProjectCommand.h"
+#include "report/ReportActions.h"
+#include "report/ReportExport.h"
+#include "report_values/ProjectReportValueSource.h"
+#include "report_values/ReportChoiceSettings.h"
+#include "shell_model/ProgramContext.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CliCommand.h"
+#include "cli/CliCommand.h"
 
 // solvane-cli report FILE -o OUT [--format F] [--summary | --full] ...
 int RunReportCommand(const CliArguments& arguments);

@@ -1,4 +1,4 @@
-#include "StderrMessageService.h"
+#include "cli/StderrMessageService.h"
 
 #include <iostream>
 

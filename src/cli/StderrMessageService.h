@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QlxMessages.h"
+#include "engine/QlxMessages.h"
 
 // The command-line tool's messages: each goes to standard error as one line.
 // Nobody can answer a question there, so a question gets its cautious answer.

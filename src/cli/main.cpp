@@ -1,14 +1,14 @@
 // solvane-cli COMMAND [ARGS...]: the program's results from a shell.
 
-#include "AnalyzeCommand.h"
-#include "CheckCommand.h"
-#include "CliCommand.h"
-#include "ConvertCommand.h"
-#include "FormulaCommand.h"
-#include "MailCommand.h"
-#include "ProgramNumberSeparators.h"
-#include "ProgramVersion.h"
-#include "ReportCommand.h"
+#include "cli/AnalyzeCommand.h"
+#include "cli/CheckCommand.h"
+#include "cli/CliCommand.h"
+#include "cli/ConvertCommand.h"
+#include "cli/FormulaCommand.h"
+#include "cli/MailCommand.h"
+#include "cli/ReportCommand.h"
+#include "settings/ProgramNumberSeparators.h"
+#include "version/ProgramVersion.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "QlxDebugLog.h"
+#include "engine/QlxDebugLog.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 // calculations by hand. Every failure to open or write is silent; the lines
 // are then lost.
 
-#include "QlxShared.h"
+#include "engine/QlxShared.h"
 
 #include <cstdint>
 #include <fstream>

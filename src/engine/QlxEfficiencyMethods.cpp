@@ -1,6 +1,6 @@
-#include "QlxEfficiencyMethods.h"
+#include "engine/QlxEfficiencyMethods.h"
 
-#include "QlxEnergyTypes.h"
+#include "engine/QlxEnergyTypes.h"
 
 std::string EfficiencyTypeName(TVarg5EfficiencyType type, int applicationIndex,
                                std::string_view custom1Title, std::string_view custom2Title) {

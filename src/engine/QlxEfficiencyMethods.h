@@ -5,7 +5,7 @@
 // program parameters hold its ten points and under which key the settings
 // store keeps it.
 
-#include "QlxProgramParameterTable.h"
+#include "engine/QlxProgramParameterTable.h"
 
 #include <array>
 #include <string>

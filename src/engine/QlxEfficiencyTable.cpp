@@ -1,7 +1,7 @@
-#include "QlxEfficiencyTable.h"
+#include "engine/QlxEfficiencyTable.h"
 
-#include "QlxEnergyProjectAnalysis.h"
-#include "QlxProgramParameters.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
+#include "engine/QlxProgramParameters.h"
 
 void FillEfficiencyCurve(TQlxEnergyProjectAnalysis& project, const TQlxEfficiencyMethod& method,
                          const QlxProgramParameters& parameters) {

@@ -3,7 +3,7 @@
 // Moves the efficiency curves held by the program parameters into the
 // project analysis's efficiency table.
 
-#include "QlxEfficiencyMethods.h"
+#include "engine/QlxEfficiencyMethods.h"
 
 class QlxProgramParameters;
 class TQlxEnergyProjectAnalysis;

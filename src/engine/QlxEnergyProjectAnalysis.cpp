@@ -1,7 +1,7 @@
-#include "QlxEnergyProjectAnalysis.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
 
-#include "QlxEnergySystemDefaults.h"
-#include "QlxPaybackTime.h"
+#include "engine/QlxEnergySystemDefaults.h"
+#include "engine/QlxPaybackTime.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 // settings and adds up the systems' totals. Project results are cached like a
 // system's: computed for every case and year on first read.
 
-#include "QlxEnergySystemAnalysis.h"
-#include "QlxPowerUnitSource.h"
-#include "QlxSystemCountSource.h"
+#include "engine/QlxEnergySystemAnalysis.h"
+#include "engine/QlxPowerUnitSource.h"
+#include "engine/QlxSystemCountSource.h"
 
 #include <bitset>
 #include <memory>

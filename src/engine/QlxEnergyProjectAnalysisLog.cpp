@@ -1,8 +1,8 @@
 // The diagnostic log of the project: its incentive and the totals of the
 // drive, the full-speed reference and the present methods.
 
-#include "QlxDebugLog.h"
-#include "QlxEnergyProjectAnalysis.h"
+#include "engine/QlxDebugLog.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "QlxEnergySystem.h"
+#include "engine/QlxEnergySystem.h"
 
-#include "QlxUnitConversion.h"
+#include "engine/QlxUnitConversion.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 // nothing; it validates each value when it is set, tells its listeners which
 // value changed, and can be cleared, copied and compared.
 
-#include "QlxEnergySystemValue.h"
-#include "QlxEnergyTypes.h"
-#include "QlxPowerUnitSource.h"
-#include "QlxShared.h"
+#include "engine/QlxEnergySystemValue.h"
+#include "engine/QlxEnergyTypes.h"
+#include "engine/QlxPowerUnitSource.h"
+#include "engine/QlxShared.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "QlxEnergySystemAnalysis.h"
+#include "engine/QlxEnergySystemAnalysis.h"
 
-#include "QlxUnitConversion.h"
+#include "engine/QlxUnitConversion.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,9 +9,9 @@
 // or the settings change. The matrices live inside the object, so a read never
 // allocates.
 
-#include "QlxEnergySystem.h"
-#include "QlxEnergySystemAnalysisSettings.h"
-#include "QlxEnergySystemAnalysisValue.h"
+#include "engine/QlxEnergySystem.h"
+#include "engine/QlxEnergySystemAnalysisSettings.h"
+#include "engine/QlxEnergySystemAnalysisValue.h"
 
 #include <bitset>
 #include <functional>

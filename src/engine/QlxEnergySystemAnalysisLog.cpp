@@ -1,8 +1,8 @@
 // The diagnostic log of one system: its settings, inputs and every result of
 // the drive, the full-speed reference and the present method.
 
-#include "QlxDebugLog.h"
-#include "QlxEnergySystemAnalysis.h"
+#include "engine/QlxDebugLog.h"
+#include "engine/QlxEnergySystemAnalysis.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // carbon dioxide of one system. Every case is compared with the drive (case
 // 1), whose own entries stay 0.
 
-#include "QlxEnergySystemAnalysis.h"
-#include "QlxPaybackTime.h"
-#include "QlxUnitConversion.h"
+#include "engine/QlxEnergySystemAnalysis.h"
+#include "engine/QlxPaybackTime.h"
+#include "engine/QlxUnitConversion.h"
 
 namespace {
 

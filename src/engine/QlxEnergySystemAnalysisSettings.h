@@ -4,8 +4,8 @@
 // factors, the power factor, the display flags and the efficiency curve of
 // every flow-control case.
 
-#include "QlxEnergyTypes.h"
-#include "QlxShared.h"
+#include "engine/QlxEnergyTypes.h"
+#include "engine/QlxShared.h"
 
 #include <cstdint>
 

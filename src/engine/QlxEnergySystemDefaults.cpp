@@ -1,6 +1,6 @@
-#include "QlxEnergySystemDefaults.h"
+#include "engine/QlxEnergySystemDefaults.h"
 
-#include "QlxProgramParameterTable.h"
+#include "engine/QlxProgramParameterTable.h"
 
 void ResetSystemToDefaults(TQlxEnergySystem& system) {
     system.Clear();

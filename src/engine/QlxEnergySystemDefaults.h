@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QlxEnergySystem.h"
+#include "engine/QlxEnergySystem.h"
 
 // The flow-control value of "None (Across-the-Line)" for every application.
 inline constexpr std::int32_t FlowControlNone = 4;

@@ -3,7 +3,7 @@
 // Index ranges and array types shared by the system record, the system
 // analysis and the project analysis.
 
-#include "QlxOneBasedArray.h"
+#include "engine/QlxOneBasedArray.h"
 
 #include <cstdint>
 #include <string>

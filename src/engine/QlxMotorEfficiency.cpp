@@ -1,4 +1,4 @@
-#include "QlxMotorEfficiency.h"
+#include "engine/QlxMotorEfficiency.h"
 
 #include <array>
 #include <cstddef>

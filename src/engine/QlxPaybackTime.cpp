@@ -1,6 +1,6 @@
-#include "QlxPaybackTime.h"
+#include "engine/QlxPaybackTime.h"
 
-#include "QlxEnergyTypes.h"
+#include "engine/QlxEnergyTypes.h"
 
 #include <cmath>
 #include <limits>

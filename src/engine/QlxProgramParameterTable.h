@@ -3,7 +3,7 @@
 // The static defaults of the 97 numbered program parameters: default, range,
 // step (which fixes the decimals shown) and editor title. Parameter n is row n.
 
-#include "QlxOneBasedArray.h"
+#include "engine/QlxOneBasedArray.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
-#include "QlxProgramParameters.h"
+#include "engine/QlxProgramParameters.h"
 
-#include "QlxEnergyTypes.h"
-#include "QlxShared.h"
+#include "engine/QlxEnergyTypes.h"
+#include "engine/QlxShared.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,10 +6,10 @@
 // instance; its values change through the editor, Program Setup, the project
 // file reader and the settings store.
 
-#include "QlxEfficiencyMethods.h"
-#include "QlxOneBasedArray.h"
-#include "QlxParameterBinding.h"
-#include "QlxProgramParameterTable.h"
+#include "engine/QlxEfficiencyMethods.h"
+#include "engine/QlxOneBasedArray.h"
+#include "engine/QlxParameterBinding.h"
+#include "engine/QlxProgramParameterTable.h"
 
 #include <array>
 #include <cstdint>

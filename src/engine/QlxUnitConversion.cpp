@@ -1,4 +1,4 @@
-#include "QlxUnitConversion.h"
+#include "engine/QlxUnitConversion.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "FormulaComputation.h"
+#include "formulas/FormulaComputation.h"
 
-#include "QlxUnitConversion.h"
+#include "engine/QlxUnitConversion.h"
 
 #include <cmath>
 
@@ -98,21 +98,22 @@ double EnglishFormula(Formula formula, const Inputs& v, const FormulaChoices& ch
     using enum FormulaInput;
     switch (formula) {
     case Formula::Fan:
-        return FanHp(v[F1], v[FANPRESS], kEnglishFanPressureUnits[choices.fanPressureUnit].factor,
-                     v[FANEFF1]);
+        return FanHp(v[FanFlow], v[FanPressure],
+                     kEnglishFanPressureUnits[choices.fanPressureUnit].factor, v[FanEfficiency]);
     case Formula::Pump:
-        return PumpHp(v[GPM], v[PUMPPRES], v[GRAVITY1],
-                      kEnglishPumpPressureUnits[choices.pumpPressureUnit].factor, v[PUMPEFF1]);
+        return PumpHp(v[PumpFlow], v[PumpPressure], v[SpecificGravity],
+                      kEnglishPumpPressureUnits[choices.pumpPressureUnit].factor,
+                      v[PumpEfficiency]);
     case Formula::RotatingObjects:
-        return RotatingHp(v[TRQ1], v[SPEED1]);
+        return RotatingHp(v[RotatingTorque], v[RotatingSpeed]);
     case Formula::LinearMotion:
-        return LinearHp(v[TRQ2], v[VELO]);
+        return LinearHp(v[LinearForce], v[LinearVelocity]);
     case Formula::TorqueFromPower:
-        return TorqueFromPowerFtLbs(v[HP1], v[SPEED2]);
+        return TorqueFromPowerFtLbs(v[TorquePower], v[TorqueSpeed]);
     case Formula::TorqueFromForce:
-        return TorqueFromForceFtLbs(v[FORCE1], v[RAD]);
+        return TorqueFromForceFtLbs(v[TorqueForce], v[TorqueRadius]);
     case Formula::AccelerationTorque:
-        return AccelerationTorque(v[FLT], v[BDT], v[LRT]);
+        return AccelerationTorque(v[FullLoadTorque], v[BreakdownTorque], v[LockedRotorTorque]);
     default:
         return 0;
     }
@@ -123,29 +124,32 @@ double MetricFormula(Formula formula, const Inputs& v, const FormulaChoices& cho
     switch (formula) {
     case Formula::Fan: {
         const double inchesOfWater =
-            v[FANPRESS] * kMetricFanPressureUnits[choices.fanPressureUnit].factor;
-        return HpToKw(FanHp(v[F1] * kCubicFeetPerCubicMetre, inchesOfWater,
-                            kFanDivisorInchesOfWater, v[FANEFF1]));
+            v[FanPressure] * kMetricFanPressureUnits[choices.fanPressureUnit].factor;
+        return HpToKw(FanHp(v[FanFlow] * kCubicFeetPerCubicMetre, inchesOfWater,
+                            kFanDivisorInchesOfWater, v[FanEfficiency]));
     }
     case Formula::Pump: {
         const double feetOfHead =
-            v[PUMPPRES] * kMetricPumpPressureUnits[choices.pumpPressureUnit].factor;
-        return HpToKw(PumpHp(v[GPM] * kUsGallonsPerCubicMetre, feetOfHead, v[GRAVITY1],
-                             kPumpDivisorFeetOfHead, v[PUMPEFF1]));
+            v[PumpPressure] * kMetricPumpPressureUnits[choices.pumpPressureUnit].factor;
+        return HpToKw(PumpHp(v[PumpFlow] * kUsGallonsPerCubicMetre, feetOfHead, v[SpecificGravity],
+                             kPumpDivisorFeetOfHead, v[PumpEfficiency]));
     }
     case Formula::RotatingObjects:
-        return HpToKw(RotatingHp(v[TRQ1] * kFootPoundsPerNewtonMetre, v[SPEED1]));
+        return HpToKw(RotatingHp(v[RotatingTorque] * kFootPoundsPerNewtonMetre, v[RotatingSpeed]));
     case Formula::LinearMotion:
-        return HpToKw(LinearHp(v[TRQ2] * kPoundsPerNewton, v[VELO] * kFeetPerMetre));
+        return HpToKw(
+            LinearHp(v[LinearForce] * kPoundsPerNewton, v[LinearVelocity] * kFeetPerMetre));
     case Formula::TorqueFromPower:
-        return TorqueFromPowerFtLbs(KwToHp(v[HP1]), v[SPEED2]) * kNewtonMetresPerFootPound;
+        return TorqueFromPowerFtLbs(KwToHp(v[TorquePower]), v[TorqueSpeed]) *
+               kNewtonMetresPerFootPound;
     case Formula::TorqueFromForce:
-        return TorqueFromForceFtLbs(v[FORCE1] * kPoundsPerNewton, v[RAD] * kFeetPerMetre) *
+        return TorqueFromForceFtLbs(v[TorqueForce] * kPoundsPerNewton,
+                                    v[TorqueRadius] * kFeetPerMetre) *
                kNewtonMetresPerFootPound;
     case Formula::AccelerationTorque:
-        return AccelerationTorque(v[FLT] * kFootPoundsPerNewtonMetre,
-                                  v[BDT] * kFootPoundsPerNewtonMetre,
-                                  v[LRT] * kFootPoundsPerNewtonMetre) *
+        return AccelerationTorque(v[FullLoadTorque] * kFootPoundsPerNewtonMetre,
+                                  v[BreakdownTorque] * kFootPoundsPerNewtonMetre,
+                                  v[LockedRotorTorque] * kFootPoundsPerNewtonMetre) *
                kNewtonMetresPerFootPound;
     default:
         return 0;
@@ -161,17 +165,18 @@ double ComputeFormula(Formula formula, FormulaUnits units, const FormulaValues& 
     // The motor and electrical formulas read the same in both unit systems.
     switch (formula) {
     case Formula::SynchronousSpeed:
-        return SynchronousRpm(v[FREQ], v[POLES]);
+        return SynchronousRpm(v[Frequency], v[MotorPoles]);
     case Formula::MotorSlip:
-        return SlipPercent(v[SYNCSPEED], v[FULLSPEED]);
+        return SlipPercent(v[SynchronousSpeed], v[FullLoadSpeed]);
     case Formula::Resistance:
-        return v[VOLTS] / v[AMPS];
+        return v[ResistanceVoltage] / v[ResistanceCurrent];
     case Formula::Current:
-        return v[VOLTS2] / v[RES1];
+        return v[CurrentVoltage] / v[CurrentResistance];
     case Formula::Voltage:
-        return v[AMPS2] * v[RES2];
+        return v[VoltageCurrent] * v[VoltageResistance];
     case Formula::ThreePhaseAc:
-        return ThreePhaseAc(choices.acCalculation, v[VOLT5], v[CURR5], v[HP5], v[PF5], v[EFF5]);
+        return ThreePhaseAc(choices.acCalculation, v[AcVoltage], v[AcCurrent], v[AcPower],
+                            v[AcPowerFactor], v[AcEfficiency]);
     default:
         return units == FormulaUnits::English ? EnglishFormula(formula, v, choices)
                                               : MetricFormula(formula, v, choices);

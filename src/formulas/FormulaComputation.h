@@ -4,7 +4,7 @@
 // formulas, and the metric ones, which convert their inputs to English units,
 // apply the English formula and convert the result back.
 
-#include "FormulaTables.h"
+#include "formulas/FormulaTables.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "FormulaModel.h"
+#include "formulas/FormulaModel.h"
 
-#include "QlxShared.h"
+#include "engine/QlxShared.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,13 +56,13 @@ void FormulaModel::SetInputText(FormulaInput input, std::string text) {
 bool FormulaModel::InputEnabled(FormulaInput input) const {
     const AcCalculationInfo& calculation = InfoOf(m_choices.acCalculation);
     switch (input) {
-    case FormulaInput::CURR5:
+    case FormulaInput::AcCurrent:
         return calculation.usesCurrent;
-    case FormulaInput::HP5:
+    case FormulaInput::AcPower:
         return calculation.usesPower;
-    case FormulaInput::PF5:
+    case FormulaInput::AcPowerFactor:
         return calculation.usesPowerFactor;
-    case FormulaInput::EFF5:
+    case FormulaInput::AcEfficiency:
         return calculation.usesEfficiency;
     default:
         return true;
@@ -101,9 +101,10 @@ bool FormulaModel::Calculate(Formula formula) {
         SetValue(info.input, ParseNumber(InputText(info.input), false, 0));
 
     if (formula == Formula::SynchronousSpeed)
-        SetValue(FormulaInput::POLES, CorrectedPoles(Value(FormulaInput::POLES)));
-    const bool slipImpossible = formula == Formula::MotorSlip &&
-                                Value(FormulaInput::FULLSPEED) > Value(FormulaInput::SYNCSPEED);
+        SetValue(FormulaInput::MotorPoles, CorrectedPoles(Value(FormulaInput::MotorPoles)));
+    const bool slipImpossible =
+        formula == Formula::MotorSlip &&
+        Value(FormulaInput::FullLoadSpeed) > Value(FormulaInput::SynchronousSpeed);
     if (slipImpossible)
         m_messages.Show(TQlxMessageKind::Warning, kSlipWarning);
     const double result = slipImpossible ? std::numeric_limits<double>::quiet_NaN()

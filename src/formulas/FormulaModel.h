@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FormulaComputation.h"
-#include "FormulaTables.h"
-#include "QlxMessages.h"
+#include "engine/QlxMessages.h"
+#include "formulas/FormulaComputation.h"
+#include "formulas/FormulaTables.h"
 
 #include <QObject>
 #include <array>

@@ -43,19 +43,19 @@ inline constexpr int kFormulaCount = 13;
 // other, in the order of their edits.
 // clang-format off
 enum class FormulaInput {
-    FANEFF1, F1, FANPRESS,                // fan
-    PUMPEFF1, GPM, PUMPPRES, GRAVITY1,    // pump
-    TRQ1, SPEED1,                         // rotating objects
-    TRQ2, VELO,                           // linear motion
-    HP1, SPEED2,                          // torque from power
-    FORCE1, RAD,                          // torque from force
-    FLT, BDT, LRT,                        // average acceleration torque
-    FREQ, POLES,                          // synchronous speed
-    SYNCSPEED, FULLSPEED,                 // motor slip
-    VOLTS, AMPS,                          // resistance
-    VOLTS2, RES1,                         // current
-    AMPS2, RES2,                          // voltage
-    VOLT5, CURR5, HP5, PF5, EFF5,         // three-phase AC
+    FanEfficiency, FanFlow, FanPressure,                         // fan
+    PumpEfficiency, PumpFlow, PumpPressure, SpecificGravity,     // pump
+    RotatingTorque, RotatingSpeed,                               // rotating objects
+    LinearForce, LinearVelocity,                                 // linear motion
+    TorquePower, TorqueSpeed,                                    // torque from power
+    TorqueForce, TorqueRadius,                                   // torque from force
+    FullLoadTorque, BreakdownTorque, LockedRotorTorque,          // average acceleration torque
+    Frequency, MotorPoles,                                       // synchronous speed
+    SynchronousSpeed, FullLoadSpeed,                             // motor slip
+    ResistanceVoltage, ResistanceCurrent,                        // resistance
+    CurrentVoltage, CurrentResistance,                           // current
+    VoltageCurrent, VoltageResistance,                           // voltage
+    AcVoltage, AcCurrent, AcPower, AcPowerFactor, AcEfficiency,  // three-phase AC
 };
 // clang-format on
 inline constexpr int kFormulaInputCount = 33;
@@ -87,40 +87,40 @@ struct FormulaInputInfo {
 
 // clang-format off
 inline constexpr FormulaInputInfo kFormulaInputs[] = {
-    // input                 formula                      name         caption                    heading                  unit English / metric   max dec  English  metric  correction
-    {FormulaInput::FANEFF1,   Formula::Fan,                "FANEFF1",   "Fan Efficiency:",         "",                      {"", ""},               6,  2,   0.95,    0.95,   InputCorrection::Fraction},
-    {FormulaInput::F1,        Formula::Fan,                "F1",        "Flow:",                   "",                      {"CFM", "m^3/min"},     6,  2,   1000,    1000,   InputCorrection::None},
-    {FormulaInput::FANPRESS,  Formula::Fan,                "FANPRESS",  "Pressure:",               "",                      {"", ""},               6,  2,   50,      50,     InputCorrection::None},
-    {FormulaInput::PUMPEFF1,  Formula::Pump,               "PUMPEFF1",  "Pump Efficiency:",        "",                      {"", ""},               6,  2,   0.95,    0.95,   InputCorrection::Fraction},
-    {FormulaInput::GPM,       Formula::Pump,               "GPM",       "Flow:",                   "",                      {"GPM (US)", "m^3/min"},6,  2,   1000,    1000,   InputCorrection::None},
-    {FormulaInput::PUMPPRES,  Formula::Pump,               "PUMPPRES",  "Pressure:",               "",                      {"", ""},               6,  2,   10,      10,     InputCorrection::None},
-    {FormulaInput::GRAVITY1,  Formula::Pump,               "GRAVITY1",  "Specific Gravity:",       "Weight Liquid / Water", {"", ""},               6,  2,   1,       1,      InputCorrection::None},
-    {FormulaInput::TRQ1,      Formula::RotatingObjects,    "TRQ1",      "Torque:",                 "",                      {"ft-lbs", "Nm"},       6,  2,   10,      10,     InputCorrection::None},
-    {FormulaInput::SPEED1,    Formula::RotatingObjects,    "SPEED1",    "Speed:",                  "",                      {"RPM", "RPM"},         6,  2,   1750,    1500,   InputCorrection::None},
-    {FormulaInput::TRQ2,      Formula::LinearMotion,       "TRQ2",      "Force:",                  "",                      {"lbs", "N"},           6,  2,   100,     100,    InputCorrection::None},
-    {FormulaInput::VELO,      Formula::LinearMotion,       "VELO",      "Velocity:",               "",                      {"ft/min", "m/min"},    6,  2,   1000,    1000,   InputCorrection::None},
-    {FormulaInput::HP1,       Formula::TorqueFromPower,    "HP1",       "Power:",                  "",                      {"HP", "kW"},           6,  2,   100,     100,    InputCorrection::None},
-    {FormulaInput::SPEED2,    Formula::TorqueFromPower,    "SPEED2",    "Speed:",                  "",                      {"RPM", "RPM"},         6,  2,   1750,    1500,   InputCorrection::PositiveSpeed},
-    {FormulaInput::FORCE1,    Formula::TorqueFromForce,    "FORCE1",    "Force:",                  "",                      {"lbs", "N"},           6,  2,   100,     100,    InputCorrection::None},
-    {FormulaInput::RAD,       Formula::TorqueFromForce,    "RAD",       "Radius:",                 "",                      {"ft", "m"},            6,  2,   10,      10,     InputCorrection::None},
-    {FormulaInput::FLT,       Formula::AccelerationTorque, "FLT",       "Full Load Torque:",       "",                      {"ft-lbs", "Nm"},       6,  2,   100,     100,    InputCorrection::None},
-    {FormulaInput::BDT,       Formula::AccelerationTorque, "BDT",       "Breakdown Torque:",       "",                      {"ft-lbs", "Nm"},       6,  2,   50,      50,     InputCorrection::None},
-    {FormulaInput::LRT,       Formula::AccelerationTorque, "LRT",       "Locked-Rotor Torque:",    "",                      {"ft-lbs", "Nm"},       6,  2,   10,      10,     InputCorrection::None},
-    {FormulaInput::FREQ,      Formula::SynchronousSpeed,   "FREQ",      "Frequency:",              "",                      {"Hz", "Hz"},           4,  2,   60,      50,     InputCorrection::None},
-    {FormulaInput::POLES,     Formula::SynchronousSpeed,   "POLES",     "Number of Motor Poles:",  "",                      {"", ""},               2,  0,   4,       4,      InputCorrection::None},
-    {FormulaInput::SYNCSPEED, Formula::MotorSlip,          "SYNCSPEED", "Synchronous Speed:",      "",                      {"RPM", "RPM"},         6,  2,   1800,    1500,   InputCorrection::None},
-    {FormulaInput::FULLSPEED, Formula::MotorSlip,          "FULLSPEED", "Full Load Speed:",        "",                      {"RPM", "RPM"},         6,  2,   1750,    1458,   InputCorrection::None},
-    {FormulaInput::VOLTS,     Formula::Resistance,         "VOLTS",     "Voltage:",                "",                      {"V", "V"},             6,  2,   24,      24,     InputCorrection::None},
-    {FormulaInput::AMPS,      Formula::Resistance,         "AMPS",      "Current:",                "",                      {"A", "A"},             6,  2,   10,      10,     InputCorrection::None},
-    {FormulaInput::VOLTS2,    Formula::Current,            "VOLTS2",    "Voltage:",                "",                      {"V", "V"},             6,  2,   24,      24,     InputCorrection::None},
-    {FormulaInput::RES1,      Formula::Current,            "RES1",      "Resistance:",             "",                      {"Ohms", "Ohms"},       6,  2,   2.4,     2.4,    InputCorrection::None},
-    {FormulaInput::AMPS2,     Formula::Voltage,            "AMPS2",     "Current:",                "",                      {"A", "A"},             6,  2,   10,      10,     InputCorrection::None},
-    {FormulaInput::RES2,      Formula::Voltage,            "RES2",      "Resistance:",             "",                      {"Ohms", "Ohms"},       6,  2,   2.4,     2.4,    InputCorrection::None},
-    {FormulaInput::VOLT5,     Formula::ThreePhaseAc,       "VOLT5",     "Voltage:",                "",                      {"V", "V"},             6,  2,   460,     400,    InputCorrection::None},
-    {FormulaInput::CURR5,     Formula::ThreePhaseAc,       "CURR5",     "Current:",                "",                      {"A", "A"},             6,  2,   150,     150,    InputCorrection::None},
-    {FormulaInput::HP5,       Formula::ThreePhaseAc,       "HP5",       "Power:",                  "",                      {"kW", "kW"},           6,  2,   100,     90,     InputCorrection::None},
-    {FormulaInput::PF5,       Formula::ThreePhaseAc,       "PF5",       "Power Factor:",           "",                      {"", ""},               4,  2,   0.8,     0.8,    InputCorrection::Fraction},
-    {FormulaInput::EFF5,      Formula::ThreePhaseAc,       "EFF5",      "Efficiency:",             "",                      {"", ""},               4,  2,   0.85,    0.85,   InputCorrection::Fraction},
+    // input                          formula                      name         caption                    heading                  unit English / metric   max dec  English  metric  correction
+    {FormulaInput::FanEfficiency,     Formula::Fan,                "FANEFF1",   "Fan Efficiency:",         "",                      {"", ""},               6,  2,   0.95,    0.95,   InputCorrection::Fraction},
+    {FormulaInput::FanFlow,           Formula::Fan,                "F1",        "Flow:",                   "",                      {"CFM", "m^3/min"},     6,  2,   1000,    1000,   InputCorrection::None},
+    {FormulaInput::FanPressure,       Formula::Fan,                "FANPRESS",  "Pressure:",               "",                      {"", ""},               6,  2,   50,      50,     InputCorrection::None},
+    {FormulaInput::PumpEfficiency,    Formula::Pump,               "PUMPEFF1",  "Pump Efficiency:",        "",                      {"", ""},               6,  2,   0.95,    0.95,   InputCorrection::Fraction},
+    {FormulaInput::PumpFlow,          Formula::Pump,               "GPM",       "Flow:",                   "",                      {"GPM (US)", "m^3/min"},6,  2,   1000,    1000,   InputCorrection::None},
+    {FormulaInput::PumpPressure,      Formula::Pump,               "PUMPPRES",  "Pressure:",               "",                      {"", ""},               6,  2,   10,      10,     InputCorrection::None},
+    {FormulaInput::SpecificGravity,   Formula::Pump,               "GRAVITY1",  "Specific Gravity:",       "Weight Liquid / Water", {"", ""},               6,  2,   1,       1,      InputCorrection::None},
+    {FormulaInput::RotatingTorque,    Formula::RotatingObjects,    "TRQ1",      "Torque:",                 "",                      {"ft-lbs", "Nm"},       6,  2,   10,      10,     InputCorrection::None},
+    {FormulaInput::RotatingSpeed,     Formula::RotatingObjects,    "SPEED1",    "Speed:",                  "",                      {"RPM", "RPM"},         6,  2,   1750,    1500,   InputCorrection::None},
+    {FormulaInput::LinearForce,       Formula::LinearMotion,       "TRQ2",      "Force:",                  "",                      {"lbs", "N"},           6,  2,   100,     100,    InputCorrection::None},
+    {FormulaInput::LinearVelocity,    Formula::LinearMotion,       "VELO",      "Velocity:",               "",                      {"ft/min", "m/min"},    6,  2,   1000,    1000,   InputCorrection::None},
+    {FormulaInput::TorquePower,       Formula::TorqueFromPower,    "HP1",       "Power:",                  "",                      {"HP", "kW"},           6,  2,   100,     100,    InputCorrection::None},
+    {FormulaInput::TorqueSpeed,       Formula::TorqueFromPower,    "SPEED2",    "Speed:",                  "",                      {"RPM", "RPM"},         6,  2,   1750,    1500,   InputCorrection::PositiveSpeed},
+    {FormulaInput::TorqueForce,       Formula::TorqueFromForce,    "FORCE1",    "Force:",                  "",                      {"lbs", "N"},           6,  2,   100,     100,    InputCorrection::None},
+    {FormulaInput::TorqueRadius,      Formula::TorqueFromForce,    "RAD",       "Radius:",                 "",                      {"ft", "m"},            6,  2,   10,      10,     InputCorrection::None},
+    {FormulaInput::FullLoadTorque,    Formula::AccelerationTorque, "FLT",       "Full Load Torque:",       "",                      {"ft-lbs", "Nm"},       6,  2,   100,     100,    InputCorrection::None},
+    {FormulaInput::BreakdownTorque,   Formula::AccelerationTorque, "BDT",       "Breakdown Torque:",       "",                      {"ft-lbs", "Nm"},       6,  2,   50,      50,     InputCorrection::None},
+    {FormulaInput::LockedRotorTorque, Formula::AccelerationTorque, "LRT",       "Locked-Rotor Torque:",    "",                      {"ft-lbs", "Nm"},       6,  2,   10,      10,     InputCorrection::None},
+    {FormulaInput::Frequency,         Formula::SynchronousSpeed,   "FREQ",      "Frequency:",              "",                      {"Hz", "Hz"},           4,  2,   60,      50,     InputCorrection::None},
+    {FormulaInput::MotorPoles,        Formula::SynchronousSpeed,   "POLES",     "Number of Motor Poles:",  "",                      {"", ""},               2,  0,   4,       4,      InputCorrection::None},
+    {FormulaInput::SynchronousSpeed,  Formula::MotorSlip,          "SYNCSPEED", "Synchronous Speed:",      "",                      {"RPM", "RPM"},         6,  2,   1800,    1500,   InputCorrection::None},
+    {FormulaInput::FullLoadSpeed,     Formula::MotorSlip,          "FULLSPEED", "Full Load Speed:",        "",                      {"RPM", "RPM"},         6,  2,   1750,    1458,   InputCorrection::None},
+    {FormulaInput::ResistanceVoltage, Formula::Resistance,         "VOLTS",     "Voltage:",                "",                      {"V", "V"},             6,  2,   24,      24,     InputCorrection::None},
+    {FormulaInput::ResistanceCurrent, Formula::Resistance,         "AMPS",      "Current:",                "",                      {"A", "A"},             6,  2,   10,      10,     InputCorrection::None},
+    {FormulaInput::CurrentVoltage,    Formula::Current,            "VOLTS2",    "Voltage:",                "",                      {"V", "V"},             6,  2,   24,      24,     InputCorrection::None},
+    {FormulaInput::CurrentResistance, Formula::Current,            "RES1",      "Resistance:",             "",                      {"Ohms", "Ohms"},       6,  2,   2.4,     2.4,    InputCorrection::None},
+    {FormulaInput::VoltageCurrent,    Formula::Voltage,            "AMPS2",     "Current:",                "",                      {"A", "A"},             6,  2,   10,      10,     InputCorrection::None},
+    {FormulaInput::VoltageResistance, Formula::Voltage,            "RES2",      "Resistance:",             "",                      {"Ohms", "Ohms"},       6,  2,   2.4,     2.4,    InputCorrection::None},
+    {FormulaInput::AcVoltage,         Formula::ThreePhaseAc,       "VOLT5",     "Voltage:",                "",                      {"V", "V"},             6,  2,   460,     400,    InputCorrection::None},
+    {FormulaInput::AcCurrent,         Formula::ThreePhaseAc,       "CURR5",     "Current:",                "",                      {"A", "A"},             6,  2,   150,     150,    InputCorrection::None},
+    {FormulaInput::AcPower,           Formula::ThreePhaseAc,       "HP5",       "Power:",                  "",                      {"kW", "kW"},           6,  2,   100,     90,     InputCorrection::None},
+    {FormulaInput::AcPowerFactor,     Formula::ThreePhaseAc,       "PF5",       "Power Factor:",           "",                      {"", ""},               4,  2,   0.8,     0.8,    InputCorrection::Fraction},
+    {FormulaInput::AcEfficiency,      Formula::ThreePhaseAc,       "EFF5",      "Efficiency:",             "",                      {"", ""},               4,  2,   0.85,    0.85,   InputCorrection::Fraction},
 };
 // clang-format on
 
@@ -256,7 +256,7 @@ constexpr std::span<const PressureUnitInfo> PressureUnitsOf(Formula formula, For
 // The fan's and the pump's pressure edit is followed by the formula's pressure
 // unit list instead of a unit.
 constexpr bool HasPressureUnitList(FormulaInput input) {
-    return input == FormulaInput::FANPRESS || input == FormulaInput::PUMPPRES;
+    return input == FormulaInput::FanPressure || input == FormulaInput::PumpPressure;
 }
 
 // Every table is indexed by its enumeration.

@@ -1,10 +1,10 @@
-#include "CustomerBlock.h"
+#include "project/CustomerBlock.h"
 
-#include "CustomerInfo_Rec.h"
+#include "project/CustomerInfo.h"
 
 #include <QStringList>
 
-QString CustomerBlock(const CustomerInfo_Rec& info) {
+QString CustomerBlock(const CustomerInfo& info) {
     QStringList lines;
     for (const QString* field : {&info.Contact, &info.Title, &info.Company, &info.Address})
         if (!field->isEmpty())

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-struct CustomerInfo_Rec;
+struct CustomerInfo;
 
 // One line each for the contact, title, company and address, then the city
 // followed by ", ", the state, " " and the zip; a line is left out when its
 // first field is empty.
-QString CustomerBlock(const CustomerInfo_Rec& info);
+QString CustomerBlock(const CustomerInfo& info);

@@ -1,7 +1,7 @@
-#include "ProjectDocument.h"
+#include "project/ProjectDocument.h"
 
-#include "QlxEnergyProjectAnalysis.h"
-#include "QlxEnergySystemDefaults.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
+#include "engine/QlxEnergySystemDefaults.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -115,7 +115,7 @@ void ProjectDocument::updateModified() {
 
 void ProjectDocument::startNew(int projectType) {
     // Nothing of the project before may reach the new one's file.
-    CustomerInfo_Rec cleared;
+    CustomerInfo cleared;
     cleared.Project_Type = projectType;
     applyCustomerInfo(cleared);
     resetAllSystems();

@@ -11,10 +11,10 @@
 // the commands of the models above pushed with push); "modified" follows from
 // the stack. Every change of the document is announced by a signal.
 
-#include "CustomerInfo_Rec.h"
-#include "ProjectUndoStack.h"
-#include "QlxEnergySystem.h"
-#include "QlxSystemCountSource.h"
+#include "engine/QlxEnergySystem.h"
+#include "engine/QlxSystemCountSource.h"
+#include "project/CustomerInfo.h"
+#include "project/ProjectUndoStack.h"
 
 #include <QObject>
 #include <QString>
@@ -63,7 +63,7 @@ public:
     // Scratch record of the file reader.
     TQlxEnergySystem& workingSystem() { return m_workingSystem; }
 
-    const CustomerInfo_Rec& customerInfo() const { return m_customerInfo; }
+    const CustomerInfo& customerInfo() const { return m_customerInfo; }
 
     // The order of the systems tree (slot indexes); new systems are appended,
     // the tree may reorder them.
@@ -82,7 +82,7 @@ public:
     void closed();
 
     // --- What the file reader fills (an open starts from nothing to undo) -----------
-    CustomerInfo_Rec& customerInfoForReading() { return m_customerInfo; }
+    CustomerInfo& customerInfoForReading() { return m_customerInfo; }
     void setSystemCount(int count);
     // Every one of the 250 slots back to the defaults of a new system.
     void resetAllSystems();
@@ -90,9 +90,9 @@ public:
     // --- Edits: each one a command on the undo stack; one that changes nothing
     // pushes nothing ------------------------------------------------------------------
     // A text of the project information (CustomerTextFields).
-    void setCustomerText(QString CustomerInfo_Rec::*field, const QString& text);
+    void setCustomerText(QString CustomerInfo::*field, const QString& text);
     // The whole project information at once, as one command named `commandText`.
-    void setCustomerInfo(const CustomerInfo_Rec& info, const QString& commandText);
+    void setCustomerInfo(const CustomerInfo& info, const QString& commandText);
     // Appends a system with `values`; it becomes the current system. Its index,
     // or 0 when the project has 250 systems already.
     int addSystem(const TQlxEnergySystem& values);
@@ -133,9 +133,9 @@ private:
     void setFileName(const QString& fileName);
     void setProjectType(int projectType);
     void setSystemOrder(std::vector<int> order);
-    void applyCustomerInfo(const CustomerInfo_Rec& info);
+    void applyCustomerInfo(const CustomerInfo& info);
     // An edit of the project information as a command of id `id` (-1: none).
-    void pushCustomerInfo(const QString& text, int id, const CustomerInfo_Rec& after);
+    void pushCustomerInfo(const QString& text, int id, const CustomerInfo& after);
     // Forgets the undo stack and any unrecorded change.
     void forgetChanges();
     void updateModified();
@@ -150,6 +150,6 @@ private:
     int m_currentSystem = 0;
     std::vector<int> m_systemOrder;
     TQlxEnergySystem m_workingSystem;
-    CustomerInfo_Rec m_customerInfo;
+    CustomerInfo m_customerInfo;
     ProjectUndoStack m_undoStack;
 };

@@ -1,8 +1,8 @@
 // The edits of the project document, each a command on its undo stack.
 
-#include "ProjectDocument.h"
-#include "QlxEnergyProjectAnalysis.h"
-#include "QlxEnergySystemDefaults.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
+#include "engine/QlxEnergySystemDefaults.h"
+#include "project/ProjectDocument.h"
 
 #include <algorithm>
 #include <numeric>
@@ -17,7 +17,7 @@ std::unique_ptr<TQlxEnergySystem> Snapshot(const TQlxEnergySystem& values) {
 }
 
 // The command id of an edit of customer text field `field`; -1 for other edits.
-int CustomerFieldId(QString CustomerInfo_Rec::*field) {
+int CustomerFieldId(QString CustomerInfo::*field) {
     for (std::size_t i = 0; i < std::size(CustomerTextFields); ++i)
         if (CustomerTextFields[i].field == field)
             return static_cast<int>(i);
@@ -28,17 +28,17 @@ int CustomerFieldId(QString CustomerInfo_Rec::*field) {
 
 // --- The project information ----------------------------------------------------------
 
-void ProjectDocument::applyCustomerInfo(const CustomerInfo_Rec& info) {
+void ProjectDocument::applyCustomerInfo(const CustomerInfo& info) {
     if (info == m_customerInfo)
         return;
     m_customerInfo = info;
     emit customerInfoChanged();
 }
 
-void ProjectDocument::setCustomerText(QString CustomerInfo_Rec::*field, const QString& text) {
+void ProjectDocument::setCustomerText(QString CustomerInfo::*field, const QString& text) {
     if (m_customerInfo.*field == text)
         return;
-    CustomerInfo_Rec after = m_customerInfo;
+    CustomerInfo after = m_customerInfo;
     after.*field = text;
     const int id = CustomerFieldId(field);
     const QString name =
@@ -47,16 +47,16 @@ void ProjectDocument::setCustomerText(QString CustomerInfo_Rec::*field, const QS
     pushCustomerInfo(QStringLiteral("Edit ") + name, id, after);
 }
 
-void ProjectDocument::setCustomerInfo(const CustomerInfo_Rec& info, const QString& commandText) {
+void ProjectDocument::setCustomerInfo(const CustomerInfo& info, const QString& commandText) {
     if (info == m_customerInfo)
         return;
     pushCustomerInfo(commandText, -1, info);
 }
 
-void ProjectDocument::pushCustomerInfo(const QString& text, int id, const CustomerInfo_Rec& after) {
-    push(std::make_unique<StateCommand<CustomerInfo_Rec>>(
+void ProjectDocument::pushCustomerInfo(const QString& text, int id, const CustomerInfo& after) {
+    push(std::make_unique<StateCommand<CustomerInfo>>(
         text, id, m_customerInfo, after,
-        [this](const CustomerInfo_Rec& info) { applyCustomerInfo(info); }));
+        [this](const CustomerInfo& info) { applyCustomerInfo(info); }));
 }
 
 // --- Systems added, removed, stored and reordered ----------------------------------------

@@ -1,4 +1,4 @@
-#include "ProjectFileCodec.h"
+#include "project/ProjectFileCodec.h"
 
 #include <QStringDecoder>
 #include <array>

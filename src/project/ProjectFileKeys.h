@@ -3,7 +3,7 @@
 // The keys of the project file: the header sections and the 41 keys of a
 // system block, each with its check and the name its check message gives.
 
-#include "QlxProgramParameterTable.h"
+#include "engine/QlxProgramParameterTable.h"
 
 #include <array>
 #include <string_view>

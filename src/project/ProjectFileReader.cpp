@@ -1,15 +1,15 @@
-#include "ProjectFileReader.h"
+#include "project/ProjectFileReader.h"
 
-#include "ProgramSettings.h"
-#include "ProgramSetupModel.h"
-#include "ProjectDocument.h"
-#include "ProjectFileCodec.h"
-#include "ProjectFileKeys.h"
-#include "QlxEnergyProjectAnalysis.h"
-#include "QlxEnergySystemDefaults.h"
-#include "QlxMessages.h"
-#include "QlxProgramParameters.h"
-#include "UserFile.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
+#include "engine/QlxEnergySystemDefaults.h"
+#include "engine/QlxMessages.h"
+#include "engine/QlxProgramParameters.h"
+#include "files/UserFile.h"
+#include "project/ProjectDocument.h"
+#include "project/ProjectFileCodec.h"
+#include "project/ProjectFileKeys.h"
+#include "settings/ProgramSettings.h"
+#include "settings/ProgramSetupModel.h"
 
 #include <QDir>
 #include <QStringList>
@@ -71,31 +71,30 @@ bool IsDriveEfficiency(double value) {
 // The project information fields taken whole from a header section.
 struct TextSection {
     ProjectSection section;
-    QString CustomerInfo_Rec::*field;
+    QString CustomerInfo::*field;
 };
 
 const TextSection kTextSections[] = {
-    {ProjectSection::Address, &CustomerInfo_Rec::Address},
-    {ProjectSection::City, &CustomerInfo_Rec::City},
-    {ProjectSection::Company, &CustomerInfo_Rec::Company},
-    {ProjectSection::Contact, &CustomerInfo_Rec::Contact},
-    {ProjectSection::Country, &CustomerInfo_Rec::Country},
-    {ProjectSection::Email, &CustomerInfo_Rec::E_Mail},
-    {ProjectSection::FaxNum, &CustomerInfo_Rec::Fax_Num},
-    {ProjectSection::Project, &CustomerInfo_Rec::Project},
-    {ProjectSection::State, &CustomerInfo_Rec::State},
-    {ProjectSection::TelArea, &CustomerInfo_Rec::Tel_Area},
-    {ProjectSection::TelNum, &CustomerInfo_Rec::Tel_Num},
-    {ProjectSection::Title, &CustomerInfo_Rec::Title},
-    {ProjectSection::Zip, &CustomerInfo_Rec::Zip},
+    {ProjectSection::Address, &CustomerInfo::Address},
+    {ProjectSection::City, &CustomerInfo::City},
+    {ProjectSection::Company, &CustomerInfo::Company},
+    {ProjectSection::Contact, &CustomerInfo::Contact},
+    {ProjectSection::Country, &CustomerInfo::Country},
+    {ProjectSection::Email, &CustomerInfo::E_Mail},
+    {ProjectSection::FaxNum, &CustomerInfo::Fax_Num},
+    {ProjectSection::Project, &CustomerInfo::Project},
+    {ProjectSection::State, &CustomerInfo::State},
+    {ProjectSection::TelArea, &CustomerInfo::Tel_Area},
+    {ProjectSection::TelNum, &CustomerInfo::Tel_Num},
+    {ProjectSection::Title, &CustomerInfo::Title},
+    {ProjectSection::Zip, &CustomerInfo::Zip},
 };
 
 // The INFO section of the oldest files: its value lines by position.
-QString CustomerInfo_Rec::*const kInfoLines[] = {
-    &CustomerInfo_Rec::Contact, &CustomerInfo_Rec::Title,   &CustomerInfo_Rec::Company,
-    &CustomerInfo_Rec::Address, &CustomerInfo_Rec::Zip,     &CustomerInfo_Rec::Country,
-    &CustomerInfo_Rec::Tel_Num, &CustomerInfo_Rec::Fax_Num, &CustomerInfo_Rec::E_Mail,
-    &CustomerInfo_Rec::Project,
+QString CustomerInfo::*const kInfoLines[] = {
+    &CustomerInfo::Contact, &CustomerInfo::Title,   &CustomerInfo::Company, &CustomerInfo::Address,
+    &CustomerInfo::Zip,     &CustomerInfo::Country, &CustomerInfo::Tel_Num, &CustomerInfo::Fax_Num,
+    &CustomerInfo::E_Mail,  &CustomerInfo::Project,
 };
 constexpr int kInfoCustomTitle1 = 11;
 constexpr int kInfoCustomTitle2 = 12;
@@ -195,7 +194,7 @@ private:
 
     const ProjectFileEnvironment& m_env;
     TProjectFileReadMode m_mode;
-    CustomerInfo_Rec& m_info;
+    CustomerInfo& m_info;
     TQlxEnergySystem& m_working;
 
     ProjectSection m_section = ProjectSection::None;
@@ -937,7 +936,7 @@ bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment
     const ProjectFileEnvironment quiet{environment.document,   environment.analysis,
                                        environment.parameters, environment.settings,
                                        environment.setup,      collector};
-    const CustomerInfo_Rec kept = environment.document.customerInfo();
+    const CustomerInfo kept = environment.document.customerInfo();
     const QString text = DecodeProjectFileText(bytes);
     Reader reader(quiet, TProjectFileReadMode::Check);
     const bool opens = reader.read(text);

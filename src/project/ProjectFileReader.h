@@ -5,8 +5,8 @@
 // the same, then installs the systems and the settings the file carries
 // (through Program Setup) and initialises the project analysis.
 
-#include "ProjectFileEnvironment.h"
-#include "ProjectFileKeys.h"
+#include "project/ProjectFileEnvironment.h"
+#include "project/ProjectFileKeys.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,14 +1,14 @@
-#include "ProjectFileWriter.h"
+#include "project/ProjectFileWriter.h"
 
-#include "ProgramSettings.h"
-#include "ProjectDocument.h"
-#include "ProjectFileCodec.h"
-#include "ProjectFileKeys.h"
-#include "ProjectFileReader.h"
-#include "QlxEnergyProjectAnalysis.h"
-#include "QlxMessages.h"
-#include "QlxProgramParameters.h"
-#include "UserFile.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
+#include "engine/QlxMessages.h"
+#include "engine/QlxProgramParameters.h"
+#include "files/UserFile.h"
+#include "project/ProjectDocument.h"
+#include "project/ProjectFileCodec.h"
+#include "project/ProjectFileKeys.h"
+#include "project/ProjectFileReader.h"
+#include "settings/ProgramSettings.h"
 
 #include <QDate>
 #include <QDir>
@@ -120,7 +120,7 @@ QString Writer::curve(TVarg5EfficiencyType type) const {
 }
 
 void Writer::header() {
-    const CustomerInfo_Rec& info = m_env.document.customerInfo();
+    const CustomerInfo& info = m_env.document.customerInfo();
     const ProgramSettings& settings = m_env.settings;
     const QlxProgramParameters& prm = m_env.parameters;
     using enum ProjectSection;

@@ -4,7 +4,7 @@
 // project file. The file is replaced atomically: a failed save leaves the old
 // file whole.
 
-#include "ProjectFileEnvironment.h"
+#include "project/ProjectFileEnvironment.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ProjectUndoStack.h"
+#include "project/ProjectUndoStack.h"
 
 void ProjectUndoStack::push(std::unique_ptr<ProjectCommand> command) {
     const State before = state();

@@ -1,4 +1,4 @@
-#include "ComposedReportPage.h"
+#include "report/ComposedReportPage.h"
 
 QRectF ComposedReportObject::textRect() const {
     const QSizeF size = fitted.sizeMm;

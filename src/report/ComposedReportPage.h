@@ -3,9 +3,9 @@
 // One page of the report, laid out and filled but not painted: every object
 // of its template page with its final place, text and visibility.
 
-#include "ReportChart.h"
-#include "ReportTemplate.h"
-#include "ReportTextFit.h"
+#include "report/ReportChart.h"
+#include "report/ReportTemplate.h"
+#include "report/ReportTextFit.h"
 
 #include <QImage>
 #include <QRectF>

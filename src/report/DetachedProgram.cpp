@@ -1,4 +1,4 @@
-#include "DetachedProgram.h"
+#include "report/DetachedProgram.h"
 
 #include <QFile>
 #include <cerrno>

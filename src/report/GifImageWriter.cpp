@@ -1,4 +1,4 @@
-#include "GifImageWriter.h"
+#include "report/GifImageWriter.h"
 
 #include <gif_lib.h>
 #include <memory>

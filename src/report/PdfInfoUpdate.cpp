@@ -1,4 +1,4 @@
-#include "PdfInfoUpdate.h"
+#include "report/PdfInfoUpdate.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "PngImageWriter.h"
+#include "report/PngImageWriter.h"
 
 #include <QBuffer>
 #include <QPainter>

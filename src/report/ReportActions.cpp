@@ -1,4 +1,4 @@
-#include "ReportActions.h"
+#include "report/ReportActions.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 // What every report action (e-mail, export, print, preview) shares: the base
 // name of its files, the checks before it runs and the message when it fails.
 
-#include "QlxMessages.h"
+#include "engine/QlxMessages.h"
 
 #include <QString>
 #include <functional>

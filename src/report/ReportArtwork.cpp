@@ -1,6 +1,6 @@
-#include "ReportArtwork.h"
+#include "report/ReportArtwork.h"
 
-#include "ResultChartStyle.h"
+#include "charts/ResultChartStyle.h"
 
 #include <QPainterPath>
 #include <cmath>

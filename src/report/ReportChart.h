@@ -3,7 +3,7 @@
 // The charts the report shows, numbered as the chart boxes G1 to G6, and the
 // project payback chart of the summary page.
 
-#include "ResultChart.h"
+#include "charts/ResultChart.h"
 
 enum class ReportChart {
     Payback = 1,
@@ -19,19 +19,19 @@ enum class ReportChart {
 constexpr ResultChart ReportChartSource(ReportChart chart) {
     switch (chart) {
     case ReportChart::Payback:
-        return ResultChart::PaybackChart1;
+        return ResultChart::SystemPayback;
     case ReportChart::DutyCycle:
-        return ResultChart::DutyChart3;
+        return ResultChart::DutyCycleResult;
     case ReportChart::PowerRequired:
-        return ResultChart::PowerChart1;
+        return ResultChart::PowerRequired;
     case ReportChart::EnergyUsage:
-        return ResultChart::PowerChart2;
+        return ResultChart::EnergyUsage;
     case ReportChart::Co2Emissions:
-        return ResultChart::Co2Chart;
+        return ResultChart::Co2Emissions;
     case ReportChart::EnergySavings:
-        return ResultChart::SaveChart;
+        return ResultChart::EnergySavings;
     case ReportChart::ProjectPayback:
-        return ResultChart::PaybackChart2;
+        return ResultChart::ProjectPayback;
     }
-    return ResultChart::PaybackChart1;
+    return ResultChart::SystemPayback;
 }

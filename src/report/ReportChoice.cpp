@@ -1,4 +1,4 @@
-#include "ReportChoice.h"
+#include "report/ReportChoice.h"
 
 namespace {
 

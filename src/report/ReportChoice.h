@@ -5,7 +5,7 @@
 // the chart pages show. The window and `solvane-cli report` edit it; the
 // settings store keeps it under the keys below.
 
-#include "QlxMessages.h"
+#include "engine/QlxMessages.h"
 
 #include <array>
 #include <vector>

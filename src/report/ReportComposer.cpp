@@ -1,11 +1,11 @@
-#include "ReportComposer.h"
+#include "report/ReportComposer.h"
 
-#include "ReportArtwork.h"
-#include "ReportLayoutScript.h"
-#include "ReportTextFields.h"
-#include "ResultChartRenderer.h"
-#include "ResultChartStyle.h"
-#include "UserFile.h"
+#include "charts/ResultChartRenderer.h"
+#include "charts/ResultChartStyle.h"
+#include "files/UserFile.h"
+#include "report/ReportArtwork.h"
+#include "report/ReportLayoutScript.h"
+#include "report/ReportTextFields.h"
 
 #include <QImageReader>
 #include <QLocale>

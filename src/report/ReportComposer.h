@@ -6,11 +6,11 @@
 // writers (the composed objects). Only the page being made is held in memory.
 // Tests ask it for the text and visibility of any named object on any page.
 
-#include "ComposedReportPage.h"
-#include "ReportPagePlan.h"
-#include "ReportTextFields.h"
-#include "ReportValueSource.h"
-#include "ReusedImages.h"
+#include "report/ComposedReportPage.h"
+#include "report/ReportPagePlan.h"
+#include "report/ReportTextFields.h"
+#include "report/ReportValueSource.h"
+#include "report/ReusedImages.h"
 
 #include <QDate>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "ReportExport.h"
+#include "report/ReportExport.h"
 
-#include "ReportExportWriters.h"
+#include "report/ReportExportWriters.h"
 
 #include <QDir>
 #include <QFileInfo>

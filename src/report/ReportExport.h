@@ -2,8 +2,8 @@
 
 // The seven export formats of the report and one entry point for all of them.
 
-#include "ReportComposer.h"
-#include "ReportValueSource.h"
+#include "report/ReportComposer.h"
+#include "report/ReportValueSource.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 // The writers behind ExportReport, one per kind of output.
 
-#include "ReportComposer.h"
-#include "ReportExport.h"
+#include "report/ReportComposer.h"
+#include "report/ReportExport.h"
 
 ReportExportResult WriteReportPdf(ReportComposer& composer, const QString& fileName);
 ReportExportResult WriteReportImages(ReportComposer& composer, ReportExportFormat format,

@@ -1,8 +1,8 @@
-#include "BackgroundTask.h"
-#include "PngImageWriter.h"
-#include "ReportExportWriters.h"
-#include "ReportOutputFile.h"
-#include "ResultChartStyle.h"
+#include "charts/ResultChartStyle.h"
+#include "files/ReportOutputFile.h"
+#include "report/BackgroundTask.h"
+#include "report/PngImageWriter.h"
+#include "report/ReportExportWriters.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "GifImageWriter.h"
-#include "ReportExportWriters.h"
-#include "ReportOutputFile.h"
-#include "TiffPageWriter.h"
+#include "files/ReportOutputFile.h"
+#include "report/GifImageWriter.h"
+#include "report/ReportExportWriters.h"
+#include "report/TiffPageWriter.h"
 
 #include <QDir>
 #include <QFile>

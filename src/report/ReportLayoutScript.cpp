@@ -1,4 +1,4 @@
-#include "ReportLayoutScript.h"
+#include "report/ReportLayoutScript.h"
 
 #include <initializer_list>
 

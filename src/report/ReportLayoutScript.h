@@ -4,7 +4,7 @@
 // titles follow the last row above them, and the duty-cycle table gives the
 // room of its hidden columns to the system data beside it.
 
-#include "ComposedReportPage.h"
+#include "report/ComposedReportPage.h"
 
 void ApplyReportLayoutScript(ComposedReportPage& page);
 

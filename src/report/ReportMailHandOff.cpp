@@ -1,8 +1,8 @@
-#include "ReportMailHandOff.h"
+#include "report/ReportMailHandOff.h"
 
-#include "DetachedProgram.h"
-#include "PrivateTemporaryFolder.h"
-#include "ReportExport.h"
+#include "files/PrivateTemporaryFolder.h"
+#include "report/DetachedProgram.h"
+#include "report/ReportExport.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -5,9 +5,9 @@
 // user completes and sends. The desktop's own mail hand-off, xdg-email, opens
 // the mail program the user has chosen.
 
-#include "QlxMessages.h"
-#include "ReportComposer.h"
-#include "ReportValueSource.h"
+#include "engine/QlxMessages.h"
+#include "report/ReportComposer.h"
+#include "report/ReportValueSource.h"
 
 #include <QString>
 

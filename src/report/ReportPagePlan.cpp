@@ -1,6 +1,6 @@
-#include "ReportPagePlan.h"
+#include "report/ReportPagePlan.h"
 
-#include "ReportTemplate.h"
+#include "report/ReportTemplate.h"
 
 int ChartPageCount(int checkedCharts) {
     return (checkedCharts + 1) / 2;

@@ -4,7 +4,7 @@
 // the report choice and the number of records before anything is painted, so
 // that "Page n of N" is right on the first page; nothing is held per page.
 
-#include "ReportChoice.h"
+#include "report/ReportChoice.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "PdfInfoUpdate.h"
-#include "ReportExportWriters.h"
-#include "ReportOutputFile.h"
+#include "files/ReportOutputFile.h"
+#include "report/PdfInfoUpdate.h"
+#include "report/ReportExportWriters.h"
 
 #include <QFileInfo>
 #include <QPdfWriter>

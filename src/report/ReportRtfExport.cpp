@@ -1,7 +1,7 @@
-#include "BackgroundTask.h"
-#include "PngImageWriter.h"
-#include "ReportExportWriters.h"
-#include "ReportOutputFile.h"
+#include "files/ReportOutputFile.h"
+#include "report/BackgroundTask.h"
+#include "report/PngImageWriter.h"
+#include "report/ReportExportWriters.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ReportTemplate.h"
+#include "report/ReportTemplate.h"
 
 // Positions and sizes are in millimetres from the top-left corner of the
 // printable area; text heights are one line of the font unless given.

@@ -1,4 +1,4 @@
-#include "ReportTextFields.h"
+#include "report/ReportTextFields.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "ReportTextFit.h"
+#include "report/ReportTextFit.h"
 
-#include "ResultChartStyle.h"
+#include "charts/ResultChartStyle.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -6,8 +6,8 @@
 // report record by record, in order, and asks for each record's values only
 // after selecting it.
 
-#include "ReportChart.h"
-#include "ReportChoice.h"
+#include "report/ReportChart.h"
+#include "report/ReportChoice.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "ReusedImages.h"
+#include "report/ReusedImages.h"
 
 namespace {
 

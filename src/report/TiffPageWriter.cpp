@@ -1,4 +1,4 @@
-#include "TiffPageWriter.h"
+#include "report/TiffPageWriter.h"
 
 #include <QtEndian>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ParameterField.h"
+#include "settings/ParameterField.h"
 
 ParameterField::ParameterField(std::string name) : m_name(std::move(name)) {
     setObjectName(QString::fromStdString(m_name));

@@ -4,7 +4,7 @@
 // it, and a window only mirrors it into a QLineEdit with the same objectName.
 // Every change of its text or of its read-only state is announced.
 
-#include "QlxParameterBinding.h"
+#include "engine/QlxParameterBinding.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "ParameterFieldBinder.h"
+#include "settings/ParameterFieldBinder.h"
 
 ParameterField& ParameterFieldSet::add(const std::string& name) {
     if (ParameterField* existing = find(name))

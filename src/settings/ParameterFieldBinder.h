@@ -4,7 +4,7 @@
 // the program parameters bind to model fields exactly as they would bind to
 // the edits of the windows.
 
-#include "ParameterField.h"
+#include "settings/ParameterField.h"
 
 #include <deque>
 #include <map>

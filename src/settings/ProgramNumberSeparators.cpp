@@ -1,6 +1,6 @@
-#include "ProgramNumberSeparators.h"
+#include "settings/ProgramNumberSeparators.h"
 
-#include "QlxShared.h"
+#include "engine/QlxShared.h"
 
 #include <QLocale>
 

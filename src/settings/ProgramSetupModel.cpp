@@ -1,10 +1,10 @@
-#include "ProgramSetupModel.h"
+#include "settings/ProgramSetupModel.h"
 
-#include "QlxEnergyProjectAnalysis.h"
-#include "QlxMessages.h"
-#include "QlxProgramParameters.h"
-#include "SettingsStore.h"
-#include "UpdateCheckOptions.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
+#include "engine/QlxMessages.h"
+#include "engine/QlxProgramParameters.h"
+#include "settings/SettingsStore.h"
+#include "settings/UpdateCheckOptions.h"
 
 #include <cmath>
 #include <limits>
@@ -50,7 +50,7 @@ QString FromStd(const std::string& text) {
 }
 
 // The store value of a curve's point, "EFF/DE90" for the outlet damper at 90 %.
-QString EfficiencyStoreKey(const TMultEfficiencySettings& method, int point) {
+QString EfficiencyStoreKey(const EfficiencyCurveSettings& method, int point) {
     return QStringLiteral("EFF/%1%2").arg(method.RegistryKeyBase).arg(CurvePointPercent(point));
 }
 
@@ -392,21 +392,21 @@ void ProgramSetupModel::saveCurrency() {
 
 // --- Efficiency curves ------------------------------------------------------------------------
 
-void ProgramSetupModel::setEfficiency(const TMultEfficiencySettings& method, int point,
+void ProgramSetupModel::setEfficiency(const EfficiencyCurveSettings& method, int point,
                                       double value) {
     m_analysis.SetEfficiency(method.ApplicationIndex1, method.FlowControlIndex, point, value);
     m_parameters.PrmSetValue(method.PrmIndex[static_cast<std::size_t>(point - 1)],
                              static_cast<float>(value), false);
 }
 
-void ProgramSetupModel::copyToFurtherApplications(const TMultEfficiencySettings& method) {
+void ProgramSetupModel::copyToFurtherApplications(const EfficiencyCurveSettings& method) {
     for (int application : {method.ApplicationIndex2, method.ApplicationIndex3})
         if (application != 0)
             m_analysis.CloneEfficiency(application, method.ApplicationIndex1,
                                        method.FlowControlIndex);
 }
 
-void ProgramSetupModel::showEfficiency(const TMultEfficiencySettings& method) {
+void ProgramSetupModel::showEfficiency(const EfficiencyCurveSettings& method) {
     for (int point = 1; point <= FlowPercentCount; ++point) {
         const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
         const double value =
@@ -417,7 +417,7 @@ void ProgramSetupModel::showEfficiency(const TMultEfficiencySettings& method) {
 
 void ProgramSetupModel::loadEfficiencyCurves() {
     for (const TQlxEfficiencyMethod& type : EfficiencyMethods) {
-        const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
+        const EfficiencyCurveSettings method = *EfficiencyCurveSettingsOf(type.Type, m_parameters);
         for (int point = 1; point <= FlowPercentCount; ++point) {
             const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
             const QString key = EfficiencyStoreKey(method, point);
@@ -439,7 +439,7 @@ void ProgramSetupModel::loadEfficiencyCurves() {
 
 void ProgramSetupModel::showEfficiencyCurves() {
     for (const TQlxEfficiencyMethod& type : EfficiencyMethods)
-        showEfficiency(*MultEfficiencySettings(type.Type, m_parameters));
+        showEfficiency(*EfficiencyCurveSettingsOf(type.Type, m_parameters));
     for (const SelectionFlag& flag : kSelectionFlags)
         m_fields.*flag.checkBox = m_settings.*flag.setting;
     m_fields.custom1TitleEdit = m_settings.Custom1Title;
@@ -448,7 +448,7 @@ void ProgramSetupModel::showEfficiencyCurves() {
 
 void ProgramSetupModel::saveEfficiencyCurves() {
     for (const TQlxEfficiencyMethod& type : EfficiencyMethods) {
-        const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
+        const EfficiencyCurveSettings method = *EfficiencyCurveSettingsOf(type.Type, m_parameters);
         for (int point = 1; point <= FlowPercentCount; ++point) {
             const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
             setEfficiency(method, point, ParseNumber(m_parameters.PrmControlText(n, {}), false, 0));
@@ -456,7 +456,7 @@ void ProgramSetupModel::saveEfficiencyCurves() {
         copyToFurtherApplications(method);
     }
     for (const TQlxEfficiencyMethod& type : EfficiencyMethods) {
-        const TMultEfficiencySettings method = *MultEfficiencySettings(type.Type, m_parameters);
+        const EfficiencyCurveSettings method = *EfficiencyCurveSettingsOf(type.Type, m_parameters);
         for (int point = 1; point <= FlowPercentCount; ++point) {
             const int n = method.PrmIndex[static_cast<std::size_t>(point - 1)];
             writeProjectText(EfficiencyStoreKey(method, point),
@@ -478,7 +478,7 @@ void ProgramSetupModel::saveEfficiencyCurves() {
 // ------------------------------------------------------------------------------
 
 void ProgramSetupModel::resetEfficiency(TVarg5EfficiencyType type) {
-    const TMultEfficiencySettings method = *MultEfficiencySettings(type, m_parameters);
+    const EfficiencyCurveSettings method = *EfficiencyCurveSettingsOf(type, m_parameters);
     for (int point = 1; point <= FlowPercentCount; ++point) {
         const double current =
             m_analysis.GetEfficiency(method.ApplicationIndex1, method.FlowControlIndex, point);

@@ -12,9 +12,9 @@
 // (settingsChanged), and a change of a value the open project carries
 // (projectSettingsChanged).
 
-#include "ParameterFieldBinder.h"
-#include "ProgramSettings.h"
-#include "TMultEfficiencySettings.h"
+#include "settings/EfficiencyCurveSettings.h"
+#include "settings/ParameterFieldBinder.h"
+#include "settings/ProgramSettings.h"
 
 #include <QObject>
 #include <QString>
@@ -189,10 +189,10 @@ private:
     // Writes a value the project owns, unless a project owns it now.
     void writeProjectText(const QString& key, const QString& text);
     // Puts the project analysis's curve of `method` into its edits.
-    void showEfficiency(const TMultEfficiencySettings& method);
+    void showEfficiency(const EfficiencyCurveSettings& method);
     // Sets the curve of `method` at `point` in the table and the parameter.
-    void setEfficiency(const TMultEfficiencySettings& method, int point, double value);
-    void copyToFurtherApplications(const TMultEfficiencySettings& method);
+    void setEfficiency(const EfficiencyCurveSettings& method, int point, double value);
+    void copyToFurtherApplications(const EfficiencyCurveSettings& method);
     void resetEfficiency(TVarg5EfficiencyType type);
 
     QlxProgramParameters& m_parameters;

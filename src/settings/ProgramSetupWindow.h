@@ -4,9 +4,9 @@
 // with the settings loaded for the dialog. The main window opens it on
 // "Preferences"; the estimation window on "Carbon Footprint" and "Report
 // Layout". It lives beside the dialog's model so that the windows of every
-// layer reach it; the desktop program gives them its ProgramSetupDialog.
+// layer reach it; the desktop program gives them its DesktopProgramSetup.
 
-#include "ProgramSetupPage.h"
+#include "settings/ProgramSetupPage.h"
 
 class ProgramSetupWindow {
 public:

@@ -1,7 +1,7 @@
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "QlxShared.h"
-#include "UserFile.h"
+#include "engine/QlxShared.h"
+#include "files/UserFile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "DialogButton.h"
+#include "ui/DialogButton.h"
 
 #include <QPushButton>
 

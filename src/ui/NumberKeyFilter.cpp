@@ -1,6 +1,6 @@
-#include "NumberKeyFilter.h"
+#include "ui/NumberKeyFilter.h"
 
-#include "QlxShared.h"
+#include "engine/QlxShared.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

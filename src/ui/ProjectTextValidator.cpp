@@ -1,4 +1,4 @@
-#include "ProjectTextValidator.h"
+#include "ui/ProjectTextValidator.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QlxMessages.h"
+#include "engine/QlxMessages.h"
 
 // The desktop program's messages: a modal message box with the icon of the
 // message's kind and the asked buttons, over the active window; and the

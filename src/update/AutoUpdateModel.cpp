@@ -1,10 +1,10 @@
-#include "AutoUpdateModel.h"
+#include "update/AutoUpdateModel.h"
 
-#include "PendingRestart.h"
-#include "ProxyPasswordPrompt.h"
-#include "QlxMessages.h"
-#include "SecretStore.h"
-#include "SettingsStore.h"
+#include "engine/QlxMessages.h"
+#include "settings/SettingsStore.h"
+#include "update/PendingRestart.h"
+#include "update/ProxyPasswordPrompt.h"
+#include "update/SecretStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +39,7 @@ AutoUpdateModel::~AutoUpdateModel() = default;
 
 // --- Start values and settings ---------------------------------------------------------
 
-void AutoUpdateModel::initializeAU(const UpdateStartValues& values) {
+void AutoUpdateModel::initialize(const UpdateStartValues& values) {
     m_values = values;
     m_initialized = !values.programName.isEmpty() && !values.startKey.isEmpty() &&
                     !values.server.infoFileUrl.isEmpty();
@@ -48,11 +48,11 @@ void AutoUpdateModel::initializeAU(const UpdateStartValues& values) {
 }
 
 void AutoUpdateModel::loadCheckSettings() {
-    SetAUU_CheckForUpdateFlag(m_store.readBool(UpdateKeys::kUpdateNotification, true));
+    setStartUpCheck(m_store.readBool(UpdateKeys::kUpdateNotification, true));
     m_firstTimeStart = m_store.readText(UpdateKeys::kFirstTimeStartId, {}) != m_values.startKey;
 }
 
-void AutoUpdateModel::SetAUU_CheckForUpdateFlag(bool value) {
+void AutoUpdateModel::setStartUpCheck(bool value) {
     m_notificationEnabled = value;
     m_r1 = value;
     m_startupCheckBox = value;
@@ -68,7 +68,7 @@ void AutoUpdateModel::setTransferTimeout(std::chrono::milliseconds timeout) {
 
 // --- The checks ---------------------------------------------------------------------
 
-bool AutoUpdateModel::CheckForUpdateAuto(bool force) {
+bool AutoUpdateModel::checkAtStartUp(bool force) {
     // Not set up: the start-up check says nothing, and the notice would
     // promise a function that does not work.
     if (!m_initialized)
@@ -84,7 +84,7 @@ bool AutoUpdateModel::CheckForUpdateAuto(bool force) {
     return true;
 }
 
-bool AutoUpdateModel::CheckForUpdate(bool showMessage) {
+bool AutoUpdateModel::checkForUpdate(bool showMessage) {
     if (!m_initialized) {
         Show(m_messages, TQlxMessageKind::Error,
              UpdateTexts::kNotInitialized +
@@ -291,7 +291,7 @@ void AutoUpdateModel::setR1(bool checked) {
 }
 
 void AutoUpdateModel::setStartupCheckBox(bool checked) {
-    SetAUU_CheckForUpdateFlag(checked);
+    setStartUpCheck(checked);
 }
 
 void AutoUpdateModel::setFileChecked(int index, bool checked) {
@@ -307,7 +307,7 @@ void AutoUpdateModel::setLicenseAccepted(bool accepted) {
 }
 
 void AutoUpdateModel::closeNotice() {
-    SetAUU_CheckForUpdateFlag(m_r1);
+    setStartUpCheck(m_r1);
     m_store.writeText(UpdateKeys::kFirstTimeStartId, m_values.startKey);
     m_store.sync();
     m_firstTimeStart = false;
@@ -316,7 +316,7 @@ void AutoUpdateModel::closeNotice() {
 
 void AutoUpdateModel::checkNow() {
     if (!m_initialized) {
-        CheckForUpdate(false); // says why
+        checkForUpdate(false); // says why
         return;
     }
     m_status = UpdateTexts::kStatusChecking;

@@ -10,11 +10,11 @@
 // Checks and downloads run in the background: the calls return at once and
 // the answer arrives through the event loop.
 
-#include "InstallLocation.h"
-#include "UpdateClient.h"
-#include "UpdateDescription.h"
-#include "UpdateInstaller.h"
-#include "UpdateSettings.h"
+#include "update/InstallLocation.h"
+#include "update/UpdateClient.h"
+#include "update/UpdateDescription.h"
+#include "update/UpdateInstaller.h"
+#include "update/UpdateSettings.h"
 
 #include <QList>
 #include <QObject>
@@ -107,24 +107,24 @@ public:
     // --- What the program calls ------------------------------------------------
     // Takes the start values and loads the check settings. Without a program
     // name, start key or update address the update stays uninitialised.
-    void initializeAU(const UpdateStartValues& values);
-    bool AuInitialized() const { return m_initialized; }
-    bool AuFirstTimeStart() const { return m_firstTimeStart; }
-    bool boolAutoUpdateNotificationEnabled() const { return m_notificationEnabled; }
+    void initialize(const UpdateStartValues& values);
+    bool isInitialized() const { return m_initialized; }
+    bool isFirstStart() const { return m_firstTimeStart; }
+    bool isStartUpCheckEnabled() const { return m_notificationEnabled; }
     // The last check found an update; kept until the program ends.
-    bool boolUpdateAvailable() const { return m_updateAvailable; }
+    bool isUpdateAvailable() const { return m_updateAvailable; }
 
     // The start-up check: shows the first-start notice (firstStartNoticeRequested)
     // and, when the start-up check is on or `force`, starts a silent check in
     // the background. True when a check was started; its answer comes with
     // updateAvailableChanged() and checkFinished(). Without an update address
     // nothing happens.
-    bool CheckForUpdateAuto(bool force);
+    bool checkAtStartUp(bool force);
     // A check that shows its errors and, when `showMessage`, that there is no
     // update. True when a check was started; the answer comes with checkFinished().
-    bool CheckForUpdate(bool showMessage);
+    bool checkForUpdate(bool showMessage);
     // Sets and stores the start-up check flag.
-    void SetAUU_CheckForUpdateFlag(bool value);
+    void setStartUpCheck(bool value);
 
     // ShowUpdateDialog and ShowProxySettingDialog up to showing the window:
     // the page, the caption and the fields the dialog opens with.
@@ -167,10 +167,10 @@ signals:
     // The dialog closes.
     void closeRequested();
     // The first-start notice is to be shown now, modally (the update dialog on
-    // its first page); CheckForUpdateAuto goes on when the handler returns.
+    // its first page); checkAtStartUp goes on when the handler returns.
     void firstStartNoticeRequested();
     void updateAvailableChanged(bool available);
-    // The answer of a check started by CheckForUpdateAuto or CheckForUpdate.
+    // The answer of a check started by checkAtStartUp or checkForUpdate.
     void checkFinished(bool available);
     // The update is installed and the restart scheduled: the program closes
     // its windows as when the user quits, and starts the scheduled restart

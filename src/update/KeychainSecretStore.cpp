@@ -1,4 +1,4 @@
-#include "KeychainSecretStore.h"
+#include "update/KeychainSecretStore.h"
 
 #include <QEventLoop>
 #include <qt6keychain/keychain.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SecretStore.h"
+#include "update/SecretStore.h"
 
 // The user's keychain (the desktop's secret service) through QtKeychain,
 // under the service name given. Each call waits for the keychain's answer;

@@ -1,4 +1,4 @@
-#include "PendingRestart.h"
+#include "update/PendingRestart.h"
 
 #include <QProcess>
 

@@ -1,8 +1,8 @@
-#include "UpdateClient.h"
+#include "update/UpdateClient.h"
 
-#include "UpdateAddress.h"
-#include "UpdateVersion.h"
-#include "UserFile.h"
+#include "files/UserFile.h"
+#include "update/UpdateAddress.h"
+#include "update/UpdateVersion.h"
 
 #include <QAuthenticator>
 #include <QDir>

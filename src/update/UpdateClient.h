@@ -8,9 +8,9 @@
 // the call that started it has returned. After cancel() nothing more is
 // signalled and no partial file is left.
 
-#include "UpdateDescription.h"
-#include "UpdateSettings.h"
-#include "UpdateStatus.h"
+#include "update/UpdateDescription.h"
+#include "update/UpdateSettings.h"
+#include "update/UpdateStatus.h"
 
 #include <QCryptographicHash>
 #include <QFile>

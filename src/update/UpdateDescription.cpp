@@ -1,6 +1,6 @@
-#include "UpdateDescription.h"
+#include "update/UpdateDescription.h"
 
-#include "UpdateVersion.h"
+#include "update/UpdateVersion.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

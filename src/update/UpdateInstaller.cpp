@@ -1,4 +1,4 @@
-#include "UpdateInstaller.h"
+#include "update/UpdateInstaller.h"
 
 #include <QCryptographicHash>
 #include <QDir>

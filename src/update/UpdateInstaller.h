@@ -7,8 +7,8 @@
 // rename fails, the files already replaced are put back from the links kept
 // of them.
 
-#include "UpdateDescription.h"
-#include "UpdateStatus.h"
+#include "update/UpdateDescription.h"
+#include "update/UpdateStatus.h"
 
 #include <QString>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "UpdateSettings.h"
+#include "update/UpdateSettings.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 ProxySettings LoadProxySettings(const SettingsStore& store) {
     ProxySettings proxy;

@@ -1,4 +1,4 @@
-#include "UpdateStatus.h"
+#include "update/UpdateStatus.h"
 
 namespace {
 

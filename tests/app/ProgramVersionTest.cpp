@@ -1,4 +1,4 @@
-#include "ProgramVersion.h"
+#include "version/ProgramVersion.h"
 
 #include "LoopbackHttpServer.h"
 #include "TestCoreApplication.h"

@@ -1,7 +1,7 @@
 #include "CliRun.h"
 #include "ExampleProjects.h"
-#include "ProgramContext.h"
 #include "RecordingMessageService.h"
+#include "shell_model/ProgramContext.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 #include "ProgramContextFixture.h"
 #include "QStringPrinter.h"
-#include "QlxEnergySystemDefaults.h"
-#include "QlxMotorEfficiency.h"
+#include "engine/QlxEnergySystemDefaults.h"
+#include "engine/QlxMotorEfficiency.h"
 
 #include <QSignalSpy>
 
 // The estimation window's model: the Step 2 values reach every system of a
 // multi-system project and the project analysis; a system moves between the
-// project and the window's controls (Transfer_Record_To_System,
-// Update_Record_System); the range check; the Step 3 controls; and what each
+// project and the window's controls (loadSystemIntoEditor,
+// updateSystemFromEditor); the range check; the Step 3 controls; and what each
 // step announces.
 
 // Failures show the texts.
@@ -46,7 +46,7 @@ TEST_F(EditorModelTest, AMultiSystemProjectCalculatesWithTheStep2Values) {
     editor.setFieldText(PrmUtilityRebate, QStringLiteral("1,000.0"));
     editor.utilityInformation().setKvaKwPosition(1);
     editor.utilityInformation().setIncentiveOneTime(false);
-    ASSERT_TRUE(editor.Calculate_Single_System(2, 0));
+    ASSERT_TRUE(editor.calculateSystem(2, 0));
     const TQlxEnergySystem& calculated = *c.document().system(2);
     EXPECT_FLOAT_EQ(calculated.Utility_Rate(), 0.15f);
     EXPECT_FLOAT_EQ(calculated.Alternate_Rate(), 0.08f);
@@ -55,7 +55,7 @@ TEST_F(EditorModelTest, AMultiSystemProjectCalculatesWithTheStep2Values) {
     EXPECT_FLOAT_EQ(c.document().system(1)->Utility_Rate(), 0.1f); // not calculated yet
     EXPECT_FLOAT_EQ(c.analysis().Utility_Rebate(), 1000);
     EXPECT_EQ(c.analysis().Utility_IncentiveRebateInterval(), 0);
-    EXPECT_FALSE(editor.Calculate_Single_System(3, 0)); // outside the project
+    EXPECT_FALSE(editor.calculateSystem(3, 0)); // outside the project
 
     // Every system takes them, and so does the saved file.
     ASSERT_TRUE(editor.recalculateAllSystems());
@@ -85,12 +85,12 @@ TEST_F(EditorModelTest, ASingleSystemProjectKeepsItsOwnRatesAndTakesTheIncentive
 TEST_F(EditorModelTest, AnOpenedProjectsIncentiveSurvivesLoadingASystemBeforeCalculating) {
     ProgramContext& c = context();
     StartFans(c, 1);
-    CustomerInfo_Rec info;
+    CustomerInfo info;
     info.Utility_Rebate = 2500;
     info.Utility_IncentiveRebateInterval = 0;
     c.editor().showLoadedUtilityValues(info);
     // Editing a system first transfers it, with the project's incentive, into Step 2.
-    c.editor().Transfer_Record_To_System(1);
+    c.editor().loadSystemIntoEditor(1);
     EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmUtilityRebate), 2500);
     EXPECT_FALSE(c.editor().utilityInformation().incentiveOneTime());
     EXPECT_FLOAT_EQ(c.analysis().Utility_Rebate(), 2500);
@@ -103,11 +103,11 @@ TEST_F(EditorModelTest, SetFieldsMovesValuesBetweenEditsAndParameters) {
     c.editor().utilityInformation().setUtilityName(QStringLiteral("Cascade Power"));
     c.editor().setFieldText(PrmMotorPower, QStringLiteral("1,250.5"));
     c.editor().setFieldText(PrmMotorFla, QStringLiteral("abc"));
-    c.editor().Set_Fields(TInitializeEditMode::iemEditToPrm);
+    c.editor().transferFields(FieldTransfer::EditToParameter);
     EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmMotorPower), 1250.5f);
     EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmMotorFla), 0);
     EXPECT_EQ(c.document().system(2)->Utility_Name(), "Cascade Power");
-    c.editor().Set_Fields(TInitializeEditMode::iemDefaultToEdit);
+    c.editor().transferFields(FieldTransfer::DefaultToEdit);
     EXPECT_EQ(c.parameters().Control(PrmMotorPower)->Text(), "20.0");
     EXPECT_EQ(c.parameters().Control(PrmDriveEfficiency),
               c.setup().parameterFields().find("VfdE100")); // not the editor's
@@ -141,7 +141,7 @@ TEST_F(EditorModelTest, TransferRecordToSystemLoadsTheSystemIntoParametersAndCon
 
     EditorModel& editor = c.editor();
     editor.utilityInformation().setUtilityName(QStringLiteral("Cascade Power"));
-    editor.Transfer_Record_To_System(2);
+    editor.loadSystemIntoEditor(2);
     const SystemEditorModel& system = editor.systemEditor();
     EXPECT_EQ(system.controls().applicationType, 1);
     EXPECT_EQ(system.flowControlCode(), 2);
@@ -168,14 +168,14 @@ TEST_F(EditorModelTest, TransferRecordToSystemLoadsTheSystemIntoParametersAndCon
     EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmFirstFlowTime + 2), 15);
     EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmMotorPower), 20);
     EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmUtilityRebate), 750); // the project's rebate
-    editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    editor.transferFields(FieldTransfer::ParameterToEdit);
     EXPECT_EQ(editor.fieldText(PrmDrivePrice), "12,500");
 
     // A cooling tower has no flow-control list and runs across the line.
     TQlxEnergySystem& tower = *c.document().system(3);
     tower.SetApplication_Type(ApplicationTypeCoolingTower);
     tower.SetFlow_Control(1);
-    editor.Transfer_Record_To_System(3);
+    editor.loadSystemIntoEditor(3);
     EXPECT_EQ(system.controls().applicationType, -1);
     EXPECT_EQ(system.flowControlText(), "");
     EXPECT_EQ(tower.Flow_Control(), FlowControlNone);
@@ -188,8 +188,8 @@ TEST_F(EditorModelTest, UpdateRecordSystemStoresWhatTheWindowShows) {
     stored.SetFla(12.5f);
     stored.SetVoltage(2);
     EditorModel& editor = c.editor();
-    editor.Transfer_Record_To_System(1);
-    editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    editor.loadSystemIntoEditor(1);
+    editor.transferFields(FieldTransfer::ParameterToEdit);
 
     editor.chooseApplicationType(ApplicationTypePump);
     editor.systemEditor().setFlowControlCode(-1);
@@ -210,7 +210,7 @@ TEST_F(EditorModelTest, UpdateRecordSystemStoresWhatTheWindowShows) {
     editor.setFieldText(PrmFirstFlowTime + 1, QStringLiteral("3"));
     editor.setFieldText(PrmFirstFlowTime + 2, QStringLiteral("8"));
     editor.setFieldText(PrmMotorFla, QStringLiteral("99.0")); // not stored
-    ASSERT_TRUE(editor.Update_Record_System(1));
+    ASSERT_TRUE(editor.updateSystemFromEditor(1));
 
     EXPECT_EQ(stored.Application_Type(), ApplicationTypePump);
     EXPECT_EQ(stored.Flow_Control(), 3); // no flow control chosen
@@ -272,7 +272,7 @@ TEST_F(EditorModelTest, LeavingAnEditChecksItsRange) {
         c.setup().save();
         editor.systemEditor().set(&SystemEditorModel::Controls::motorPowerRebateUnit, k.rebateUnit);
         editor.setFieldText(k.parameter, QString::fromLatin1(k.typed));
-        editor.CheckRange(k.parameter);
+        editor.checkRange(k.parameter);
         EXPECT_EQ(editor.fieldText(k.parameter), QString::fromLatin1(k.shown)) << k.typed;
         EXPECT_EQ(messages().beeps(), k.beeps) << k.typed;
         EXPECT_TRUE(messages().messages().empty()) << k.typed;
@@ -283,8 +283,8 @@ TEST_F(EditorModelTest, TheMotorPowerAndTypeProposeTheDefaultEfficiency) {
     ProgramContext& c = context();
     StartFans(c, 1);
     EditorModel& editor = c.editor();
-    editor.Transfer_Record_To_System(1);
-    editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    editor.loadSystemIntoEditor(1);
+    editor.transferFields(FieldTransfer::ParameterToEdit);
     auto efficiencyText = [&](int motorType, double hp) {
         return QString::fromStdString(
             c.parameters().PrmValueText(PrmMotorEfficiency, DefaultMotorEfficiency(motorType, hp)));
@@ -339,7 +339,7 @@ TEST_F(EditorModelTest, EachFlowControlListKeepsItsOwnSelection) {
     StartFans(c, 1);
     c.document().system(1)->SetFlow_Control(1); // "Outlet Damper", which pumps do not have
     EditorModel& editor = c.editor();
-    editor.Transfer_Record_To_System(1);
+    editor.loadSystemIntoEditor(1);
     SystemEditorModel& system = editor.systemEditor();
     ASSERT_EQ(system.flowControlText(), "Outlet Damper");
     editor.chooseApplicationType(ApplicationTypePump);
@@ -348,7 +348,7 @@ TEST_F(EditorModelTest, EachFlowControlListKeepsItsOwnSelection) {
     EXPECT_EQ(system.flowControlText(), "Throttling Valve");
     editor.chooseApplicationType(ApplicationTypeFan);
     EXPECT_EQ(system.flowControlText(), "Outlet Damper");
-    ASSERT_TRUE(editor.Update_Record_System(1));
+    ASSERT_TRUE(editor.updateSystemFromEditor(1));
     EXPECT_EQ(c.document().system(1)->Flow_Control(), 1);
 }
 
@@ -527,8 +527,8 @@ TEST_F(EditorModelTest, EachStepAnnouncesWhatAnOperationChangedOnce) {
     second.SetMtr_Hp(75);
     second.SetKw_Kva(1);
     EditorModel& editor = c.editor();
-    editor.Transfer_Record_To_System(1);
-    editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    editor.loadSystemIntoEditor(1);
+    editor.transferFields(FieldTransfer::ParameterToEdit);
 
     QSignalSpy system(&editor.systemEditor(), &SystemEditorModel::changed);
     QSignalSpy duty(&editor.dutyCycle(), &DutyCycleModel::changed);
@@ -538,8 +538,8 @@ TEST_F(EditorModelTest, EachStepAnnouncesWhatAnOperationChangedOnce) {
     QSignalSpy power(editor.parameterFields().find("A108"), &ParameterField::textChanged);
     QSignalSpy efficiency(editor.parameterFields().find("A110"), &ParameterField::textChanged);
 
-    editor.Transfer_Record_To_System(2);
-    editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    editor.loadSystemIntoEditor(2);
+    editor.transferFields(FieldTransfer::ParameterToEdit);
     EXPECT_EQ(system.count(), 1);
     EXPECT_EQ(duty.count(), 1);
     EXPECT_EQ(schedule.count(), 1);
@@ -548,18 +548,18 @@ TEST_F(EditorModelTest, EachStepAnnouncesWhatAnOperationChangedOnce) {
     EXPECT_EQ(power.first().first().toString(), "75.0");
     EXPECT_EQ(efficiency.count(), 0); // the same 91.2
 
-    editor.Transfer_Record_To_System(2); // the same again: nothing to announce
-    editor.Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    editor.loadSystemIntoEditor(2); // the same again: nothing to announce
+    editor.transferFields(FieldTransfer::ParameterToEdit);
     EXPECT_EQ(system.count(), 1);
     EXPECT_EQ(duty.count(), 1);
     EXPECT_EQ(power.count(), 1);
 
-    editor.customerInformation().setText(&CustomerInfo_Rec::Contact, QStringLiteral("Lee"));
-    editor.customerInformation().setText(&CustomerInfo_Rec::Contact, QStringLiteral("Lee O."));
+    editor.customerInformation().setText(&CustomerInfo::Contact, QStringLiteral("Lee"));
+    editor.customerInformation().setText(&CustomerInfo::Contact, QStringLiteral("Lee O."));
     EXPECT_EQ(customer.count(), 2);
     c.document().undoStack().undo(); // both keystrokes are one command
     EXPECT_EQ(customer.count(), 3);
-    EXPECT_EQ(editor.customerInformation().text(&CustomerInfo_Rec::Contact), "");
+    EXPECT_EQ(editor.customerInformation().text(&CustomerInfo::Contact), "");
 
     QSignalSpy rate(editor.parameterFields().find("A104"), &ParameterField::textChanged);
     editor.setFieldText(PrmUtilityRate, QStringLiteral("0.2"));

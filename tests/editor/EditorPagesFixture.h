@@ -6,9 +6,9 @@
 
 #include "ProgramContextFixture.h"
 #include "QStringPrinter.h"
-#include "SystemEditorPanel.h"
 #include "TestApplication.h"
-#include "UtilityInformationPage.h"
+#include "editor_window/SystemEditorPanel.h"
+#include "editor_window/UtilityInformationPage.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "EditorPagesFixture.h"
-#include "QlxMotorEfficiency.h"
-#include "ResultChartBuilder.h"
+#include "charts/ResultChartBuilder.h"
+#include "engine/QlxMotorEfficiency.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -233,8 +233,8 @@ TEST_F(EditorPagesTest, TheUsersChoiceOfTypeRestoresTheDutyCycleLoadingASystemDo
     context().document().addSystem(pump);
 
     EditorModel& model = context().editor();
-    model.Transfer_Record_To_System(1);
-    model.Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    model.loadSystemIntoEditor(1);
+    model.transferFields(FieldTransfer::ParameterToEdit);
     EXPECT_EQ(find<QComboBox>("AppType")->currentText(), "Pump");
     EXPECT_TRUE(find("PumpFlowControl")->isVisible());
     EXPECT_FALSE(find("FanFlowControl")->isVisible());

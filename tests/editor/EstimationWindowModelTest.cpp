@@ -1,4 +1,4 @@
-#include "EstimationWindowModel.h"
+#include "estimation_model/EstimationWindowModel.h"
 
 #include "ProgramContextFixture.h"
 #include "QStringPrinter.h"
@@ -76,7 +76,7 @@ TEST_F(EstimationWindowModelTest, ShowingAProjectSetsUpTheWindowForItsKind) {
         if (context().document().isModified())
             messages().setNextAnswer(TQlxMessageAnswer::No);
         ASSERT_TRUE(context().commands().newProject(c.type));
-        context().document().setCustomerText(&CustomerInfo_Rec::Project, "Plant");
+        context().document().setCustomerText(&CustomerInfo::Project, "Plant");
         model->setSystemPaybackYears(2);
         model->show(c.newProject, std::nullopt);
         EXPECT_TRUE(model->isShown());

@@ -1,7 +1,7 @@
 #include "CliRun.h"
 #include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
-#include "SystemsTreeModel.h"
+#include "editor_model/SystemsTreeModel.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -102,14 +102,14 @@ TEST_F(ProjectEditsFileTest, EachEditUndoneGivesTheSavedBytesAndRedoneTheEditedO
                                RecordingMessageService&) { EXPECT_TRUE(t.dropOn(5, 1)); }},
         {"Update System",
          [](ProgramContext& c, SystemsTreeModel& t, RecordingMessageService&) {
-             c.editor().Transfer_Record_To_System(3);
-             c.editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
+             c.editor().loadSystemIntoEditor(3);
+             c.editor().transferFields(FieldTransfer::ParameterToEdit);
              c.editor().setFieldText(PrmMotorPower, QStringLiteral("150"));
              EXPECT_TRUE(t.storeSystem(3));
          }},
         {"Edit Company",
          [](ProgramContext& c, SystemsTreeModel&, RecordingMessageService&) {
-             c.editor().customerInformation().setText(&CustomerInfo_Rec::Company,
+             c.editor().customerInformation().setText(&CustomerInfo::Company,
                                                       QStringLiteral("Riverside Board Mill"));
          }},
         {"Edit Utility Rate",

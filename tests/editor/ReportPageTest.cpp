@@ -1,14 +1,14 @@
 #include "CliRun.h"
+#include "EstimationDialogFixture.h"
 #include "ExampleProjects.h"
 #include "PopplerTool.h"
-#include "ProjectFileDialogs.h"
-#include "QtReportPreviewDialog.h"
-#include "QtReportProgress.h"
-#include "ReportExport.h"
-#include "ReportPageTexts.h"
-#include "ReportPageView.h"
-#include "TFanFormFixture.h"
-#include "UrlOpener.h"
+#include "editor_window/QtReportPreviewDialog.h"
+#include "editor_window/QtReportProgress.h"
+#include "editor_window/ReportPageTexts.h"
+#include "editor_window/ReportPageView.h"
+#include "report/ReportExport.h"
+#include "shell_model/ProjectFileDialogs.h"
+#include "ui/UrlOpener.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,10 +99,10 @@ QStringList PdfPageTexts(const QString& pdf) {
     return Poppler("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\f');
 }
 
-class ReportPageTest : public TFanFormFixture {
+class ReportPageTest : public EstimationDialogFixture {
 protected:
     void SetUp() override {
-        TFanFormFixture::SetUp();
+        EstimationDialogFixture::SetUp();
         setServices();
     }
     void setServices() {
@@ -412,7 +412,7 @@ TEST_F(ReportPageTest, TheChoiceKeepsItsRulesAndSurvivesARestart) {
 
     window.reset();
     startProgram();
-    window = std::make_unique<TFanForm>(context());
+    window = std::make_unique<EstimationDialog>(context());
     setServices();
     openPlantOnStep5();
     EXPECT_TRUE(find<QRadioButton>("Page_R1")->isChecked());

@@ -1,6 +1,6 @@
 #include "CliRun.h"
-#include "ResultItems.h"
-#include "TFanFormFixture.h"
+#include "EstimationDialogFixture.h"
+#include "results_model/ResultItems.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,7 +49,7 @@ QStringList ToolPaybackRow(const std::string& output, const QString& caption) {
     return cells;
 }
 
-using ScreenEqualsCommandLineTest = TFanFormFixture;
+using ScreenEqualsCommandLineTest = EstimationDialogFixture;
 
 // The results part of the tool's text: from the first system on.
 std::string Results(const std::string& output) {

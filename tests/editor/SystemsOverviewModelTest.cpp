@@ -1,8 +1,8 @@
-#include "SystemsOverviewModel.h"
+#include "estimation_model/SystemsOverviewModel.h"
 
-#include "EstimationWindowModel.h"
 #include "ProgramContextFixture.h"
 #include "QStringPrinter.h"
+#include "estimation_model/EstimationWindowModel.h"
 
 // What the estimation window does with the systems of a multi-system
 // project, on the plant example: three fans (125, 75 and 20 HP) and two

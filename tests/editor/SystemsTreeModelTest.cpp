@@ -1,9 +1,9 @@
-#include "SystemsTreeModel.h"
+#include "editor_model/SystemsTreeModel.h"
 
 #include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
 #include "QStringPrinter.h"
-#include "QlxEnergySystemDefaults.h"
+#include "engine/QlxEnergySystemDefaults.h"
 
 #include <QAbstractItemModelTester>
 #include <QFile>
@@ -141,7 +141,7 @@ TEST_F(SystemsTreeModelTest, ProjectWithoutSystemsAndNamelessOnes) {
     QSignalSpy resets(&tree(), &QAbstractItemModel::modelReset);
     QSignalSpy dataChanges(&tree(), &QAbstractItemModel::dataChanged);
     addSystem("", Fan);
-    document().setCustomerText(&CustomerInfo_Rec::Project, QStringLiteral("Mill"));
+    document().setCustomerText(&CustomerInfo::Project, QStringLiteral("Mill"));
     EXPECT_EQ(shape(),
               (QStringList{QStringLiteral("Mill"), QStringLiteral("Fan Systems [1:<No Name>: 001]"),
                            QStringLiteral("Pump Systems []")}));
@@ -247,8 +247,8 @@ TEST_F(SystemsTreeModelTest, RemovingTheLastSystemShowsNoSystemsDefined) {
 
 TEST_F(SystemsTreeModelTest, StoringANewTypeMovesTheNodeToItsCategory) {
     startProject({"f1", "f2"});
-    context().editor().Transfer_Record_To_System(1);
-    context().editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    context().editor().loadSystemIntoEditor(1);
+    context().editor().transferFields(FieldTransfer::ParameterToEdit);
     context().editor().chooseApplicationType(Pump);
     EXPECT_TRUE(tree().storeSystem(1));
     EXPECT_EQ(shape(), (QStringList{QStringLiteral("Project: <No Name>"),

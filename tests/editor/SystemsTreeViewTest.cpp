@@ -1,9 +1,9 @@
-#include "SystemsTreeView.h"
+#include "editor_window/SystemsTreeView.h"
 
 #include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
-#include "SystemsTreeModel.h"
 #include "TestApplication.h"
+#include "editor_model/SystemsTreeModel.h"
 
 #include <QAction>
 #include <QMimeData>

@@ -4,9 +4,9 @@
 // settings the project would hand it, a change-event recorder and a fixed
 // system count.
 
-#include "QlxEnergySystemAnalysis.h"
-#include "QlxEnergySystemDefaults.h"
-#include "QlxSystemCountSource.h"
+#include "engine/QlxEnergySystemAnalysis.h"
+#include "engine/QlxEnergySystemDefaults.h"
+#include "engine/QlxSystemCountSource.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "QlxDebugLog.h"
+#include "engine/QlxDebugLog.h"
 
 #include "EngineTestSupport.h"
-#include "QlxEnergyProjectAnalysis.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "QlxEnergyProjectAnalysis.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
 
 #include "EngineTestSupport.h"
 

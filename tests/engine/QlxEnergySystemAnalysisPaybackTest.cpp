@@ -1,6 +1,6 @@
 #include "EngineTestSupport.h"
-#include "QlxEnergySystemAnalysis.h"
-#include "QlxUnitConversion.h"
+#include "engine/QlxEnergySystemAnalysis.h"
+#include "engine/QlxUnitConversion.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "QlxEnergySystemAnalysis.h"
+#include "engine/QlxEnergySystemAnalysis.h"
 
 #include "EngineTestSupport.h"
-#include "QlxUnitConversion.h"
+#include "engine/QlxUnitConversion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "QlxEnergySystem.h"
+#include "engine/QlxEnergySystem.h"
 
 #include "EngineTestSupport.h"
-#include "QlxEnergySystemDefaults.h"
+#include "engine/QlxEnergySystemDefaults.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "QlxProgramParameters.h"
+#include "engine/QlxProgramParameters.h"
 
-#include "QlxEfficiencyTable.h"
-#include "QlxEnergyProjectAnalysis.h"
-#include "QlxMotorEfficiency.h"
+#include "engine/QlxEfficiencyTable.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
+#include "engine/QlxMotorEfficiency.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,4 +1,4 @@
-#include "QlxShared.h"
+#include "engine/QlxShared.h"
 
 #include <gtest/gtest.h>
 #include <limits>

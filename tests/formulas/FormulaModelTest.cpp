@@ -1,7 +1,7 @@
-#include "FormulaModel.h"
+#include "formulas/FormulaModel.h"
 
-#include "QlxShared.h"
 #include "RecordingMessageService.h"
+#include "engine/QlxShared.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -49,43 +49,113 @@ TEST_F(FormulaModelTest, ComputesEveryFormulaInBothUnitSystems) {
     constexpr auto A = AcCalculation::Amperes;
     const ResultCase cases[] = {
         // fan: flow × pressure / (divisor × efficiency), divisor by pressure unit
-        {E, Formula::Fan, {{F1, "2000"}, {FANPRESS, "3"}, {FANEFF1, "0.5"}}, 0, A, "0.36 HP"},
-        {E, Formula::Fan, {{F1, "2000"}, {FANPRESS, "3"}, {FANEFF1, "0.5"}}, 1, A, "52.40 HP"},
-        {E, Formula::Fan, {{F1, "10000"}, {FANPRESS, "2"}, {FANEFF1, "0.65"}}, 2, A, "4.84 HP"},
+        {E,
+         Formula::Fan,
+         {{FanFlow, "2000"}, {FanPressure, "3"}, {FanEfficiency, "0.5"}},
+         0,
+         A,
+         "0.36 HP"},
+        {E,
+         Formula::Fan,
+         {{FanFlow, "2000"}, {FanPressure, "3"}, {FanEfficiency, "0.5"}},
+         1,
+         A,
+         "52.40 HP"},
+        {E,
+         Formula::Fan,
+         {{FanFlow, "10000"}, {FanPressure, "2"}, {FanEfficiency, "0.65"}},
+         2,
+         A,
+         "4.84 HP"},
         // pump: the fan efficiency plays no part
         {E,
          Formula::Pump,
-         {{GPM, "500"}, {PUMPPRES, "100"}, {GRAVITY1, "1"}, {PUMPEFF1, "0.7"}, {FANEFF1, "0.2"}},
+         {{PumpFlow, "500"},
+          {PumpPressure, "100"},
+          {SpecificGravity, "1"},
+          {PumpEfficiency, "0.7"},
+          {FanEfficiency, "0.2"}},
          0,
          A,
          "18.04 HP"},
         {E,
          Formula::Pump,
-         {{GPM, "500"}, {PUMPPRES, "100"}, {GRAVITY1, "1.2"}, {PUMPEFF1, "0.7"}},
+         {{PumpFlow, "500"},
+          {PumpPressure, "100"},
+          {SpecificGravity, "1.2"},
+          {PumpEfficiency, "0.7"}},
          0,
          A,
          "21.65 HP"},
         {E,
          Formula::Pump,
-         {{GPM, "500"}, {PUMPPRES, "43.3"}, {GRAVITY1, "1"}, {PUMPEFF1, "0.7"}},
+         {{PumpFlow, "500"},
+          {PumpPressure, "43.3"},
+          {SpecificGravity, "1"},
+          {PumpEfficiency, "0.7"}},
          1,
          A,
          "18.06 HP"},
-        {E, Formula::RotatingObjects, {{TRQ1, "300"}, {SPEED1, "1200"}}, 0, A, "68.55 HP"},
-        {E, Formula::LinearMotion, {{TRQ2, "250"}, {VELO, "600"}}, 0, A, "4.55 HP"},
-        {E, Formula::TorqueFromPower, {{HP1, "50"}, {SPEED2, "3600"}}, 0, A, "72.94 ft-lbs"},
-        {E, Formula::TorqueFromForce, {{FORCE1, "12.5"}, {RAD, "4"}}, 0, A, "50.00 ft-lbs"},
+        {E,
+         Formula::RotatingObjects,
+         {{RotatingTorque, "300"}, {RotatingSpeed, "1200"}},
+         0,
+         A,
+         "68.55 HP"},
+        {E,
+         Formula::LinearMotion,
+         {{LinearForce, "250"}, {LinearVelocity, "600"}},
+         0,
+         A,
+         "4.55 HP"},
+        {E,
+         Formula::TorqueFromPower,
+         {{TorquePower, "50"}, {TorqueSpeed, "3600"}},
+         0,
+         A,
+         "72.94 ft-lbs"},
+        {E,
+         Formula::TorqueFromForce,
+         {{TorqueForce, "12.5"}, {TorqueRadius, "4"}},
+         0,
+         A,
+         "50.00 ft-lbs"},
         {E,
          Formula::AccelerationTorque,
-         {{FLT, "200"}, {BDT, "500"}, {LRT, "300"}},
+         {{FullLoadTorque, "200"}, {BreakdownTorque, "500"}, {LockedRotorTorque, "300"}},
          0,
          A,
          "383.33 ft-lbs"},
-        {E, Formula::SynchronousSpeed, {{FREQ, "50"}, {POLES, "6"}}, 0, A, "1,000.00 RPM"},
-        {E, Formula::MotorSlip, {{SYNCSPEED, "1200"}, {FULLSPEED, "1140"}}, 0, A, "5.00 %"},
-        {E, Formula::Resistance, {{VOLTS, "5"}, {AMPS, "3"}}, 0, A, "1.67 Ohm(s)"},
-        {E, Formula::Current, {{VOLTS2, "230"}, {RES1, "7"}}, 0, A, "32.86 Amp(s)"},
-        {E, Formula::Voltage, {{AMPS2, "3"}, {RES2, "12.5"}}, 0, A, "37.50 Volt(s)"},
+        {E,
+         Formula::SynchronousSpeed,
+         {{Frequency, "50"}, {MotorPoles, "6"}},
+         0,
+         A,
+         "1,000.00 RPM"},
+        {E,
+         Formula::MotorSlip,
+         {{SynchronousSpeed, "1200"}, {FullLoadSpeed, "1140"}},
+         0,
+         A,
+         "5.00 %"},
+        {E,
+         Formula::Resistance,
+         {{ResistanceVoltage, "5"}, {ResistanceCurrent, "3"}},
+         0,
+         A,
+         "1.67 Ohm(s)"},
+        {E,
+         Formula::Current,
+         {{CurrentVoltage, "230"}, {CurrentResistance, "7"}},
+         0,
+         A,
+         "32.86 Amp(s)"},
+        {E,
+         Formula::Voltage,
+         {{VoltageCurrent, "3"}, {VoltageResistance, "12.5"}},
+         0,
+         A,
+         "37.50 Volt(s)"},
         // three-phase AC with 460 V, 150 A, 100 kW, power factor 0.8, efficiency 0.85
         {E, Formula::ThreePhaseAc, {}, 0, AcCalculation::Amperes, "184.58 A"},
         {E, Formula::ThreePhaseAc, {}, 0, AcCalculation::Efficiency, "1.05"},
@@ -95,48 +165,105 @@ TEST_F(FormulaModelTest, ComputesEveryFormulaInBothUnitSystems) {
         {E, Formula::ThreePhaseAc, {}, 0, AcCalculation::VoltAmperes, "119.51 kVA"},
 
         // metric fan: 100 m^3/min, efficiency 0.7, pressure by unit
-        {M, Formula::Fan, {{F1, "100"}, {FANPRESS, "25"}, {FANEFF1, "0.7"}}, 0, A, "5.83 kW"},
-        {M, Formula::Fan, {{F1, "100"}, {FANPRESS, "1000"}, {FANEFF1, "0.7"}}, 1, A, "2.38 kW"},
-        {M, Formula::Fan, {{F1, "100"}, {FANPRESS, "4"}, {FANEFF1, "0.7"}}, 2, A, "9.51 kW"},
-        {M, Formula::Fan, {{F1, "100"}, {FANPRESS, "60"}, {FANEFF1, "0.7"}}, 3, A, "14.26 kW"},
+        {M,
+         Formula::Fan,
+         {{FanFlow, "100"}, {FanPressure, "25"}, {FanEfficiency, "0.7"}},
+         0,
+         A,
+         "5.83 kW"},
+        {M,
+         Formula::Fan,
+         {{FanFlow, "100"}, {FanPressure, "1000"}, {FanEfficiency, "0.7"}},
+         1,
+         A,
+         "2.38 kW"},
+        {M,
+         Formula::Fan,
+         {{FanFlow, "100"}, {FanPressure, "4"}, {FanEfficiency, "0.7"}},
+         2,
+         A,
+         "9.51 kW"},
+        {M,
+         Formula::Fan,
+         {{FanFlow, "100"}, {FanPressure, "60"}, {FanEfficiency, "0.7"}},
+         3,
+         A,
+         "14.26 kW"},
         // metric pump: 2 m^3/min, specific gravity 1.1, efficiency 0.75
         {M,
          Formula::Pump,
-         {{GPM, "2"}, {PUMPPRES, "300"}, {GRAVITY1, "1.1"}, {PUMPEFF1, "0.75"}},
+         {{PumpFlow, "2"},
+          {PumpPressure, "300"},
+          {SpecificGravity, "1.1"},
+          {PumpEfficiency, "0.75"}},
          0,
          A,
          "1.44 kW"},
         {M,
          Formula::Pump,
-         {{GPM, "2"}, {PUMPPRES, "10000"}, {GRAVITY1, "1.1"}, {PUMPEFF1, "0.75"}},
+         {{PumpFlow, "2"},
+          {PumpPressure, "10000"},
+          {SpecificGravity, "1.1"},
+          {PumpEfficiency, "0.75"}},
          1,
          A,
          "0.49 kW"},
         {M,
          Formula::Pump,
-         {{GPM, "2"}, {PUMPPRES, "45"}, {GRAVITY1, "1.1"}, {PUMPEFF1, "0.75"}},
+         {{PumpFlow, "2"},
+          {PumpPressure, "45"},
+          {SpecificGravity, "1.1"},
+          {PumpEfficiency, "0.75"}},
          2,
          A,
          "2.20 kW"},
         {M,
          Formula::Pump,
-         {{GPM, "2"}, {PUMPPRES, "800"}, {GRAVITY1, "1.1"}, {PUMPEFF1, "0.75"}},
+         {{PumpFlow, "2"},
+          {PumpPressure, "800"},
+          {SpecificGravity, "1.1"},
+          {PumpEfficiency, "0.75"}},
          3,
          A,
          "3.91 kW"},
-        {M, Formula::RotatingObjects, {{TRQ1, "100"}, {SPEED1, "1500"}}, 0, A, "15.71 kW"},
-        {M, Formula::LinearMotion, {{TRQ2, "5000"}, {VELO, "90"}}, 0, A, "7.50 kW"},
-        {M, Formula::TorqueFromPower, {{HP1, "7.5"}, {SPEED2, "2900"}}, 0, A, "24.70 Nm"},
-        {M, Formula::TorqueFromForce, {{FORCE1, "123"}, {RAD, "2.5"}}, 0, A, "307.50 Nm"},
+        {M,
+         Formula::RotatingObjects,
+         {{RotatingTorque, "100"}, {RotatingSpeed, "1500"}},
+         0,
+         A,
+         "15.71 kW"},
+        {M,
+         Formula::LinearMotion,
+         {{LinearForce, "5000"}, {LinearVelocity, "90"}},
+         0,
+         A,
+         "7.50 kW"},
+        {M,
+         Formula::TorqueFromPower,
+         {{TorquePower, "7.5"}, {TorqueSpeed, "2900"}},
+         0,
+         A,
+         "24.70 Nm"},
+        {M,
+         Formula::TorqueFromForce,
+         {{TorqueForce, "123"}, {TorqueRadius, "2.5"}},
+         0,
+         A,
+         "307.50 Nm"},
         {M,
          Formula::AccelerationTorque,
-         {{FLT, "80"}, {BDT, "240"}, {LRT, "150"}},
+         {{FullLoadTorque, "80"}, {BreakdownTorque, "240"}, {LockedRotorTorque, "150"}},
          0,
          A,
          "183.33 Nm"},
         {M, Formula::SynchronousSpeed, {}, 0, A, "1,500.00 RPM"},
         {M, Formula::MotorSlip, {}, 0, A, "2.80 %"},
-        {M, Formula::Voltage, {{AMPS2, "3"}, {RES2, "12.5"}}, 0, A, "37.50 Volt(s)"},
+        {M,
+         Formula::Voltage,
+         {{VoltageCurrent, "3"}, {VoltageResistance, "12.5"}},
+         0,
+         A,
+         "37.50 Volt(s)"},
         // 400 V, 150 A, 90 kW, power factor 0.8, efficiency 0.85
         {M, Formula::ThreePhaseAc, {}, 0, AcCalculation::Amperes, "191.04 A"},
         {M, Formula::ThreePhaseAc, {}, 0, AcCalculation::Kw, "70.67 kW"},
@@ -171,28 +298,31 @@ TEST_F(FormulaModelTest, OpeningShowsAllThirteenResultsFromTheStartValues) {
     EXPECT_EQ(english.ResultText(Formula::ThreePhaseAc), "184.58 A");
     EXPECT_EQ(metric.ResultText(Formula::SynchronousSpeed), "1,500.00 RPM");
     EXPECT_EQ(metric.ResultText(Formula::Fan), "85.85 kW"); // cm wg, the first unit
-    EXPECT_EQ(english.InputText(SPEED1), "1,750.00");
-    EXPECT_EQ(metric.InputText(SPEED1), "1,500.00");
-    EXPECT_EQ(english.InputText(POLES), "4");
-    EXPECT_EQ(metric.InputText(VOLT5), "400.00");
+    EXPECT_EQ(english.InputText(RotatingSpeed), "1,750.00");
+    EXPECT_EQ(metric.InputText(RotatingSpeed), "1,500.00");
+    EXPECT_EQ(english.InputText(MotorPoles), "4");
+    EXPECT_EQ(metric.InputText(AcVoltage), "400.00");
     EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(FormulaModelTest, CalculatingStoresTheTextsAndRewritesEveryInput) {
     // Digit-group separators are ignored; an empty or unreadable text counts as 0.
-    Type(english, {{F1, "10,000"}, {FANPRESS, "2"}, {FANEFF1, ".65"}, {VOLTS, "abc"}});
+    Type(english, {{FanFlow, "10,000"},
+                   {FanPressure, "2"},
+                   {FanEfficiency, ".65"},
+                   {ResistanceVoltage, "abc"}});
     english.SetPressureUnit(Formula::Fan, 2);
     EXPECT_EQ(english.ResultText(Formula::Fan), "4.84 HP");
-    EXPECT_DOUBLE_EQ(english.Value(F1), 10000);
-    EXPECT_EQ(english.InputText(F1), "10,000.00");
-    EXPECT_EQ(english.InputText(FANEFF1), "0.65");
+    EXPECT_DOUBLE_EQ(english.Value(FanFlow), 10000);
+    EXPECT_EQ(english.InputText(FanFlow), "10,000.00");
+    EXPECT_EQ(english.InputText(FanEfficiency), "0.65");
     // Rewriting every input drops what was typed into another formula's edit.
-    EXPECT_EQ(english.InputText(VOLTS), "24.00");
-    EXPECT_DOUBLE_EQ(english.Value(VOLTS), 24);
+    EXPECT_EQ(english.InputText(ResistanceVoltage), "24.00");
+    EXPECT_DOUBLE_EQ(english.Value(ResistanceVoltage), 24);
 
-    english.SetInputText(AMPS, "");
+    english.SetInputText(ResistanceCurrent, "");
     EXPECT_FALSE(english.Calculate(Formula::Resistance));
-    EXPECT_EQ(english.InputText(AMPS), "0.00");
+    EXPECT_EQ(english.InputText(ResistanceCurrent), "0.00");
 }
 
 TEST_F(FormulaModelTest, ResultsAndInputsUseTheProgramSeparators) {
@@ -200,8 +330,8 @@ TEST_F(FormulaModelTest, ResultsAndInputsUseTheProgramSeparators) {
     FormulaModel model(FormulaUnits::English, messages);
     model.Open();
     EXPECT_EQ(model.ResultText(Formula::SynchronousSpeed), "1.800,00 RPM");
-    EXPECT_EQ(model.InputText(SPEED1), "1.750,00");
-    Type(model, {{TRQ1, "1.000,5"}, {SPEED1, "5252"}});
+    EXPECT_EQ(model.InputText(RotatingSpeed), "1.750,00");
+    Type(model, {{RotatingTorque, "1.000,5"}, {RotatingSpeed, "5252"}});
     model.Calculate(Formula::RotatingObjects);
     EXPECT_EQ(model.ResultText(Formula::RotatingObjects), "1.000,50 HP");
 }
@@ -215,15 +345,15 @@ struct CorrectionCase {
 
 TEST_F(FormulaModelTest, LeavingAnEditCorrectsItWithABeepBeforeTheFormulaRuns) {
     const CorrectionCase cases[] = {
-        {FANEFF1, "85", "1.00", true},  {FANEFF1, "0.05", "0.10", true},
-        {FANEFF1, "", "0.10", true},    {FANEFF1, "0.5", "0.50", false},
-        {FANEFF1, "1", "1.00", false},  {FANEFF1, "0.1", "0.10", false},
-        {PUMPEFF1, "2", "1.00", true},  {PUMPEFF1, "0", "0.10", true},
-        {PF5, "1.5", "1.00", true},     {PF5, "0.09", "0.10", true},
-        {EFF5, "95", "1.00", true},     {EFF5, "0.92", "0.92", false},
-        {SPEED2, "0", "1.00", true},    {SPEED2, "", "1.00", true},
-        {SPEED2, "0.5", "0.50", false}, {SPEED1, "0", "0.00", false},
-        {F1, "0", "0.00", false},       {GRAVITY1, "50", "50.00", false},
+        {FanEfficiency, "85", "1.00", true},  {FanEfficiency, "0.05", "0.10", true},
+        {FanEfficiency, "", "0.10", true},    {FanEfficiency, "0.5", "0.50", false},
+        {FanEfficiency, "1", "1.00", false},  {FanEfficiency, "0.1", "0.10", false},
+        {PumpEfficiency, "2", "1.00", true},  {PumpEfficiency, "0", "0.10", true},
+        {AcPowerFactor, "1.5", "1.00", true}, {AcPowerFactor, "0.09", "0.10", true},
+        {AcEfficiency, "95", "1.00", true},   {AcEfficiency, "0.92", "0.92", false},
+        {TorqueSpeed, "0", "1.00", true},     {TorqueSpeed, "", "1.00", true},
+        {TorqueSpeed, "0.5", "0.50", false},  {RotatingSpeed, "0", "0.00", false},
+        {FanFlow, "0", "0.00", false},        {SpecificGravity, "50", "50.00", false},
     };
     for (const CorrectionCase& c : cases) {
         RecordingMessageService caseMessages;
@@ -236,12 +366,12 @@ TEST_F(FormulaModelTest, LeavingAnEditCorrectsItWithABeepBeforeTheFormulaRuns) {
     }
 
     // The formula runs with the corrected value.
-    Type(english, {{F1, "10000"}, {FANPRESS, "2"}, {FANEFF1, "85"}});
+    Type(english, {{FanFlow, "10000"}, {FanPressure, "2"}, {FanEfficiency, "85"}});
     english.SetPressureUnit(Formula::Fan, 2);
-    english.LeaveInput(FANEFF1);
+    english.LeaveInput(FanEfficiency);
     EXPECT_EQ(english.ResultText(Formula::Fan), "3.15 HP"); // 20000 / 6356
-    english.SetInputText(SPEED2, "0");
-    english.LeaveInput(SPEED2);
+    english.SetInputText(TorqueSpeed, "0");
+    english.LeaveInput(TorqueSpeed);
     EXPECT_EQ(english.ResultText(Formula::TorqueFromPower), "525,200.00 ft-lbs");
 }
 
@@ -271,9 +401,9 @@ TEST_F(FormulaModelTest, CorrectsThePoleCount) {
     };
     for (const PolesCase& c : cases) {
         FormulaModel model(FormulaUnits::English, messages);
-        Type(model, {{FREQ, "60"}, {POLES, c.typed}});
+        Type(model, {{Frequency, "60"}, {MotorPoles, c.typed}});
         EXPECT_TRUE(model.Calculate(Formula::SynchronousSpeed));
-        EXPECT_EQ(model.InputText(POLES), c.shown) << c.typed;
+        EXPECT_EQ(model.InputText(MotorPoles), c.shown) << c.typed;
         EXPECT_EQ(model.ResultText(Formula::SynchronousSpeed), c.speed) << c.typed;
     }
     EXPECT_EQ(messages.beeps(), 0);
@@ -281,7 +411,7 @@ TEST_F(FormulaModelTest, CorrectsThePoleCount) {
 
 TEST_F(FormulaModelTest, WarnsWhenTheFullLoadSpeedExceedsTheSynchronousSpeed) {
     english.Open();
-    Type(english, {{SYNCSPEED, "1750"}, {FULLSPEED, "1800"}});
+    Type(english, {{SynchronousSpeed, "1750"}, {FullLoadSpeed, "1800"}});
     EXPECT_FALSE(english.Calculate(Formula::MotorSlip));
     EXPECT_EQ(english.ResultText(Formula::MotorSlip), "Error!");
     ASSERT_EQ(messages.messages().size(), 1u);
@@ -290,12 +420,12 @@ TEST_F(FormulaModelTest, WarnsWhenTheFullLoadSpeedExceedsTheSynchronousSpeed) {
     EXPECT_EQ(messages.messages()[0].buttons, TQlxMessageButtons::Ok);
     messages.clear();
 
-    Type(english, {{SYNCSPEED, "1750"}, {FULLSPEED, "1750"}});
+    Type(english, {{SynchronousSpeed, "1750"}, {FullLoadSpeed, "1750"}});
     EXPECT_TRUE(english.Calculate(Formula::MotorSlip));
     EXPECT_EQ(english.ResultText(Formula::MotorSlip), "0.00 %");
 
     // Zero over zero is a failure, but no warning.
-    Type(english, {{SYNCSPEED, "0"}, {FULLSPEED, "0"}});
+    Type(english, {{SynchronousSpeed, "0"}, {FullLoadSpeed, "0"}});
     EXPECT_FALSE(english.Calculate(Formula::MotorSlip));
     EXPECT_EQ(english.ResultText(Formula::MotorSlip), "Error!");
     EXPECT_TRUE(messages.messages().empty());
@@ -313,19 +443,21 @@ TEST_F(FormulaModelTest, AResultThatIsNoFiniteNumberShowsAsAFailure) {
     const std::string pump = english.ResultText(Formula::Pump);
     const FailureCase cases[] = {
         // the fan and pump results keep their text (a Calculate without leaving the edit)
-        {Formula::Fan, {{FANEFF1, "0"}}, fan.c_str()},
-        {Formula::Fan, {{FANEFF1, "0"}, {F1, "0"}}, fan.c_str()},
-        {Formula::Pump, {{PUMPEFF1, "0"}}, pump.c_str()},
-        {Formula::RotatingObjects, {{TRQ1, "1e300"}, {SPEED1, "1e300"}}, "Error!"},
-        {Formula::LinearMotion, {{TRQ2, "1e300"}, {VELO, "1e300"}}, "Error!"},
-        {Formula::TorqueFromPower, {{SPEED2, "0"}}, "Error!"},
-        {Formula::TorqueFromForce, {{FORCE1, "1e300"}, {RAD, "1e300"}}, "Error!"},
-        {Formula::AccelerationTorque, {{FLT, "1e308"}, {BDT, "1e308"}}, "Error!"},
-        {Formula::SynchronousSpeed, {{FREQ, "1e307"}}, "Error!"},
-        {Formula::Resistance, {{VOLTS, "5"}, {AMPS, "0"}}, "Error!"},
-        {Formula::Current, {{VOLTS2, "0"}, {RES1, "0"}}, "Error!"},
-        {Formula::Voltage, {{AMPS2, "1e300"}, {RES2, "1e300"}}, "Error!"},
-        {Formula::ThreePhaseAc, {{VOLT5, "0"}}, " Error!"},
+        {Formula::Fan, {{FanEfficiency, "0"}}, fan.c_str()},
+        {Formula::Fan, {{FanEfficiency, "0"}, {FanFlow, "0"}}, fan.c_str()},
+        {Formula::Pump, {{PumpEfficiency, "0"}}, pump.c_str()},
+        {Formula::RotatingObjects, {{RotatingTorque, "1e300"}, {RotatingSpeed, "1e300"}}, "Error!"},
+        {Formula::LinearMotion, {{LinearForce, "1e300"}, {LinearVelocity, "1e300"}}, "Error!"},
+        {Formula::TorqueFromPower, {{TorqueSpeed, "0"}}, "Error!"},
+        {Formula::TorqueFromForce, {{TorqueForce, "1e300"}, {TorqueRadius, "1e300"}}, "Error!"},
+        {Formula::AccelerationTorque,
+         {{FullLoadTorque, "1e308"}, {BreakdownTorque, "1e308"}},
+         "Error!"},
+        {Formula::SynchronousSpeed, {{Frequency, "1e307"}}, "Error!"},
+        {Formula::Resistance, {{ResistanceVoltage, "5"}, {ResistanceCurrent, "0"}}, "Error!"},
+        {Formula::Current, {{CurrentVoltage, "0"}, {CurrentResistance, "0"}}, "Error!"},
+        {Formula::Voltage, {{VoltageCurrent, "1e300"}, {VoltageResistance, "1e300"}}, "Error!"},
+        {Formula::ThreePhaseAc, {{AcVoltage, "0"}}, " Error!"},
     };
     for (const FailureCase& c : cases) {
         Type(english, c.inputs);
@@ -337,7 +469,7 @@ TEST_F(FormulaModelTest, AResultThatIsNoFiniteNumberShowsAsAFailure) {
 }
 
 TEST_F(FormulaModelTest, ChoosingAPressureUnitRunsItsFormula) {
-    Type(english, {{F1, "2000"}, {FANPRESS, "3"}, {FANEFF1, "0.5"}});
+    Type(english, {{FanFlow, "2000"}, {FanPressure, "3"}, {FanEfficiency, "0.5"}});
     english.SetPressureUnit(Formula::Fan, 1);
     EXPECT_EQ(english.PressureUnit(Formula::Fan), 1);
     EXPECT_EQ(english.ResultText(Formula::Fan), "52.40 HP");
@@ -368,12 +500,12 @@ TEST_F(FormulaModelTest, TheThreePhaseCalculationEnablesTheInputsItUses) {
     for (const SelacCase& c : cases) {
         english.SetSelac(c.calculation);
         const char* name = InfoOf(c.calculation).name;
-        EXPECT_TRUE(english.InputEnabled(VOLT5)) << name;
-        EXPECT_EQ(english.InputEnabled(CURR5), c.current) << name;
-        EXPECT_EQ(english.InputEnabled(HP5), c.power) << name;
-        EXPECT_EQ(english.InputEnabled(PF5), c.powerFactor) << name;
-        EXPECT_EQ(english.InputEnabled(EFF5), c.efficiency) << name;
-        EXPECT_TRUE(english.InputEnabled(FANEFF1)) << name;
+        EXPECT_TRUE(english.InputEnabled(AcVoltage)) << name;
+        EXPECT_EQ(english.InputEnabled(AcCurrent), c.current) << name;
+        EXPECT_EQ(english.InputEnabled(AcPower), c.power) << name;
+        EXPECT_EQ(english.InputEnabled(AcPowerFactor), c.powerFactor) << name;
+        EXPECT_EQ(english.InputEnabled(AcEfficiency), c.efficiency) << name;
+        EXPECT_TRUE(english.InputEnabled(FanEfficiency)) << name;
     }
 
     // The result changes only when the formula next runs.
@@ -388,28 +520,28 @@ TEST_F(FormulaModelTest, TheThreePhaseCalculationEnablesTheInputsItUses) {
 
 TEST_F(FormulaModelTest, EachResistanceKeepsItsOwnValue) {
     english.Open();
-    Type(english, {{VOLTS2, "12"}, {RES1, "4"}});
+    Type(english, {{CurrentVoltage, "12"}, {CurrentResistance, "4"}});
     english.Calculate(Formula::Current);
-    Type(english, {{AMPS2, "2"}, {RES2, "7.5"}});
+    Type(english, {{VoltageCurrent, "2"}, {VoltageResistance, "7.5"}});
     english.Calculate(Formula::Voltage);
     english.Calculate(Formula::Resistance);
     english.Calculate(Formula::Current);
-    EXPECT_EQ(english.InputText(RES1), "4.00");
-    EXPECT_EQ(english.InputText(RES2), "7.50");
+    EXPECT_EQ(english.InputText(CurrentResistance), "4.00");
+    EXPECT_EQ(english.InputText(VoltageResistance), "7.50");
     EXPECT_EQ(english.ResultText(Formula::Current), "3.00 Amp(s)");
     EXPECT_EQ(english.ResultText(Formula::Voltage), "15.00 Volt(s)");
 }
 
 TEST_F(FormulaModelTest, InputsAndChoicesSurviveReopening) {
     english.Open();
-    Type(english, {{F1, "10000"}, {FANPRESS, "2"}, {FANEFF1, "0.65"}});
+    Type(english, {{FanFlow, "10000"}, {FanPressure, "2"}, {FanEfficiency, "0.65"}});
     english.SetPressureUnit(Formula::Fan, 2);
     english.SetSelac(AcCalculation::VoltAmperes);
-    english.SetInputText(TRQ1, "77"); // typed, never left: not stored
+    english.SetInputText(RotatingTorque, "77"); // typed, never left: not stored
 
     english.Open();
-    EXPECT_EQ(english.InputText(F1), "10,000.00");
-    EXPECT_EQ(english.InputText(TRQ1), "10.00");
+    EXPECT_EQ(english.InputText(FanFlow), "10,000.00");
+    EXPECT_EQ(english.InputText(RotatingTorque), "10.00");
     EXPECT_EQ(english.PressureUnit(Formula::Fan), 2);
     EXPECT_EQ(english.ResultText(Formula::Fan), "4.84 HP");
     EXPECT_EQ(english.Selac(), AcCalculation::VoltAmperes);
@@ -422,12 +554,12 @@ TEST_F(FormulaModelTest, TellsItsWindowAboutEveryChange) {
     EXPECT_EQ(changes.count(), 1);
     english.SetSelac(AcCalculation::Kw);
     EXPECT_EQ(changes.count(), 2);
-    english.SetInputText(F1, "5"); // the edit shows it already
+    english.SetInputText(FanFlow, "5"); // the edit shows it already
     EXPECT_EQ(changes.count(), 2);
-    english.SetInputText(FANEFF1, "5");
-    english.LeaveInput(FANEFF1);
+    english.SetInputText(FanEfficiency, "5");
+    english.LeaveInput(FanEfficiency);
     EXPECT_GE(changes.count(), 3);
-    EXPECT_EQ(english.InputText(FANEFF1), "1.00");
+    EXPECT_EQ(english.InputText(FanEfficiency), "1.00");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "ProgramContextFixture.h"
-#include "QlxEnergySystemDefaults.h"
+#include "engine/QlxEnergySystemDefaults.h"
 
 #include <QSignalSpy>
 
@@ -108,7 +108,7 @@ TEST_F(ProjectDocumentTest, TheTwoHundredFiftiethSystemIsTheLast) {
 TEST_F(ProjectDocumentTest, ANewProjectStartsEmpty) {
     ProjectDocument& document = context().document();
     document.startNew(ProjectTypeMultiSystem);
-    document.setCustomerText(&CustomerInfo_Rec::Company, QStringLiteral("Old Customer"));
+    document.setCustomerText(&CustomerInfo::Company, QStringLiteral("Old Customer"));
     document.addSystem(*Fan(75));
     document.startNew(ProjectTypeSingleSystem);
     EXPECT_EQ(document.customerInfo().Company, QString());
@@ -146,8 +146,8 @@ TEST_F(ProjectDocumentTest, EachChangeIsAnnouncedOnce) {
     document.storeSystem(1, *Fan(20));
     EXPECT_EQ(stored.count(), 1);
     EXPECT_EQ(stored.first().first().toInt(), 1);
-    document.setCustomerText(&CustomerInfo_Rec::Contact, QStringLiteral("Lee"));
-    document.setCustomerText(&CustomerInfo_Rec::Contact, QStringLiteral("Lee")); // no change
+    document.setCustomerText(&CustomerInfo::Contact, QStringLiteral("Lee"));
+    document.setCustomerText(&CustomerInfo::Contact, QStringLiteral("Lee")); // no change
     EXPECT_EQ(customer.count(), 2);
     document.saved(QStringLiteral("/tmp/a.QORBEProj"));
     EXPECT_EQ(fileName.count(), 1);

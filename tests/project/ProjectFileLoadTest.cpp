@@ -1,7 +1,7 @@
 #include "FailDevice.h"
-#include "ProjectFileKeys.h"
 #include "ProjectFileTestSupport.h"
-#include "QlxEnergySystemDefaults.h"
+#include "engine/QlxEnergySystemDefaults.h"
+#include "project/ProjectFileKeys.h"
 
 #include <QFile>
 #include <functional>
@@ -71,20 +71,20 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
     setup.setParameterText(83, QStringLiteral("0.9100"));
     setup.save();
 
-    const std::pair<QString CustomerInfo_Rec::*, const char*> customer[] = {
-        {&CustomerInfo_Rec::Project, "  Plant 7  "},
-        {&CustomerInfo_Rec::Contact, "Dana Whitfield"},
-        {&CustomerInfo_Rec::Company, "Harbor View"},
-        {&CustomerInfo_Rec::Address, "12 Quay St."},
-        {&CustomerInfo_Rec::City, "Portland"},
-        {&CustomerInfo_Rec::State, "OR"},
-        {&CustomerInfo_Rec::Zip, "97201"},
-        {&CustomerInfo_Rec::Country, "USA"},
-        {&CustomerInfo_Rec::Tel_Area, "503"},
-        {&CustomerInfo_Rec::Tel_Num, "555 0100"},
-        {&CustomerInfo_Rec::Fax_Num, "555 0101"},
-        {&CustomerInfo_Rec::E_Mail, "dana@example.org"},
-        {&CustomerInfo_Rec::Title, "Energy manager"},
+    const std::pair<QString CustomerInfo::*, const char*> customer[] = {
+        {&CustomerInfo::Project, "  Plant 7  "},
+        {&CustomerInfo::Contact, "Dana Whitfield"},
+        {&CustomerInfo::Company, "Harbor View"},
+        {&CustomerInfo::Address, "12 Quay St."},
+        {&CustomerInfo::City, "Portland"},
+        {&CustomerInfo::State, "OR"},
+        {&CustomerInfo::Zip, "97201"},
+        {&CustomerInfo::Country, "USA"},
+        {&CustomerInfo::Tel_Area, "503"},
+        {&CustomerInfo::Tel_Num, "555 0100"},
+        {&CustomerInfo::Fax_Num, "555 0101"},
+        {&CustomerInfo::E_Mail, "dana@example.org"},
+        {&CustomerInfo::Title, "Energy manager"},
     };
     for (const auto& [field, text] : customer)
         c.document().setCustomerText(field, QString::fromLatin1(text));
@@ -118,7 +118,7 @@ TEST_F(ProjectFileLoadTest, AWrittenProjectReadsBackWhole) {
             written[static_cast<std::size_t>(order[i - 1] - 1)].get(), success))
             << "system " << i;
     }
-    const CustomerInfo_Rec& read = r.document().customerInfo();
+    const CustomerInfo& read = r.document().customerInfo();
     EXPECT_EQ(read.Project, QStringLiteral("  Plant 7  "));
     EXPECT_EQ(read.Tel_Num, QStringLiteral("555 0100"));
     EXPECT_EQ(read.E_Mail, QStringLiteral("dana@example.org"));
@@ -287,7 +287,7 @@ TEST_F(ProjectFileLoadTest, EveryKeyOfABlockRoundTripsWithAValueOfItsOwn) {
         expected.SetFlow_PercentLabel(p, "");
     bool comparable = false;
     EXPECT_TRUE(context().document().system(1)->IsEqual(&expected, comparable));
-    const CustomerInfo_Rec& info = context().document().customerInfo();
+    const CustomerInfo& info = context().document().customerInfo();
     EXPECT_FLOAT_EQ(info.Utility_Rebate, 2500);
     EXPECT_EQ(info.Utility_IncentiveRebateInterval, 0);
     EXPECT_FLOAT_EQ(info.Utility_MotorPowerRebate, 12.5f);
@@ -326,7 +326,7 @@ TEST_F(ProjectFileLoadTest, AnyLocaleWritesPointsAndReadsThemBack) {
     c.document().setSystemCount(1);
     MakeSystem(*c.document().system(1), 1);
     SetNumberSeparators(",", ".");
-    c.editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
+    c.editor().transferFields(FieldTransfer::ParameterToEdit);
     c.parameters().Control(4)->SetText("0,250");
     c.parameters().Control(7)->SetText("1.234,5");
     const QString text = writtenText();
@@ -405,7 +405,7 @@ TEST_F(ProjectFileLoadTest, TheOldestLayoutTakesDollarsEnglishUnitsAndHp) {
     EXPECT_FALSE(context().analysis().Power_Kw_Selected());
     EXPECT_EQ(context().settings().CurrencySelection, 1);
     EXPECT_FALSE(context().settings().MetricUnits);
-    const CustomerInfo_Rec& info = context().document().customerInfo();
+    const CustomerInfo& info = context().document().customerInfo();
     EXPECT_EQ(info.Contact, QStringLiteral("Lee Okafor"));
     EXPECT_EQ(info.Zip, QStringLiteral("54301"));
     EXPECT_EQ(info.Project, QStringLiteral("Old project"));
@@ -434,7 +434,7 @@ TEST_F(ProjectFileLoadTest, TextsThatFitWindows1252AreWrittenInItOthersInUtf8) {
     ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
     c.document().setSystemCount(1);
     MakeSystem(*c.document().system(1), 1);
-    c.document().setCustomerText(&CustomerInfo_Rec::Project, QStringLiteral("Café – “Nord”"));
+    c.document().setCustomerText(&CustomerInfo::Project, QStringLiteral("Café – “Nord”"));
     const QString file = path(QStringLiteral("codec.QORBEProj"));
     ASSERT_TRUE(WriteProjectFile(file, c.editor().utilityValues(), c.fileEnvironment()));
     QFile written(file);
@@ -444,7 +444,7 @@ TEST_F(ProjectFileLoadTest, TextsThatFitWindows1252AreWrittenInItOthersInUtf8) {
     ASSERT_TRUE(ReadProjectFile(file, Mode::Load, c.fileEnvironment())) << lastMessage();
     EXPECT_EQ(c.document().customerInfo().Project, QStringLiteral("Café – “Nord”"));
 
-    c.document().setCustomerText(&CustomerInfo_Rec::Project, QStringLiteral("Завод №5"));
+    c.document().setCustomerText(&CustomerInfo::Project, QStringLiteral("Завод №5"));
     ASSERT_TRUE(WriteProjectFile(file, c.editor().utilityValues(), c.fileEnvironment()));
     written.close();
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -476,7 +476,7 @@ TEST_F(ProjectFileLoadTest, ATextThatWouldNotStayOnItsLineStopsTheSave) {
          "the custom 2 title \"[custom1 title]\" would read as a section heading of the file"},
         {nullptr, nullptr,
          [](ProgramContext& c, EditorUtilityValues&) {
-             c.document().setCustomerText(&CustomerInfo_Rec::Tel_Num, QStringLiteral(" [Zip] "));
+             c.document().setCustomerText(&CustomerInfo::Tel_Num, QStringLiteral(" [Zip] "));
          },
          "the telephone number \" [Zip] \" would read as a section heading of the file"},
         {nullptr, nullptr,

@@ -4,8 +4,8 @@
 // reader run on their bytes, and the line number of a line.
 
 #include "ProgramContextFixture.h"
-#include "ProjectFileReader.h"
-#include "ProjectFileWriter.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 
 #include <QStringList>
 

@@ -45,8 +45,8 @@ protected:
     }
     // What the window does to let the user edit system n.
     void editSystem(int n) {
-        context().editor().Transfer_Record_To_System(n);
-        context().editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
+        context().editor().loadSystemIntoEditor(n);
+        context().editor().transferFields(FieldTransfer::ParameterToEdit);
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(ProjectModifiedTest, EveryEditMarksTheProjectModifiedAndUndoingItDoesNot)
     const Edit edits[] = {
         {"project name",
          [&] {
-             editor.customerInformation().setText(&CustomerInfo_Rec::Project,
+             editor.customerInformation().setText(&CustomerInfo::Project,
                                                   QStringLiteral("Plant 9"));
          },
          true},
@@ -84,7 +84,7 @@ TEST_F(ProjectModifiedTest, EveryEditMarksTheProjectModifiedAndUndoingItDoesNot)
          [&] {
              editSystem(1);
              editor.setFieldText(PrmMotorPower, QStringLiteral("50.0"));
-             editor.Update_Record_System(1);
+             editor.updateSystemFromEditor(1);
          },
          true},
         {"system name",
@@ -92,7 +92,7 @@ TEST_F(ProjectModifiedTest, EveryEditMarksTheProjectModifiedAndUndoingItDoesNot)
              editSystem(2);
              editor.systemEditor().set(&SystemEditorModel::Controls::systemIdentification,
                                        QStringLiteral("Exhaust fan"));
-             editor.Update_Record_System(2);
+             editor.updateSystemFromEditor(2);
          },
          true},
         {"system added", [&] { editor.addSystem(); }, true},
@@ -135,8 +135,8 @@ TEST_F(ProjectModifiedTest, WhatChangesNothingLeavesTheProjectUnmodified) {
         {"a name typed and typed back",
          [&] {
              CustomerInformationModel& customer = editor.customerInformation();
-             customer.setText(&CustomerInfo_Rec::Company, QStringLiteral("Riverside"));
-             customer.setText(&CustomerInfo_Rec::Company, QStringLiteral("Riverside Paper"));
+             customer.setText(&CustomerInfo::Company, QStringLiteral("Riverside"));
+             customer.setText(&CustomerInfo::Company, QStringLiteral("Riverside Paper"));
          }},
         {"a rate typed and typed back",
          [&] {
@@ -152,7 +152,7 @@ TEST_F(ProjectModifiedTest, WhatChangesNothingLeavesTheProjectUnmodified) {
         {"a system updated without a change",
          [&] {
              editSystem(2);
-             EXPECT_FALSE(editor.Update_Record_System(2));
+             EXPECT_FALSE(editor.updateSystemFromEditor(2));
          }},
         {"the same order",
          [&] {
@@ -199,13 +199,13 @@ TEST_F(ProjectModifiedTest, AnUnchangedEditKeepsTheStoredValue) {
     ASSERT_TRUE(open("kw.QORBEProj")) << lastMessage();
     editSystem(1);
     ASSERT_EQ(c.editor().fieldText(PrmMotorPower), QStringLiteral("29.8"));
-    EXPECT_FALSE(c.editor().Update_Record_System(1));
+    EXPECT_FALSE(c.editor().updateSystemFromEditor(1));
     EXPECT_FLOAT_EQ(c.document().system(1)->Mtr_Hp(), 40);
     EXPECT_FALSE(c.document().isModified());
 
     // A changed edit is taken as typed, in the project's unit.
     c.editor().setFieldText(PrmMotorPower, QStringLiteral("37.0"));
-    EXPECT_TRUE(c.editor().Update_Record_System(1));
+    EXPECT_TRUE(c.editor().updateSystemFromEditor(1));
     EXPECT_FLOAT_EQ(c.document().system(1)->Mtr_Kw(), 37);
     EXPECT_FLOAT_EQ(c.document().system(1)->Mtr_Eff(), 93); // its edit unchanged
 }

@@ -1,4 +1,4 @@
-#include "ProjectUndoStack.h"
+#include "project/ProjectUndoStack.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "HeadlessPlatform.h"
+#include "report/HeadlessPlatform.h"
 
 #include <QByteArray>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "ProjectReportValueSource.h"
+#include "report_values/ProjectReportValueSource.h"
 
 #include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
 #include "QStringPrinter.h"
-#include "ReportChoiceSettings.h"
-#include "ReportComposer.h"
 #include "TestApplication.h"
+#include "report/ReportComposer.h"
+#include "report_values/ReportChoiceSettings.h"
 
 #include <qcustomplot.h>
 

@@ -1,10 +1,10 @@
-#include "ReportActions.h"
+#include "report/ReportActions.h"
 
 #include "FakeReportValueSource.h"
-#include "PrivateTemporaryFolder.h"
 #include "RecordingMessageService.h"
-#include "ReportMailHandOff.h"
 #include "TestApplication.h"
+#include "files/PrivateTemporaryFolder.h"
+#include "report/ReportMailHandOff.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "ReportChoice.h"
+#include "report/ReportChoice.h"
 
 #include "RecordingMessageService.h"
-#include "ReportPagePlan.h"
+#include "report/ReportPagePlan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ReportComposer.h"
+#include "report/ReportComposer.h"
 
 #include "FakeReportValueSource.h"
 #include "TestApplication.h"

@@ -1,10 +1,10 @@
-#include "ReportExport.h"
+#include "report/ReportExport.h"
 
 #include "FakeReportValueSource.h"
 #include "PopplerTool.h"
 #include "RecordingMessageService.h"
-#include "ReportExportWriters.h"
 #include "TestApplication.h"
+#include "report/ReportExportWriters.h"
 
 #include <QDir>
 #include <QFile>

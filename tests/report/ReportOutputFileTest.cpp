@@ -1,4 +1,4 @@
-#include "ReportOutputFile.h"
+#include "files/ReportOutputFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
-#include "ProjectReportValueSource.h"
-#include "ReportComposer.h"
-#include "ReportExport.h"
 #include "TestApplication.h"
+#include "report/ReportComposer.h"
+#include "report/ReportExport.h"
+#include "report_values/ProjectReportValueSource.h"
 
 #include <QDir>
 
@@ -123,14 +123,13 @@ protected:
         ProjectDocument& document = context().document();
         for (int slot = 1; slot <= document.SystemCount(); ++slot)
             document.system(slot)->SetApplication_Description(texts.systemName.toStdString());
-        for (QString CustomerInfo_Rec::*field :
-             {&CustomerInfo_Rec::Contact, &CustomerInfo_Rec::Company, &CustomerInfo_Rec::Address,
-              &CustomerInfo_Rec::City})
+        for (QString CustomerInfo::*field : {&CustomerInfo::Contact, &CustomerInfo::Company,
+                                             &CustomerInfo::Address, &CustomerInfo::City})
             document.setCustomerText(field, texts.customerField);
-        document.setCustomerText(&CustomerInfo_Rec::Project, texts.projectName);
-        document.setCustomerText(&CustomerInfo_Rec::Title, texts.title);
-        document.setCustomerText(&CustomerInfo_Rec::State, QStringLiteral("WW"));
-        document.setCustomerText(&CustomerInfo_Rec::Zip, QStringLiteral("99999"));
+        document.setCustomerText(&CustomerInfo::Project, texts.projectName);
+        document.setCustomerText(&CustomerInfo::Title, texts.title);
+        document.setCustomerText(&CustomerInfo::State, QStringLiteral("WW"));
+        document.setCustomerText(&CustomerInfo::Zip, QStringLiteral("99999"));
         context().editor().utilityInformation().setUtilityName(texts.utilityName);
         // Program Setup, as the user fills it in and confirms it.
         ProgramSetupFields fields = context().setup().fields();

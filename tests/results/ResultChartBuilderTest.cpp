@@ -1,11 +1,11 @@
-#include "ResultChartBuilder.h"
+#include "charts/ResultChartBuilder.h"
 
-#include "BarSeriesFill.h"
-#include "ResultChartRenderer.h"
-#include "ResultChartStyle.h"
-#include "ResultChartTitle.h"
-#include "ResultChartValueMarks.h"
 #include "TestApplication.h"
+#include "charts/BarSeriesFill.h"
+#include "charts/ResultChartRenderer.h"
+#include "charts/ResultChartStyle.h"
+#include "charts/ResultChartTitle.h"
+#include "charts/ResultChartValueMarks.h"
 
 #include <QDir>
 #include <QPdfWriter>
@@ -72,8 +72,8 @@ protected:
 TEST_F(ResultChartTest, BarsOnlyForPointsWithFlowAndTimeAndWidthFollowsTheirCount) {
     data.timePercent = {10, 10, 10, 10, 20, 20, 10, 0, 0, 0};
     data.flowPercent[6] = 0; // a share of the time but no flow: no bar
-    BuildResultChart(plot, ResultChart::DutyChart3, data);
-    QCPBars* bars = Bars(Series::DutySeries2);
+    BuildResultChart(plot, ResultChart::DutyCycleResult, data);
+    QCPBars* bars = Bars(Series::DutyCycleResult);
     ASSERT_NE(bars, nullptr);
     ASSERT_EQ(bars->dataCount(), 6);
     EXPECT_DOUBLE_EQ(BarValue(bars, 100), 10);
@@ -87,14 +87,14 @@ TEST_F(ResultChartTest, BarsOnlyForPointsWithFlowAndTimeAndWidthFollowsTheirCoun
     // The flow axis reaches just far enough that the bar at 100 % is drawn whole.
     EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 100 + bars->width() / 2);
 
-    BuildResultChart(plot, ResultChart::chtDutyCycle, data);
+    BuildResultChart(plot, ResultChart::DutyCycleInput, data);
     EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 105);
-    EXPECT_EQ(Bars(Series::brsDutyCycle)->dataCount(), 6);
+    EXPECT_EQ(Bars(Series::DutyCycleInput)->dataCount(), 6);
 }
 
 TEST_F(ResultChartTest, BarSeriesFillIgnoresMissingPartsAndAZeroScale) {
-    BuildResultChart(plot, ResultChart::SaveChart, data);
-    QCPBars* bars = Bars(Series::SavingsChart);
+    BuildResultChart(plot, ResultChart::EnergySavings, data);
+    QCPBars* bars = Bars(Series::Savings);
     EXPECT_EQ(FillBarSeries(nullptr, bars, data.flowPercent, 1, data.savedEnergy, data.timePercent),
               0);
     EXPECT_EQ(
@@ -109,7 +109,7 @@ TEST_F(ResultChartTest, Co2ChartSwitchesBothSeriesToTonsAboveTheThreshold) {
     data.co2Drive = {};
     data.co2Drive[3] = 2400; // one drive bar above 2000 lb
     data.co2Present[3] = 1000;
-    BuildResultChart(plot, ResultChart::Co2Chart, data);
+    BuildResultChart(plot, ResultChart::Co2Emissions, data);
     EXPECT_EQ(Title(), "CO2 Emissions: Supply Fan AHU-1");
     EXPECT_EQ(plot.yAxis->label(), "CO2 Emissions ( Tons/US)");
     EXPECT_DOUBLE_EQ(BarValue(Bars(Series::Co2Drive), 70), 1.2);
@@ -121,7 +121,7 @@ TEST_F(ResultChartTest, Co2ChartSwitchesBothSeriesToTonsAboveTheThreshold) {
     data.texts.metric = true;
     data.texts.weightUnitCaption = QStringLiteral("kg");
     data.co2Drive[3] = 900;
-    BuildResultChart(plot, ResultChart::Co2Chart, data);
+    BuildResultChart(plot, ResultChart::Co2Emissions, data);
     EXPECT_EQ(plot.yAxis->label(), "CO2 Emissions ( kg)");
     EXPECT_DOUBLE_EQ(BarValue(Bars(Series::Co2Drive), 70), 900);
 }
@@ -134,10 +134,10 @@ TEST_F(ResultChartTest, EnergyAndPowerUnitsFollowTheAutomaticMegawattSetting) {
         const char* series;
         double firstValue;
     } cases[] = {
-        {ResultChart::PowerChart2, false, "Power (kWh)", "PowerRequired_Anu_Compare", 2700},
-        {ResultChart::PowerChart2, true, "Power (MWh)", "PowerRequired_Anu_Compare", 2.7},
-        {ResultChart::SaveChart, true, "Power (MWh)", "SavingsChart", 2.7 - 2.187},
-        {ResultChart::PowerChart1, true, "Power (kW)", "PowerRequired_Compare", 13.5},
+        {ResultChart::EnergyUsage, false, "Power (kWh)", "PowerRequired_Anu_Compare", 2700},
+        {ResultChart::EnergyUsage, true, "Power (MWh)", "PowerRequired_Anu_Compare", 2.7},
+        {ResultChart::EnergySavings, true, "Power (MWh)", "SavingsChart", 2.7 - 2.187},
+        {ResultChart::PowerRequired, true, "Power (kW)", "PowerRequired_Compare", 13.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.axisTitle);
@@ -149,17 +149,17 @@ TEST_F(ResultChartTest, EnergyAndPowerUnitsFollowTheAutomaticMegawattSetting) {
     // Power above 1000 kW with the setting off stays in kW.
     data.texts.automaticMegawatt = false;
     data.powerPresent[1] = 1500;
-    BuildResultChart(plot, ResultChart::PowerChart1, data);
+    BuildResultChart(plot, ResultChart::PowerRequired, data);
     EXPECT_EQ(plot.yAxis->label(), "Power (kW)");
     EXPECT_EQ(Title(), "Power Required: Supply Fan AHU-1");
 }
 
 TEST_F(ResultChartTest, PaybackAxisStartsBelowAnInvestmentAndFollowsOtherwise) {
-    BuildResultChart(plot, ResultChart::PaybackChart1, data);
-    QCPGraph* line = Line(Series::PaybackChart);
+    BuildResultChart(plot, ResultChart::SystemPayback, data);
+    QCPGraph* line = Line(Series::SystemPayback);
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->dataCount(), 6);
-    EXPECT_EQ(Line(Series::PaybackNull)->dataCount(), 6);
+    EXPECT_EQ(Line(Series::SystemPaybackStart)->dataCount(), 6);
     EXPECT_DOUBLE_EQ(plot.yAxis->range().lower, -11000);
     EXPECT_GT(plot.yAxis->range().upper, 10000);
     EXPECT_EQ(plot.yAxis->label(), "Savings ($)");
@@ -168,7 +168,7 @@ TEST_F(ResultChartTest, PaybackAxisStartsBelowAnInvestmentAndFollowsOtherwise) {
     EXPECT_EQ(Title(), "Simple Payback: Supply Fan AHU-1");
 
     data.projectPayback = {0, 1000, 2000, 3000, 4000, 5000, 15000};
-    BuildResultChart(plot, ResultChart::PaybackChart2, data);
+    BuildResultChart(plot, ResultChart::ProjectPayback, data);
     EXPECT_EQ(Title(), "Simple Payback: Plant Retrofit");
     EXPECT_LE(plot.yAxis->range().lower, 0);
     EXPECT_GT(plot.yAxis->range().lower, -1000); // automatic: near the smallest value
@@ -177,7 +177,7 @@ TEST_F(ResultChartTest, PaybackAxisStartsBelowAnInvestmentAndFollowsOtherwise) {
 TEST_F(ResultChartTest, YearsListLimitsTheSystemPaybackChart) {
     EXPECT_EQ(PaybackYearsItems(),
               QStringList({"1 Year", "2 Years", "3 Years", "4 Years", "5 Years"}));
-    BuildResultChart(plot, ResultChart::PaybackChart1, data);
+    BuildResultChart(plot, ResultChart::SystemPayback, data);
     EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 5);
     SetPaybackYears(plot, 3);
     EXPECT_DOUBLE_EQ(plot.xAxis->range().lower, 0);
@@ -186,8 +186,8 @@ TEST_F(ResultChartTest, YearsListLimitsTheSystemPaybackChart) {
 
 TEST_F(ResultChartTest, ShowValuesChoosesTheMarksOfOneSeries) {
     data.energyPresent[1] = 1234567;
-    BuildResultChart(plot, ResultChart::PowerChart2, data);
-    EXPECT_EQ(ShowValuesItems(ResultChart::PowerChart2, data),
+    BuildResultChart(plot, ResultChart::EnergyUsage, data);
+    EXPECT_EQ(ShowValuesItems(ResultChart::EnergyUsage, data),
               QStringList({"None", "Variable Frequency Drive", "Outlet Damper "}));
     auto visibleMarks = [this](const QString& series) {
         int visible = 0;
@@ -202,21 +202,21 @@ TEST_F(ResultChartTest, ShowValuesChoosesTheMarksOfOneSeries) {
         texts.append(mark->text());
     EXPECT_TRUE(texts.contains("1,234,567")) << texts.join(' ').toStdString();
 
-    ShowChartValues(plot, ResultChart::PowerChart2, 1);
+    ShowChartValues(plot, ResultChart::EnergyUsage, 1);
     EXPECT_EQ(visibleMarks(Series::EnergyDrive), 5);
     EXPECT_EQ(visibleMarks(Series::EnergyCompare), 0);
-    ShowChartValues(plot, ResultChart::PowerChart2, 2);
+    ShowChartValues(plot, ResultChart::EnergyUsage, 2);
     EXPECT_EQ(visibleMarks(Series::EnergyDrive), 0);
     EXPECT_EQ(visibleMarks(Series::EnergyCompare), 5);
-    ShowChartValues(plot, ResultChart::PowerChart2, 0);
+    ShowChartValues(plot, ResultChart::EnergyUsage, 0);
     EXPECT_EQ(visibleMarks(Series::EnergyCompare), 0);
 
-    BuildResultChart(plot, ResultChart::PaybackChart1, data);
-    EXPECT_EQ(ShowValuesItems(ResultChart::PaybackChart1, data), QStringList({"None", "Payback"}));
-    ShowChartValues(plot, ResultChart::PaybackChart1, 1);
-    EXPECT_EQ(visibleMarks(Series::PaybackChart), 6);
-    EXPECT_EQ(ValueMarks(plot, Series::PaybackChart)[0]->text(), "$ -10,000");
-    EXPECT_TRUE(ShowValuesItems(ResultChart::DutyChart3, data).isEmpty());
+    BuildResultChart(plot, ResultChart::SystemPayback, data);
+    EXPECT_EQ(ShowValuesItems(ResultChart::SystemPayback, data), QStringList({"None", "Payback"}));
+    ShowChartValues(plot, ResultChart::SystemPayback, 1);
+    EXPECT_EQ(visibleMarks(Series::SystemPayback), 6);
+    EXPECT_EQ(ValueMarks(plot, Series::SystemPayback)[0]->text(), "$ -10,000");
+    EXPECT_TRUE(ShowValuesItems(ResultChart::DutyCycleResult, data).isEmpty());
 }
 
 // Green (the savings bars and the payback markers, shaded or not) and blue
@@ -243,8 +243,8 @@ TEST_F(ResultChartTest, SavingsBelowNothingAreDrawnBelowTheZeroLine) {
     // At full flow the drive uses more than the present method.
     data.timePercent[0] = 10;
     data.savedEnergy[0] = -1269;
-    BuildResultChart(plot, ResultChart::SaveChart, data);
-    QCPBars* bars = Bars(Series::SavingsChart);
+    BuildResultChart(plot, ResultChart::EnergySavings, data);
+    QCPBars* bars = Bars(Series::Savings);
     EXPECT_DOUBLE_EQ(BarValue(bars, 100), -1269);
     EXPECT_LT(plot.yAxis->range().lower, -1269);
     EXPECT_GT(plot.yAxis->range().upper, BarValue(bars, 70));
@@ -252,8 +252,8 @@ TEST_F(ResultChartTest, SavingsBelowNothingAreDrawnBelowTheZeroLine) {
     // A drive that never saves: every bar hangs below the zero line, and is drawn.
     for (double& saved : data.savedEnergy)
         saved = -std::abs(saved) - 100;
-    BuildResultChart(plot, ResultChart::SaveChart, data);
-    EXPECT_LT(plot.yAxis->range().lower, BarValue(Bars(Series::SavingsChart), 70));
+    BuildResultChart(plot, ResultChart::EnergySavings, data);
+    EXPECT_LT(plot.yAxis->range().lower, BarValue(Bars(Series::Savings), 70));
     EXPECT_GE(plot.yAxis->range().upper, 0);
     const QImage image = ResultChartImage(plot, size);
     EXPECT_GT(Count(image, plot.axisRect()->rect(), IsGreen), 500);
@@ -263,7 +263,7 @@ TEST_F(ResultChartTest, ALongTitleIsFittedIntoTheChartNotCutAtBothEnds) {
     const QSize size(726, 423); // a chart of the report
     auto shown = [&](const QString& systemTitle) {
         data.texts.systemTitle = systemTitle;
-        BuildResultChart(plot, ResultChart::SaveChart, data);
+        BuildResultChart(plot, ResultChart::EnergySavings, data);
         ResultChartImage(plot, size);
         return plot.plotLayout()->findChild<ResultChartTitle*>(QStringLiteral("Title"));
     };
@@ -292,7 +292,7 @@ TEST_F(ResultChartTest, ALongTitleIsFittedIntoTheChartNotCutAtBothEnds) {
 
 TEST_F(ResultChartTest, PaybackMarkersAtTheEndsOfTheYearsAreWhole) {
     const QSize size(720, 388);
-    BuildResultChart(plot, ResultChart::PaybackChart1, data);
+    BuildResultChart(plot, ResultChart::SystemPayback, data);
     const QImage image = ResultChartImage(plot, size);
     const QRect axes = plot.axisRect()->rect();
     // The markers of time zero and year 5 reach past the axis rectangle.
@@ -320,9 +320,9 @@ TEST_F(ResultChartTest, RendersOffScreenAsImageAndAsVectors) {
     QPdfWriter pdf(dir + QStringLiteral("/charts.pdf"));
     QCPPainter pdfPainter(&pdf);
     for (ResultChart chart :
-         {ResultChart::DutyChart3, ResultChart::chtDutyCycle, ResultChart::Co2Chart,
-          ResultChart::SaveChart, ResultChart::PowerChart2, ResultChart::PowerChart1,
-          ResultChart::PaybackChart1, ResultChart::PaybackChart2}) {
+         {ResultChart::DutyCycleResult, ResultChart::DutyCycleInput, ResultChart::Co2Emissions,
+          ResultChart::EnergySavings, ResultChart::EnergyUsage, ResultChart::PowerRequired,
+          ResultChart::SystemPayback, ResultChart::ProjectPayback}) {
         BuildResultChart(plot, chart, data);
         ShowChartValues(plot, chart, 1);
         const QImage image = ResultChartImage(plot, QSize(720, 388));

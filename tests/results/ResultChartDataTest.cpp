@@ -1,10 +1,10 @@
-#include "ResultChartData.h"
+#include "charts/ResultChartData.h"
 
-#include "QlxEfficiencyTable.h"
-#include "QlxEnergyProjectAnalysis.h"
-#include "QlxEnergySystemDefaults.h"
-#include "QlxProgramParameters.h"
-#include "QlxSystemCountSource.h"
+#include "engine/QlxEfficiencyTable.h"
+#include "engine/QlxEnergyProjectAnalysis.h"
+#include "engine/QlxEnergySystemDefaults.h"
+#include "engine/QlxProgramParameters.h"
+#include "engine/QlxSystemCountSource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ProgramContextFixture.h"
 #include "QStringPrinter.h"
-#include "QlxEnergySystemDefaults.h"
-#include "ResultItems.h"
-#include "ResultNumberFormat.h"
-#include "ResultPanelModel.h"
+#include "engine/QlxEnergySystemDefaults.h"
+#include "results_model/ResultItems.h"
+#include "results_model/ResultNumberFormat.h"
+#include "results_model/ResultPanelModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,9 +127,9 @@ protected:
     // What the window does for a system: load, calculate, show.
     bool show(int n) {
         ProgramContext& c = context();
-        c.editor().Transfer_Record_To_System(n);
-        c.editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
-        return c.editor().Calculate_Single_System(n, 0) &&
+        c.editor().loadSystemIntoEditor(n);
+        c.editor().transferFields(FieldTransfer::ParameterToEdit);
+        return c.editor().calculateSystem(n, 0) &&
                c.results().ShowSystemResults(n, FlowControlPresentMethod, 0);
     }
     QString item(int n) { return context().results().text(n); }
@@ -155,7 +155,7 @@ TEST_F(ResultPanelTest, ASystemNotLoadedIntoTheEditorShowsItsOwnTexts) {
     ProgramContext& c = context();
     c.document().system(2)->SetVoltage(2);
     ASSERT_TRUE(show(1)); // the fan is in the editor
-    ASSERT_TRUE(c.editor().Calculate_Single_System(2, 0));
+    ASSERT_TRUE(c.editor().calculateSystem(2, 0));
     ASSERT_TRUE(c.results().ShowSystemResults(2, FlowControlPresentMethod, 0));
     EXPECT_EQ(item(36), "Throttling Valve");
     EXPECT_EQ(item(35), "Flow Control:");

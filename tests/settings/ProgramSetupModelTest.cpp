@@ -1,6 +1,6 @@
 #include "ProgramContextFixture.h"
-#include "ProjectFileWriter.h"
-#include "UpdateCheckOptions.h"
+#include "project/ProjectFileWriter.h"
+#include "settings/UpdateCheckOptions.h"
 
 #include <QSignalSpy>
 

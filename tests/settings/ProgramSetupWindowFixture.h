@@ -4,12 +4,12 @@
 // settings file, driven through their controls, found by name, as a user
 // would.
 
-#include "PictureFileDialog.h"
 #include "ProgramContextFixture.h"
-#include "TCLg.h"
-#include "TMultip.h"
 #include "TestApplication.h"
-#include "UpdateCheckOptions.h"
+#include "settings/UpdateCheckOptions.h"
+#include "settings_window/CompanyLogoWindow.h"
+#include "settings_window/PictureFileDialog.h"
+#include "settings_window/ProgramSetupDialog.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -54,16 +54,16 @@ class ProgramSetupWindowFixture : public ProgramContextFixture {
 protected:
     void TearDown() override { window.reset(); }
 
-    TMultip& dialog() {
+    ProgramSetupDialog& dialog() {
         if (!window)
-            window = std::make_unique<TMultip>(context().setup(), pictures, messages());
+            window = std::make_unique<ProgramSetupDialog>(context().setup(), pictures, messages());
         return *window;
     }
 
     // Opens the dialog modally on `page` and runs `steps` in it; the steps
     // end by closing it.
     int openAndRun(ProgramSetupPage page, const std::function<void()>& steps) {
-        TMultip& d = dialog();
+        ProgramSetupDialog& d = dialog();
         QTimer::singleShot(0, &d, [&d, steps] {
             QApplication::setActiveWindow(&d);
             EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
@@ -106,5 +106,5 @@ protected:
 
     QApplication& application = TestApplication(); // before any widget
     ScriptedPictureFileDialog pictures;
-    std::unique_ptr<TMultip> window;
+    std::unique_ptr<ProgramSetupDialog> window;
 };

@@ -1,4 +1,4 @@
-#include "UserFile.h"
+#include "files/UserFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "CalculatorModel.h"
+#include "shell_model/CalculatorModel.h"
 
-#include "QlxShared.h"
+#include "engine/QlxShared.h"
 
 #include <gtest/gtest.h>
 #include <string>

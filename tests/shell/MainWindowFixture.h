@@ -7,16 +7,16 @@
 // what it would have opened. The update check is the program's own, on the
 // same settings (no update address unless the test sets one).
 
-#include "AutoUpdate.h"
-#include "EstimationWindow.h"
 #include "ProgramContextFixture.h"
-#include "ProgramSetupWindow.h"
-#include "ProgramVersion.h"
-#include "ProjectFileDialogs.h"
-#include "RecoveryPrompt.h"
-#include "TForm1.h"
 #include "TestApplication.h"
-#include "UrlOpener.h"
+#include "settings/ProgramSetupWindow.h"
+#include "shell_model/EstimationWindow.h"
+#include "shell_model/ProjectFileDialogs.h"
+#include "shell_model/RecoveryPrompt.h"
+#include "shell_window/MainWindow.h"
+#include "ui/UrlOpener.h"
+#include "update_window/AutoUpdate.h"
+#include "version/ProgramVersion.h"
 
 #include <QAction>
 #include <QDir>
@@ -101,7 +101,7 @@ protected:
                                           recoveryFolder(),
                                           path(QStringLiteral("bin")),
                                           path(QStringLiteral("documents"))};
-        window = std::make_unique<TForm1>(services, startFile);
+        window = std::make_unique<MainWindow>(services, startFile);
         update = std::make_unique<AutoUpdate>(context().store(), messages(),
                                               QString::fromLatin1(ProgramVersion), window.get());
         window->setWindows({estimation, programSetup, *update});
@@ -141,6 +141,6 @@ protected:
     AnsweringFileDialogs dialogs;
     RecordingUrlOpener urls;
     KeepingRecoveryPrompt recoveryPrompt;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     std::unique_ptr<AutoUpdate> update;
 };

@@ -1,6 +1,6 @@
 #include "FailDevice.h"
 #include "ProgramContextFixture.h"
-#include "ProjectFileWriter.h"
+#include "project/ProjectFileWriter.h"
 
 #include <QFile>
 
@@ -37,7 +37,7 @@ protected:
     }
     // A real change of the project's content.
     void edit() {
-        context().document().setCustomerText(&CustomerInfo_Rec::Contact,
+        context().document().setCustomerText(&CustomerInfo::Contact,
                                              QStringLiteral("Contact %1").arg(++m_edits));
     }
     std::string lastMessage() {
@@ -256,7 +256,7 @@ TEST_F(ProjectCommandsTest, ASaveThatWouldNotOpenAgainWritesNothing) {
     ASSERT_TRUE(open(QStringLiteral("site.QORBEProj")));
     const QByteArray before = fileBytes(QStringLiteral("site.QORBEProj"));
     edit();
-    context().document().setCustomerText(&CustomerInfo_Rec::Project,
+    context().document().setCustomerText(&CustomerInfo::Project,
                                          QStringLiteral("[SYSTEM ITEM START]"));
     EXPECT_FALSE(context().commands().save());
     EXPECT_EQ(lastMessage(), "The project was not saved, because the project name \"[SYSTEM ITEM "

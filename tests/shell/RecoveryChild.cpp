@@ -2,9 +2,9 @@
 // it opens the project of its argument, changes it, keeps its recovery copy
 // every 50 ms, says "kept" after the first copy and runs until it is killed.
 
-#include "ProgramContext.h"
-#include "ProjectRecovery.h"
 #include "StandardErrorMessageService.h"
+#include "shell_model/ProgramContext.h"
+#include "shell_model/ProjectRecovery.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         !context.commands().openProject(application.arguments().value(1), false))
         return 1;
     ProjectRecovery recovery(context, RecoveryFolder());
-    context.document().setCustomerText(&CustomerInfo_Rec::Contact,
+    context.document().setCustomerText(&CustomerInfo::Contact,
                                        QStringLiteral("Killed while editing"));
     std::puts(recovery.hasCopy() ? "kept" : "not kept");
     std::fflush(stdout);

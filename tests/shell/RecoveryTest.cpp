@@ -1,7 +1,7 @@
-#include "FatalErrorGuard.h"
 #include "ProgramContextFixture.h"
-#include "ProjectRecovery.h"
-#include "RecoveryPrompt.h"
+#include "shell_model/FatalErrorGuard.h"
+#include "shell_model/ProjectRecovery.h"
+#include "shell_model/RecoveryPrompt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,8 +38,7 @@ protected:
     }
     // An edit as the estimation window makes it.
     void edit() {
-        context().document().setCustomerText(&CustomerInfo_Rec::Contact,
-                                             QStringLiteral("R. Keller"));
+        context().document().setCustomerText(&CustomerInfo::Contact, QStringLiteral("R. Keller"));
     }
     bool recover(const RecoveryCopy& copy) {
         return context().commands().openRecoveryCopy(copy.projectFile, copy.originalFileName);

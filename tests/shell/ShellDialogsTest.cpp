@@ -1,12 +1,12 @@
-#include "ProgramVersion.h"
-#include "QlxShared.h"
 #include "RecordingMessageService.h"
-#include "TAboutBox.h"
-#include "TAppSel2.h"
-#include "TCalculatorForm.h"
-#include "TLOADING.h"
 #include "TestApplication.h"
-#include "UrlOpener.h"
+#include "engine/QlxShared.h"
+#include "shell_window/AboutBox.h"
+#include "shell_window/ApplicationSelectionDialog.h"
+#include "shell_window/CalculatorWindow.h"
+#include "shell_window/SplashScreen.h"
+#include "ui/UrlOpener.h"
+#include "version/ProgramVersion.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +26,7 @@ template <typename Child> Child* Find(QWidget& window, const char* name) {
     return found;
 }
 
-class TAppSel2Test : public ::testing::Test {
+class ApplicationSelectionDialogTest : public ::testing::Test {
 protected:
     // Opens the selection, lets `act` work in it, and gives the choice.
     std::optional<ApplicationChoice> choose(const std::function<void()>& act) {
@@ -37,10 +37,10 @@ protected:
 
     QApplication& application = TestApplication();
     QStringList helpTopics;
-    TAppSel2 selection{[this](const QString& topic) { helpTopics << topic; }};
+    ApplicationSelectionDialog selection{[this](const QString& topic) { helpTopics << topic; }};
 };
 
-TEST_F(TAppSel2Test, EachStartButtonMakesItsChoice) {
+TEST_F(ApplicationSelectionDialogTest, EachStartButtonMakesItsChoice) {
     EXPECT_EQ(selection.windowTitle(), QStringLiteral("Solvane"));
     auto* list = Find<QListWidget>(selection, "ApplicationList");
     ASSERT_EQ(list->count(), 2);
@@ -67,7 +67,7 @@ TEST_F(TAppSel2Test, EachStartButtonMakesItsChoice) {
     EXPECT_FALSE(choice->application.has_value());
 }
 
-TEST_F(TAppSel2Test, NoSelectionCancelAndHelpMakeNoChoice) {
+TEST_F(ApplicationSelectionDialogTest, NoSelectionCancelAndHelpMakeNoChoice) {
     auto* list = Find<QListWidget>(selection, "ApplicationList");
     const std::optional<ApplicationChoice> choice = choose([&] {
         list->clearSelection();
@@ -82,10 +82,10 @@ TEST_F(TAppSel2Test, NoSelectionCancelAndHelpMakeNoChoice) {
               QStringLiteral("Go Back to the main menu"));
 }
 
-TEST(TCalculatorFormTest, TheKeyboardAndTheButtonsDriveTheCalculator) {
+TEST(CalculatorWindowTest, TheKeyboardAndTheButtonsDriveTheCalculator) {
     TestApplication();
     SetNumberSeparators(".", ",");
-    TCalculatorForm calculator;
+    CalculatorWindow calculator;
     calculator.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calculator));
     auto* display = Find<QLineEdit>(calculator, "Display");
@@ -117,10 +117,10 @@ public:
     }
 };
 
-TEST(TAboutBoxTest, ShowsTheVersionAndTheWebLink) {
+TEST(AboutBoxTest, ShowsTheVersionAndTheWebLink) {
     TestApplication();
     NoUrls urls;
-    TAboutBox about(urls);
+    AboutBox about(urls);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Solvane for VFDs"));
     EXPECT_EQ(Find<QLabel>(about, "Version")->text(),
               QStringLiteral("Version ") + QString::fromLatin1(ProgramVersion));
@@ -130,9 +130,9 @@ TEST(TAboutBoxTest, ShowsTheVersionAndTheWebLink) {
     EXPECT_EQ(urls.opened[0], QUrl(QStringLiteral("https://www.tessarine.example")));
 }
 
-TEST(TLOADINGTest, TheSplashIsBorderlessOnTopAndAClickHidesIt) {
+TEST(SplashScreenTest, TheSplashIsBorderlessOnTopAndAClickHidesIt) {
     TestApplication();
-    TLOADING splash;
+    SplashScreen splash;
     splash.showNow();
     EXPECT_TRUE(splash.isVisible());
     EXPECT_EQ(splash.size(), QSize(626, 338));

@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
-#include "TAboutBox.h"
-#include "TAppSel2.h"
-#include "TCalculatorForm.h"
-#include "TLOADING.h"
+#include "shell_window/AboutBox.h"
+#include "shell_window/ApplicationSelectionDialog.h"
+#include "shell_window/CalculatorWindow.h"
+#include "shell_window/SplashScreen.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -67,14 +67,14 @@ TEST_F(ShellRenderTest, TheMainWindowWithAndWithoutAProject) {
 }
 
 TEST_F(ShellRenderTest, TheSmallWindows) {
-    TAppSel2 selection([](const QString&) {});
+    ApplicationSelectionDialog selection([](const QString&) {});
     render(selection, "application-selection");
     EXPECT_LE(selection.width(), 1024);
-    TAboutBox about(urls);
+    AboutBox about(urls);
     render(about, "about");
-    TCalculatorForm calculator;
+    CalculatorWindow calculator;
     render(calculator, "calculator");
-    TLOADING splash;
+    SplashScreen splash;
     render(splash, "splash");
 }
 

@@ -1,13 +1,13 @@
-#include "FileHandOff.h"
-#include "HandOffPoller.h"
-#include "MainWindowStatus.h"
 #include "ProgramContextFixture.h"
-#include "ProgramStartup.h"
-#include "ProgramVersion.h"
-#include "RecentProjectsMenu.h"
-#include "SingleInstanceLock.h"
-#include "StartFileName.h"
 #include "TestCoreApplication.h"
+#include "shell_model/FileHandOff.h"
+#include "shell_model/HandOffPoller.h"
+#include "shell_model/MainWindowStatus.h"
+#include "shell_model/ProgramStartup.h"
+#include "shell_model/RecentProjectsMenu.h"
+#include "shell_model/SingleInstanceLock.h"
+#include "shell_model/StartFileName.h"
+#include "version/ProgramVersion.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,7 +146,7 @@ TEST_F(HandOffTest, MissingFilesCancelledRequestsAndAKeptProjectOpenNothing) {
 
     // The user keeps the modified project: the request is consumed all the same.
     ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
-    context().document().setCustomerText(&CustomerInfo_Rec::Contact, QStringLiteral("Changed"));
+    context().document().setCustomerText(&CustomerInfo::Contact, QStringLiteral("Changed"));
     requestFromSecondCopy(existingFile());
     messages().setNextAnswer(TQlxMessageAnswer::Cancel);
     poller().poll();
@@ -196,8 +196,7 @@ TEST_F(HandOffTest, TheStatusBarFollowsTheProject) {
         {"123456789012345678901234567890123", "Project Name: 12345678901234567890123456789012..."},
     };
     for (const auto& name : names) {
-        context().document().setCustomerText(&CustomerInfo_Rec::Project,
-                                             QString::fromUtf8(name.name));
+        context().document().setCustomerText(&CustomerInfo::Project, QString::fromUtf8(name.name));
         EXPECT_EQ(StatusOf(context().document()).projectName, QString::fromUtf8(name.shown));
     }
     status = StatusOf(context().document());

@@ -5,9 +5,9 @@
 // charts built from made-up chart data for each system. It counts what the
 // composer asks, so tests can check that the report streams record by record.
 
-#include "QlxShared.h"
-#include "ReportValueSource.h"
-#include "ResultChartBuilder.h"
+#include "charts/ResultChartBuilder.h"
+#include "engine/QlxShared.h"
+#include "report/ReportValueSource.h"
 
 #include <QHash>
 #include <array>

@@ -4,9 +4,9 @@
 // a temporary folder (never the user's) and a recording message service, with
 // "." and "," as the separators whatever the machine's locale.
 
-#include "ProgramContext.h"
-#include "QlxShared.h"
 #include "RecordingMessageService.h"
+#include "engine/QlxShared.h"
+#include "shell_model/ProgramContext.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,7 +25,7 @@ protected:
                                                         readOnlyStore));
         ASSERT_TRUE(m_context->start());
         SetNumberSeparators(".", ",");
-        m_context->editor().Set_Fields(TInitializeEditMode::iemPrmToEdit);
+        m_context->editor().transferFields(FieldTransfer::ParameterToEdit);
         m_context->setup().loadAll();
         m_messages.clear();
     }

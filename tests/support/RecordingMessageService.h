@@ -4,7 +4,7 @@
 // questions with the answers a test queued. A question that finds no queued
 // answer fails the test, so that no test passes on an answer it never chose.
 
-#include "QlxMessages.h"
+#include "engine/QlxMessages.h"
 
 #include <deque>
 #include <gtest/gtest.h>

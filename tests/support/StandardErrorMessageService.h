@@ -3,7 +3,7 @@
 // The message service of the helper programs the tests start: messages go to
 // standard error, and nobody answers questions (the cautious answer).
 
-#include "QlxMessages.h"
+#include "engine/QlxMessages.h"
 
 #include <cstdio>
 

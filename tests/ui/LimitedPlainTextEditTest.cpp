@@ -1,4 +1,4 @@
-#include "LimitedPlainTextEdit.h"
+#include "ui/LimitedPlainTextEdit.h"
 
 #include "TestApplication.h"
 

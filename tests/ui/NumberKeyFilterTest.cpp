@@ -1,7 +1,7 @@
-#include "NumberKeyFilter.h"
+#include "ui/NumberKeyFilter.h"
 
-#include "QlxShared.h"
 #include "TestApplication.h"
+#include "engine/QlxShared.h"
 
 #include <QLineEdit>
 #include <QTest>

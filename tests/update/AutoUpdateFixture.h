@@ -4,12 +4,12 @@
 // "solvane" in a home folder of its own, a test server, and TMPDIR pointed at
 // a folder the test looks into (downloads go there).
 
-#include "AutoUpdateModel.h"
-#include "PendingRestart.h"
 #include "RecordingMessageService.h"
-#include "SettingsStore.h"
 #include "TestApplication.h"
 #include "UpdateTestSupport.h"
+#include "settings/SettingsStore.h"
+#include "update/AutoUpdateModel.h"
+#include "update/PendingRestart.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -49,7 +49,7 @@ protected:
         return values;
     }
     // The settings as the program loads them at start.
-    void start(const QUrl& descriptionUrl) { model.initializeAU(startValues(descriptionUrl)); }
+    void start(const QUrl& descriptionUrl) { model.initialize(startValues(descriptionUrl)); }
     // The first-start notice was closed at an earlier start.
     void noticeClosedBefore() {
         store.writeText(UpdateKeys::kFirstTimeStartId, QStringLiteral("QORBSLV_32_1"));

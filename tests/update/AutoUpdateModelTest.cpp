@@ -20,8 +20,8 @@ using AutoUpdateModelTest = AutoUpdateFixture;
 TEST_F(AutoUpdateModelTest, FirstStartNoticeClosedWithR2TurnsTheStartUpCheckOffForGood) {
     const QUrl url = Publish(server, QStringLiteral("1.2.0.0"), {}, kNewFiles);
     start(url);
-    ASSERT_TRUE(model.AuInitialized());
-    ASSERT_TRUE(model.AuFirstTimeStart());
+    ASSERT_TRUE(model.isInitialized());
+    ASSERT_TRUE(model.isFirstStart());
     int notices = 0;
     QObject::connect(&model, &AutoUpdateModel::firstStartNoticeRequested, &model, [&] {
         ++notices;
@@ -33,15 +33,15 @@ TEST_F(AutoUpdateModelTest, FirstStartNoticeClosedWithR2TurnsTheStartUpCheckOffF
         model.perform(UpdateAction::CloseNotice);
     });
 
-    EXPECT_FALSE(model.CheckForUpdateAuto(false));
+    EXPECT_FALSE(model.checkAtStartUp(false));
     EXPECT_EQ(notices, 1);
-    EXPECT_FALSE(model.boolAutoUpdateNotificationEnabled());
+    EXPECT_FALSE(model.isStartUpCheckEnabled());
     EXPECT_EQ(storedText(UpdateKeys::kUpdateNotification), "0");
     EXPECT_EQ(storedText(UpdateKeys::kFirstTimeStartId), "QORBSLV_32_1");
 
     // The next start: no notice, and not a word to the server.
     start(url);
-    EXPECT_FALSE(model.CheckForUpdateAuto(false));
+    EXPECT_FALSE(model.checkAtStartUp(false));
     EXPECT_EQ(notices, 1);
     QTest::qWait(300);
     EXPECT_TRUE(server.requests().empty());
@@ -60,13 +60,13 @@ TEST_F(AutoUpdateModelTest, FirstStartNoticeClosedWithoutCloseComesBackAtTheNext
         model.prepareUpdateDialog();
         model.windowClosed();
     });
-    EXPECT_TRUE(model.CheckForUpdateAuto(false)); // the check is on by default
+    EXPECT_TRUE(model.checkAtStartUp(false)); // the check is on by default
     EXPECT_EQ(storedText(UpdateKeys::kFirstTimeStartId), "");
     EXPECT_EQ(storedText(UpdateKeys::kUpdateNotification), "1");
 
     start(url);
-    EXPECT_TRUE(model.AuFirstTimeStart());
-    model.CheckForUpdateAuto(false);
+    EXPECT_TRUE(model.isFirstStart());
+    model.checkAtStartUp(false);
     EXPECT_EQ(notices, 2);
 }
 
@@ -75,10 +75,10 @@ TEST_F(AutoUpdateModelTest, StartUpCheckRunsInTheBackgroundAndFindsANewerVersion
     start(Publish(server, QStringLiteral("1.2.0.0"), {}, kNewFiles));
     QSignalSpy available(&model, &AutoUpdateModel::updateAvailableChanged);
 
-    EXPECT_TRUE(model.CheckForUpdateAuto(false));
+    EXPECT_TRUE(model.checkAtStartUp(false));
     // Start-up goes on at once; the answer comes later.
-    EXPECT_FALSE(model.boolUpdateAvailable());
-    ASSERT_TRUE(WaitFor([&] { return model.boolUpdateAvailable(); }));
+    EXPECT_FALSE(model.isUpdateAvailable());
+    ASSERT_TRUE(WaitFor([&] { return model.isUpdateAvailable(); }));
     ASSERT_EQ(available.count(), 1);
     EXPECT_TRUE(available.at(0).at(0).toBool());
     EXPECT_EQ(server.requestCount(kDescriptionPath), 1);
@@ -114,7 +114,7 @@ TEST_P(CheckNowTest, ShowsTheUpdateOrSaysThereIsNone) {
     EXPECT_FALSE(model.isEnabled(UpdateAction::CheckNow));
     ASSERT_TRUE(WaitFor([&] { return model.isEnabled(UpdateAction::CheckNow); }));
 
-    EXPECT_EQ(model.boolUpdateAvailable(), check.available);
+    EXPECT_EQ(model.isUpdateAvailable(), check.available);
     if (check.available) {
         EXPECT_EQ(model.page(), UpdatePage::UpdateAvailable);
         EXPECT_EQ(model.statusText(), "Update Available");
@@ -153,10 +153,10 @@ TEST_P(ServerFailureTest, SaysNothingAtStartUpAndAbortsOnCheckNow) {
     noticeClosedBefore();
     start(server.url(kDescriptionPath));
     QSignalSpy finished(&model, &AutoUpdateModel::checkFinished);
-    ASSERT_TRUE(model.CheckForUpdateAuto(false));
+    ASSERT_TRUE(model.checkAtStartUp(false));
     ASSERT_TRUE(WaitFor([&] { return finished.count() == 1; }));
     EXPECT_FALSE(finished.at(0).at(0).toBool());
-    EXPECT_FALSE(model.boolUpdateAvailable());
+    EXPECT_FALSE(model.isUpdateAvailable());
     EXPECT_TRUE(messages.messages().empty());
 
     QSignalSpy closed(&model, &AutoUpdateModel::closeRequested);
@@ -190,8 +190,8 @@ TEST_F(AutoUpdateModelTest, WithoutAnUpdateAddressStartUpIsSilentAndCheckNowSays
     start(QUrl());
     QObject::connect(&model, &AutoUpdateModel::firstStartNoticeRequested, &model,
                      [] { ADD_FAILURE() << "a notice for an update that is not set up"; });
-    EXPECT_FALSE(model.AuInitialized());
-    EXPECT_FALSE(model.CheckForUpdateAuto(false));
+    EXPECT_FALSE(model.isInitialized());
+    EXPECT_FALSE(model.checkAtStartUp(false));
     EXPECT_TRUE(messages.messages().empty());
 
     noticeClosedBefore();
@@ -276,7 +276,7 @@ TEST_F(AutoUpdateModelTest, AGoodUpdateReplacesThePerUserInstallAndSchedulesTheR
     EXPECT_EQ(restart.program(), QFileInfo(program()).canonicalFilePath());
     EXPECT_EQ(restarts.count(), 1);
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(model.boolUpdateAvailable());
+    EXPECT_FALSE(model.isUpdateAvailable());
 }
 
 class CorruptedFileTest : public AutoUpdateFixture,
@@ -313,7 +313,7 @@ TEST_F(AutoUpdateModelTest, ASystemInstallIsNeverTouched) {
     values.location =
         InstallLocation::ofProgram(program(), m_folder.filePath(QStringLiteral("user")));
     ASSERT_FALSE(values.location.perUser);
-    model.initializeAU(values);
+    model.initialize(values);
     goToFiles();
     download();
     model.perform(UpdateAction::RestartNow);
@@ -391,7 +391,7 @@ TEST_F(AutoUpdateModelTest, ProxyPageStoresItsSettingsAndThePasswordOnlyInTheKey
 
     // The next start shows what was stored.
     AutoUpdateModel restarted(store, messages, secrets, prompt, restart);
-    restarted.initializeAU(startValues(server.url(kDescriptionPath)));
+    restarted.initialize(startValues(server.url(kDescriptionPath)));
     restarted.prepareProxySettingDialog();
     EXPECT_TRUE(restarted.proxyFields().use);
     EXPECT_EQ(restarted.proxyFields().address, "proxy.example.com");
@@ -459,8 +459,8 @@ TEST_F(AutoUpdateModelTest, ChecksGoThroughTheProxyReadBeforeEachCheck) {
     store.writeText(UpdateKeys::kProxyAddress, QStringLiteral("127.0.0.1"));
     store.writeInteger(UpdateKeys::kProxyPort, proxy.port());
 
-    model.CheckForUpdateAuto(false);
-    ASSERT_TRUE(WaitFor([&] { return model.boolUpdateAvailable(); }));
+    model.checkAtStartUp(false);
+    ASSERT_TRUE(WaitFor([&] { return model.isUpdateAvailable(); }));
     ASSERT_EQ(proxy.requests().size(), 1u);
     EXPECT_EQ(proxy.requests()[0].target, url.toEncoded());
 }
@@ -485,11 +485,11 @@ TEST_F(AutoUpdateModelTest, WithoutAKeychainTheProxyPasswordIsAskedForWhenNeeded
 
     // The next start: the silent start-up check asks nobody and finds nothing.
     AutoUpdateModel restarted(store, messages, secrets, prompt, restart);
-    restarted.initializeAU(startValues(url));
+    restarted.initialize(startValues(url));
     QSignalSpy finished(&restarted, &AutoUpdateModel::checkFinished);
-    restarted.CheckForUpdateAuto(false);
+    restarted.checkAtStartUp(false);
     ASSERT_TRUE(WaitFor([&] { return finished.count() == 1; }));
-    EXPECT_FALSE(restarted.boolUpdateAvailable());
+    EXPECT_FALSE(restarted.isUpdateAvailable());
     EXPECT_TRUE(prompt.asked.isEmpty());
     EXPECT_TRUE(messages.messages().empty());
 
@@ -507,7 +507,7 @@ TEST_F(AutoUpdateModelTest, WithoutAKeychainTheProxyPasswordIsAskedForWhenNeeded
     restarted.perform(UpdateAction::CheckNow);
     ASSERT_TRUE(WaitFor([&] { return restarted.page() == UpdatePage::UpdateAvailable; }));
     EXPECT_EQ(prompt.asked.size(), 2);
-    restarted.CheckForUpdate(false);
+    restarted.checkForUpdate(false);
     ASSERT_TRUE(WaitFor([&] { return finished.count() == 2; }));
     EXPECT_TRUE(finished.at(1).at(0).toBool());
     EXPECT_EQ(prompt.asked.size(), 2);

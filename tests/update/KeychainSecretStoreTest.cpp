@@ -1,4 +1,4 @@
-#include "KeychainSecretStore.h"
+#include "update/KeychainSecretStore.h"
 
 #include "TestApplication.h"
 #include "UpdateTestSupport.h"

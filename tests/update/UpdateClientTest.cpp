@@ -1,4 +1,4 @@
-#include "UpdateClient.h"
+#include "update/UpdateClient.h"
 
 #include "TestApplication.h"
 #include "UpdateTestSupport.h"

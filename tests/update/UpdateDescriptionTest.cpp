@@ -1,7 +1,7 @@
-#include "UpdateDescription.h"
+#include "update/UpdateDescription.h"
 
 #include "UpdateTestSupport.h"
-#include "UpdateVersion.h"
+#include "update/UpdateVersion.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "UpdateInstaller.h"
+#include "update/UpdateInstaller.h"
 
-#include "InstallLocation.h"
 #include "UpdateTestSupport.h"
+#include "update/InstallLocation.h"
 
 #include <QTemporaryDir>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "LoopbackHttpServer.h"
 #include "TestApplication.h"
-#include "UpdateSettings.h"
 #include "UpdateTestSupport.h"
+#include "update/UpdateSettings.h"
 
 #include <QProcess>
 #include <QSettings>

@@ -4,9 +4,9 @@
 // way the program does: the program's update object, its dialog's buttons
 // pressed page by page, and the restart as the last step of main.
 
-#include "AutoUpdate.h"
-#include "SettingsStore.h"
 #include "StandardErrorMessageService.h"
+#include "settings/SettingsStore.h"
+#include "update_window/AutoUpdate.h"
 
 #include <QApplication>
 #include <QFile>

@@ -5,8 +5,8 @@
 // file helpers.
 
 #include "LoopbackHttpServer.h"
-#include "ProxyPasswordPrompt.h"
-#include "SecretStore.h"
+#include "update/ProxyPasswordPrompt.h"
+#include "update/SecretStore.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,0 +1,39 @@
+#include "charts/PaybackLineFill.h"
+
+#include "charts/ResultChartStyle.h"
+
+namespace {
+
+constexpr int PaybackPointCount = 6; // time zero and years 1 to 5
+constexpr double AxisHeadroom = 0.05;
+
+} // namespace
+
+QString PaybackValueText(double value, const QString& currencySymbol) {
+    return currencySymbol + QStringLiteral(" ") + ChartNumberText(value);
+}
+
+void FillPaybackLine(QCustomPlot* plot, QCPGraph* line, QCPGraph* zeroLine,
+                     const ChartPaybackValues& payback, const QString& currencySymbol) {
+    if (plot == nullptr || line == nullptr || zeroLine == nullptr)
+        return;
+    line->setProperty("valueFormat", currencySymbol + QStringLiteral(" #,##0"));
+    plot->yAxis->setLabel(QStringLiteral("Savings (") + currencySymbol + QStringLiteral(")"));
+
+    line->data()->clear();
+    zeroLine->data()->clear();
+    for (int year = 0; year < PaybackPointCount; ++year) {
+        line->addData(year, payback[static_cast<std::size_t>(year)]);
+        zeroLine->addData(year, 0);
+    }
+
+    bool found = false;
+    QCPRange range = line->getValueRange(found);
+    range.expand(0.0);
+    const double headroom = range.size() > 0 ? range.size() * AxisHeadroom : 1;
+    const double timeZero = payback[0];
+    if (timeZero >= 0)
+        plot->yAxis->setRange(range.lower - headroom, range.upper + headroom);
+    else
+        plot->yAxis->setRange(1.1 * timeZero, range.upper + headroom);
+}

@@ -1,8 +1,0 @@
-#include "EstimationButton.h"
-
-#include "DialogButton.h"
-
-QPushButton* CreateEstimationButton(const EstimationButtonText& text) {
-    return CreateDialogButton(QString::fromLatin1(text.caption),
-                              QString::fromLatin1(text.objectName), QString::fromLatin1(text.hint));
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "EstimationWindowTexts.h"
-
-class QPushButton;
-
-// A button of the estimation window: its design name, caption with mnemonic,
-// hint, and the caption as accessible name. Return in an edit never presses it.
-QPushButton* CreateEstimationButton(const EstimationButtonText& text);

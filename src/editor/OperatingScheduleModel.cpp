@@ -1,8 +1,0 @@
-#include "OperatingScheduleModel.h"
-
-void OperatingScheduleModel::setHoursSelection(int hoursSelection) {
-    if (hoursSelection == m_hoursSelection)
-        return;
-    m_hoursSelection = hoursSelection;
-    emit changed();
-}

@@ -1,9 +1,0 @@
-#include "QtLandscapePrinterDialog.h"
-
-#include <QPrintDialog>
-
-QPrinter* QtLandscapePrinterDialog::choosePrinter(QWidget* parent) {
-    m_printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&m_printer, parent);
-    return dialog.exec() == QDialog::Accepted ? &m_printer : nullptr;
-}

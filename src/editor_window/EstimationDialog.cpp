@@ -1,0 +1,670 @@
+#include "editor_window/EstimationDialog.h"
+
+#include "charts/ResultChartData.h"
+#include "charts/ResultChartRenderer.h"
+#include "editor_model/EditorCaptions.h"
+#include "editor_window/CustomerInformationPanel.h"
+#include "editor_window/DefinedSystemsBlock.h"
+#include "editor_window/EstimationButton.h"
+#include "editor_window/ReportPage.h"
+#include "editor_window/ResultGraphPanel.h"
+#include "editor_window/Step4PanelLayout.h"
+#include "editor_window/SystemEditorPanel.h"
+#include "editor_window/SystemsOverviewPanel.h"
+#include "editor_window/SystemsOverviewTexts.h"
+#include "editor_window/SystemsTreeView.h"
+#include "editor_window/UtilityInformationPage.h"
+#include "project_actions/ProjectUndoActions.h"
+#include "report_values/ReportChoiceSettings.h"
+#include "shell_model/ProgramContext.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <qcustomplot.h>
+
+namespace {
+
+using Model = EstimationWindowModel;
+
+// The graph buttons of a single-system project's Step 4 overview, in the
+// order of the system graph panel's tabs.
+constexpr EstimationButtonText kOverviewGraphButtons[] = {
+    {"btnStp4_Over_DutyCycl", "&Duty Cycle", "Show the duty cycle graph"},
+    {"btnStp4_Over_Payb", "&Payback", "Show the payback graph"},
+    {"btnStp4_Over_PowrReqd", "Power &Required", "Show the power required graph"},
+    {"btnStp4_Over_EnrgUsag", "Energy &Usage", "Show the energy usage graph"},
+    {"btnStp4_Over_EnrgSavn", "Energy &Savings", "Show the energy savings graph"},
+    {"btnStp4_Over_Co2Emis", "&CO2 Emissions", "Show the CO2 emissions graph"},
+};
+
+constexpr ResultGraphTab kSystemGraphTabs[] = {
+    {"Duty Cycle", ResultChart::DutyCycleResult, nullptr, nullptr, nullptr},
+    {"Payback", ResultChart::SystemPayback, "PaybackValues", "YearsCombo", "CmLabel2"},
+    {"Power Required", ResultChart::PowerRequired, "PowerRequiredValues", nullptr, nullptr},
+    {"Energy Usage", ResultChart::EnergyUsage, "AnnualEnergyValues", nullptr, nullptr},
+    {"Energy Savings", ResultChart::EnergySavings, "EnergySavingsValues", nullptr, nullptr},
+    {"CO2 Emissions", ResultChart::Co2Emissions, "AnnualCo2Values", nullptr, nullptr},
+};
+constexpr ResultGraphTab kProjectGraphTabs[] = {
+    {"Payback", ResultChart::ProjectPayback, nullptr, "YearsCombo2", "CmLabel"},
+};
+
+QLabel* CreateTitle(const QString& name) {
+    auto* title = new QLabel;
+    title->setObjectName(name);
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.4);
+    font.setBold(true);
+    title->setFont(font);
+    return title;
+}
+
+// The label of a result item: the item's label name `place` (0 to 2).
+QLabel* CreateResultLabel(int item, std::size_t place = 0) {
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(ResultItemLabelNames(item)[place]));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QGroupBox* CreateResultGroup(const Step4Group& group) {
+    auto* box = new QGroupBox(QString::fromLatin1(group.title));
+    box->setObjectName(QString::fromLatin1(group.objectName));
+    auto* grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(14);
+    const int firstRow = group.columns.empty() ? 0 : 1;
+    for (std::size_t c = 0; c < group.columns.size(); ++c) {
+        auto* header = new QLabel(QString::fromLatin1(group.columns[c]));
+        QFont font = header->font();
+        font.setBold(true);
+        header->setFont(font);
+        grid->addWidget(header, 0, static_cast<int>(c) + 2, Qt::AlignRight);
+    }
+    for (std::size_t r = 0; r < group.rows.size(); ++r) {
+        const Step4Row& row = group.rows[r];
+        const int gridRow = firstRow + static_cast<int>(r);
+        grid->addWidget(row.caption != nullptr
+                            ? new QLabel(QString::fromLatin1(row.caption))
+                            : CreateResultLabel(Step4Layout::FlowControlCaptionItem),
+                        gridRow, 0);
+        if (row.sign != nullptr)
+            grid->addWidget(new QLabel(QString::fromLatin1(row.sign)), gridRow, 1);
+        for (std::size_t c = 0; c < row.items.size(); ++c) {
+            if (row.items[c] == Step4Layout::None)
+                continue;
+            const Qt::Alignment align = group.columns.empty() ? Qt::AlignLeft : Qt::AlignRight;
+            grid->addWidget(CreateResultLabel(row.items[c]), gridRow, static_cast<int>(c) + 2,
+                            align);
+        }
+    }
+    // Rows keep their natural height when a neighbouring group is taller.
+    grid->setRowStretch(grid->rowCount(), 1);
+    grid->setColumnStretch(grid->columnCount(), 1);
+    return box;
+}
+
+QColor ColorOf(ResultTextColor color) {
+    switch (color) {
+    case ResultTextColor::Red:
+        return Qt::red;
+    case ResultTextColor::Blue:
+        return Qt::blue;
+    case ResultTextColor::Default:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+EstimationDialog::EstimationDialog(ProgramContext& context, QWidget* parent)
+    : QDialog(parent), m_context(context), m_model(context),
+      m_tree(context.document(), context.editor(), context.messages()),
+      m_systems(context, m_model, m_tree) {
+    setObjectName(QStringLiteral("FanForm"));
+    setWindowTitle(QStringLiteral("Solvane"));
+    setSizeGripEnabled(true);
+
+    // Undo and redo of the project: the window is modal, so it has its own.
+    m_undoActions = new ProjectUndoActions(context.document().undoStack(), this);
+    addAction(m_undoActions->undoAction());
+    addAction(m_undoActions->redoAction());
+
+    m_mainArea = new QStackedWidget;
+    m_mainArea->setObjectName(QStringLiteral("MainArea"));
+    m_introduction = createIntroduction();
+    m_mainArea->addWidget(m_introduction);
+
+    m_workArea = new QStackedWidget;
+    m_workArea->setObjectName(QStringLiteral("MainPage"));
+    m_projectGraphs = new ResultGraphPanel(QStringLiteral("GraphPanel2"), kProjectGraphTabs);
+    m_systemGraphs = new ResultGraphPanel(QStringLiteral("GraphPanel"), kSystemGraphTabs);
+    m_steps = createSteps();
+    m_workArea->addWidget(m_projectGraphs);
+    m_workArea->addWidget(m_systemGraphs);
+    m_workArea->addWidget(m_steps);
+    m_mainArea->addWidget(m_workArea);
+
+    for (ResultGraphPanel* panel : {m_projectGraphs, m_systemGraphs}) {
+        onClick(panel->backButton(), [this] { m_model.returnToSteps(); });
+        onClick(panel->printButton(), [this] { printGraph(); });
+    }
+    connect(m_systemGraphs, &ResultGraphPanel::tabChosen, this,
+            [this](int tab) { m_model.showSystemGraph(static_cast<Model::SystemGraph>(tab)); });
+    connect(m_systemGraphs, &ResultGraphPanel::paybackYearsChosen, &m_model,
+            &Model::setSystemPaybackYears);
+    connect(m_projectGraphs, &ResultGraphPanel::paybackYearsChosen, &m_model,
+            &Model::setProjectPaybackYears);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_mainArea);
+
+    connect(&m_model, &Model::changed, this, &EstimationDialog::showScreen);
+    connect(&m_model, &Model::closeRequested, this, &EstimationDialog::close);
+    connect(&m_model, &Model::systemCalculated, this, &EstimationDialog::drawCharts);
+    connect(&context.results(), &ResultPanelModel::changed, this, &EstimationDialog::showResults);
+    showScreen();
+    showResults();
+}
+
+EstimationDialog::~EstimationDialog() = default;
+
+// --- Building --------------------------------------------------------------------------------
+
+void EstimationDialog::onClick(QAbstractButton* button, std::function<void()> action) {
+    connect(button, &QAbstractButton::clicked, this, [this, action = std::move(action)] {
+        leaveFocusedEdit();
+        action();
+    });
+}
+
+QWidget* EstimationDialog::createIntroduction() {
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("ProjectPanel"));
+    auto* title = CreateTitle(QStringLiteral("lblIntr_Titl"));
+    title->setText(QString::fromLatin1(EstimationIntroduction::Title));
+    auto* text = new QLabel(QString::fromLatin1(EstimationIntroduction::Text));
+    text->setObjectName(QStringLiteral("lblIntr_Text"));
+
+    auto* list = new QGridLayout;
+    list->setHorizontalSpacing(10);
+    for (int i = 0; i < EstimationStepCount; ++i) {
+        auto* number = new QLabel(QString::number(i + 1) + u'.');
+        auto* line = new QLabel;
+        line->setObjectName(QStringLiteral("lblIntr_Step%1").arg(i + 1));
+        list->addWidget(number, i, 0, Qt::AlignRight);
+        list->addWidget(line, i, 1);
+    }
+    list->setColumnStretch(1, 1);
+
+    m_showIntroduction = new QCheckBox(QString::fromLatin1(EstimationIntroduction::ShowOption));
+    m_showIntroduction->setObjectName(QStringLiteral("L2"));
+    m_showIntroduction->setToolTip(QString::fromLatin1(EstimationIntroduction::ShowOptionHint));
+    m_showIntroduction->setAccessibleName(m_showIntroduction->text());
+    connect(m_showIntroduction, &QCheckBox::toggled, &m_model, &Model::setShowIntroScreen);
+
+    QPushButton* start = CreateEstimationButton(EstimationButtons::StartProject);
+    QPushButton* help = CreateEstimationButton(EstimationButtons::IntroductionHelp);
+    QPushButton* mainMenu = CreateEstimationButton(EstimationButtons::MainMenu);
+    onClick(start, [this] {
+        m_model.startProject();
+        m_customer->projectNameEdit()->setFocus();
+    });
+    onClick(help, [this] { showHelp(); });
+    onClick(mainMenu, [this] { close(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_showIntroduction);
+    buttons->addStretch();
+    for (QPushButton* button : {start, help, mainMenu})
+        buttons->addWidget(button);
+
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(32, 28, 32, 16);
+    layout->addWidget(title);
+    layout->addSpacing(8);
+    layout->addWidget(text);
+    layout->addSpacing(16);
+    layout->addLayout(list);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    return panel;
+}
+
+QWidget* EstimationDialog::createSteps() {
+    auto* steps = new QWidget;
+    steps->setObjectName(QStringLiteral("StepsPanel"));
+    m_pages = new QTabWidget;
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    for (const EstimationStepInfo& info : EstimationSteps) {
+        auto* page = new QWidget;
+        page->setObjectName(QString::fromLatin1(info.objectName));
+        auto* layout = new QVBoxLayout(page);
+        layout->addWidget(
+            CreateTitle(QString::fromLatin1(info.objectName) + QStringLiteral("Title")));
+        m_pages->addTab(page, QString());
+    }
+    auto add = [this](EstimationStep step, QWidget* content) {
+        QWidget* page = m_pages->widget(static_cast<int>(step));
+        static_cast<QVBoxLayout*>(page->layout())->addWidget(content, 1);
+    };
+    add(EstimationStep::Step1, createStep1());
+    m_utility = new UtilityInformationPage(m_context.editor());
+    add(EstimationStep::Step2, m_utility);
+    add(EstimationStep::Step3, createStep3());
+    add(EstimationStep::Step4, createStep4());
+    m_reportPage = new ReportPage(m_context, m_reportChoice, m_services);
+    connect(m_reportPage, &ReportPage::editReportRequested, this,
+            &EstimationDialog::editContactInformation);
+    add(EstimationStep::Step5, m_reportPage);
+    // A tab chosen by the mouse or by Ctrl+Tab: the model decides, and a
+    // refused change puts the page back.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index < 0 || index == static_cast<int>(m_model.screen().page))
+            return;
+        leaveFocusedEdit();
+        m_model.changePage(static_cast<EstimationStep>(index));
+    });
+
+    auto* layout = new QVBoxLayout(steps);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(createButtonBar());
+    return steps;
+}
+
+QWidget* EstimationDialog::createButtonBar() {
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("ButtonPanel"));
+    QPushButton* help = CreateEstimationButton(EstimationButtons::Help);
+    QPushButton* calculator = CreateEstimationButton(EstimationButtons::Calculator);
+    m_goBackButton = CreateEstimationButton(EstimationButtons::GoBack);
+    m_lastButton = CreateEstimationButton(EstimationButtons::Continue);
+    onClick(help, [this] { showHelp(); });
+    onClick(calculator, [this] { calculatorClicked(); });
+    onClick(m_goBackButton, [this] { leftButtonClicked(); });
+    onClick(m_lastButton, [this] { rightButtonClicked(); });
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(help);
+    layout->addWidget(calculator);
+    for (QAction* action : {m_undoActions->undoAction(), m_undoActions->redoAction()}) {
+        auto* button = new QToolButton;
+        button->setObjectName(QStringLiteral("btn") + action->objectName());
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    layout->addWidget(m_goBackButton);
+    layout->addWidget(m_lastButton);
+    return bar;
+}
+
+QWidget* EstimationDialog::createStep1() {
+    m_customer = new CustomerInformationPanel(m_context.editor().customerInformation());
+    onClick(m_customer->editContactButton(), [this] { editContactInformation(); });
+    return m_customer;
+}
+
+QWidget* EstimationDialog::createStep3() {
+    m_step3 = new QStackedWidget;
+    m_step3->setObjectName(QStringLiteral("Step3Content"));
+    m_systemEditor = new SystemEditorPanel(m_context.editor());
+    connect(m_systemEditor, &SystemEditorPanel::graphRequested, &m_model,
+            &Model::showDutyCycleGraph);
+    auto* tree = new SystemsTreeView(m_tree);
+    connect(tree, &SystemsTreeView::addSystemRequested, &m_systems,
+            &SystemsOverviewModel::addSystem);
+    connect(tree, &SystemsTreeView::editSystemRequested, &m_systems,
+            [this] { m_systems.editSystem(); });
+    connect(tree, &SystemsTreeView::systemCalculationRequested, &m_systems,
+            [this] { m_systems.calculateSystem(); });
+    connect(tree, &SystemsTreeView::removeSystemRequested, &m_systems,
+            &SystemsOverviewModel::removeSystem);
+    connect(tree, &SystemsTreeView::nodeDoubleClicked, &m_systems,
+            &SystemsOverviewModel::editSelectedNode);
+    m_overview = new SystemsOverviewPanel(m_systems, m_context.editor(), m_context.results(), tree);
+    connect(m_overview, &SystemsOverviewPanel::customerInformationRequested, this,
+            [this] { m_model.changePage(EstimationStep::Step1); });
+    connect(m_overview, &SystemsOverviewPanel::printRequested, this,
+            &EstimationDialog::printReport);
+    m_step3->addWidget(m_systemEditor);
+    m_step3->addWidget(m_overview);
+    return m_step3;
+}
+
+QWidget* EstimationDialog::createStep4() {
+    m_step4 = new QStackedWidget;
+    m_step4->setObjectName(QStringLiteral("Step4Content"));
+    m_step4->addWidget(createOverview());
+    m_step4->addWidget(createCalculation());
+    return m_step4;
+}
+
+QWidget* EstimationDialog::createOverview() {
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("pnlStp4_Over"));
+    auto* name = new QHBoxLayout;
+    name->addWidget(new QLabel(QString::fromLatin1(ProjectIdentificationCaption)));
+    m_projectNameLabel = new QLabel;
+    m_projectNameLabel->setObjectName(QStringLiteral("ProjectNameLabel"));
+    name->addWidget(m_projectNameLabel, 1);
+
+    auto* groups = new QGridLayout;
+    int column = 0;
+    for (const Step4Group& group : Step4Layout::Overview)
+        groups->addWidget(CreateResultGroup(group), 0, column++);
+
+    m_overviewSystemsBlock = new DefinedSystemsBlock(m_systems);
+    m_overviewGraphButtons = new QWidget;
+    m_overviewGraphButtons->setObjectName(QStringLiteral("pnlStp4_Over_Grph"));
+    auto* graphButtons = new QHBoxLayout(m_overviewGraphButtons);
+    graphButtons->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < std::size(kOverviewGraphButtons); ++i) {
+        QPushButton* button = CreateEstimationButton(kOverviewGraphButtons[i]);
+        graphButtons->addWidget(button);
+        const auto graph = static_cast<Model::SystemGraph>(i);
+        onClick(button, [this, graph] { m_model.showSystemGraph(graph); });
+    }
+    graphButtons->addStretch();
+
+    auto* layout = new QVBoxLayout(panel);
+    layout->addLayout(name);
+    layout->addLayout(groups);
+    for (int item : Step4Layout::OverviewNotes) {
+        QLabel* note = CreateResultLabel(item);
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
+    for (int item : Step4Layout::HiddenStores) {
+        QLabel* store = CreateResultLabel(item);
+        store->setParent(panel);
+        store->hide();
+    }
+    layout->addStretch();
+    layout->addWidget(m_overviewSystemsBlock);
+    layout->addWidget(m_overviewGraphButtons);
+    return panel;
+}
+
+QWidget* EstimationDialog::createCalculation() {
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("pnlStp4_SystCalc"));
+    auto* title = new QLabel(
+        QString::fromLatin1(CalculationPanelTitle).arg(QString::fromLatin1(VfdSystemCaption)));
+    title->setObjectName(QStringLiteral("lblStp4_SystCalc_Titl"));
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+
+    auto* layout = new QGridLayout(panel);
+    layout->addWidget(title, 0, 0, 1, 2);
+    const auto& groups = Step4Layout::Calculation;
+    // Two columns of small groups, the payback analysis across the bottom.
+    layout->addWidget(CreateResultGroup(groups[0]), 1, 0);
+    layout->addWidget(CreateResultGroup(groups[1]), 1, 1);
+    layout->addWidget(CreateResultGroup(groups[2]), 2, 0);
+    layout->addWidget(CreateResultGroup(groups[3]), 2, 1);
+    QGroupBox* payback = CreateResultGroup(groups[4]);
+    layout->addWidget(payback, 3, 0, 1, 2);
+    // The yearly rebates of years 2 to 5 show only for a yearly rebate.
+    for (int item : Step4Layout::YearlyRebateStrip)
+        m_yearlyRebates.push_back(
+            payback->findChild<QLabel*>(QString::fromLatin1(ResultItemLabelNames(item)[0])));
+    layout->setRowStretch(4, 1);
+    return panel;
+}
+
+// --- Showing ---------------------------------------------------------------------------------
+
+void EstimationDialog::showScreen() {
+    const Model::Screen& screen = m_model.screen();
+    m_mainArea->setCurrentWidget(screen.mainArea == Model::MainArea::Introduction ? m_introduction
+                                                                                  : m_workArea);
+    switch (screen.workArea) {
+    case Model::WorkArea::ProjectGraph:
+        m_workArea->setCurrentWidget(m_projectGraphs);
+        break;
+    case Model::WorkArea::SystemGraph:
+        m_workArea->setCurrentWidget(m_systemGraphs);
+        m_systemGraphs->setActiveTab(static_cast<int>(screen.systemGraph));
+        break;
+    case Model::WorkArea::Steps:
+        m_workArea->setCurrentWidget(m_steps);
+        break;
+    }
+    m_systemGraphs->setPaybackYears(screen.systemPaybackYears);
+    m_projectGraphs->setPaybackYears(screen.projectPaybackYears);
+
+    for (const EstimationStepInfo& info : EstimationSteps) {
+        const auto step = static_cast<EstimationStep>(&info - EstimationSteps.data());
+        m_pages->setTabText(static_cast<int>(step), m_model.tabCaption(step));
+        m_pages->widget(static_cast<int>(step))
+            ->findChild<QLabel*>(QString::fromLatin1(info.objectName) + QStringLiteral("Title"))
+            ->setText(m_model.title(step));
+        const QString line = info.introductionLine != nullptr
+                                 ? QString::fromLatin1(info.introductionLine)
+                                 : m_model.title(step);
+        m_introduction
+            ->findChild<QLabel*>(
+                QStringLiteral("lblIntr_Step%1").arg(&info - EstimationSteps.data() + 1))
+            ->setText(line);
+    }
+    {
+        const QSignalBlocker blocker(m_pages);
+        m_pages->setCurrentIndex(static_cast<int>(screen.page));
+    }
+    m_step3->setCurrentIndex(screen.step3 == Model::Step3Content::Editor ? 0 : 1);
+    m_step4->setCurrentIndex(screen.step4 == Model::Step4Content::SystemCalculation ? 1 : 0);
+    m_overviewSystemsBlock->setVisible(screen.step4 == Model::Step4Content::MultiSystemOverview);
+    m_overviewGraphButtons->setVisible(screen.step4 == Model::Step4Content::SingleSystemOverview);
+    m_projectNameLabel->setText(screen.projectNameLabel);
+    m_systemEditor
+        ->findChild<QWidget*>(QString::fromLatin1(EditorCaptions::DutyCycleGraphButton.objectName))
+        ->setVisible(m_model.dutyCycleGraphButtonVisible());
+
+    showButtonBar();
+
+    const QSignalBlocker blocker(m_showIntroduction);
+    m_showIntroduction->setChecked(m_model.showIntroScreen());
+}
+
+void EstimationDialog::showButtonBar() {
+    using namespace SystemsOverviewTexts;
+    const Model::Screen& screen = m_model.screen();
+    const EstimationButtonText* left = &EstimationButtons::GoBack;
+    const EstimationButtonText* right = screen.lastButton == Model::LastButton::Close
+                                            ? &EstimationButtons::Close
+                                            : &EstimationButtons::Continue;
+    switch (screen.buttonBar) {
+    case Model::ButtonBar::Standard:
+        break;
+    case Model::ButtonBar::AddSystem:
+        left = &AddSystemGoBack;
+        right = &AddSystemConfirm;
+        break;
+    case Model::ButtonBar::UpdateSystem:
+        left = &UpdateSystemCancel;
+        right = &UpdateSystemConfirm;
+        break;
+    }
+    for (auto [button, text] : {std::pair{m_goBackButton, left}, std::pair{m_lastButton, right}}) {
+        button->setText(QString::fromLatin1(text->caption));
+        button->setToolTip(QString::fromLatin1(text->hint));
+        button->setAccessibleName(button->text().remove(u'&'));
+    }
+}
+
+void EstimationDialog::leftButtonClicked() {
+    switch (m_model.screen().buttonBar) {
+    case Model::ButtonBar::Standard:
+        m_model.goBack();
+        break;
+    case Model::ButtonBar::AddSystem:
+    case Model::ButtonBar::UpdateSystem:
+        m_systems.leaveEditor();
+        break;
+    }
+}
+
+void EstimationDialog::rightButtonClicked() {
+    if (m_model.screen().buttonBar != Model::ButtonBar::Standard)
+        m_systems.confirmEditor();
+    else if (m_model.screen().lastButton == Model::LastButton::Close)
+        close();
+    else
+        m_model.continueStep();
+}
+
+void EstimationDialog::showResults() {
+    const ResultPanelModel& results = m_context.results();
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const int item = ResultItemOfLabel(label->objectName().toStdString());
+        if (item < 0)
+            continue;
+        const ResultText& text = results.item(item);
+        label->setText(text.text);
+        QPalette palette = label->palette();
+        const QColor color = ColorOf(text.color);
+        palette.setColor(QPalette::WindowText,
+                         color.isValid() ? color
+                                         : QApplication::palette().color(QPalette::WindowText));
+        label->setPalette(palette);
+    }
+    for (QLabel* label : m_yearlyRebates)
+        label->setVisible(results.yearlyRebateStripVisible());
+}
+
+void EstimationDialog::drawCharts(int systemIndex) {
+    const TQlxEnergySystemAnalysis* system = m_context.document().system(systemIndex);
+    if (system == nullptr)
+        return;
+    const ResultChartData data = ResultChartDataFromAnalysis(
+        *system, m_context.analysis(), FlowControlPresentMethod, m_context.results().chartTexts());
+    m_systemGraphs->draw(data);
+    m_projectGraphs->draw(data);
+    m_overview->draw(data);
+}
+
+// --- What the main window asks ---------------------------------------------------------------
+
+void EstimationDialog::clearAllData() {
+    m_model.clearAllData();
+}
+
+void EstimationDialog::showForProject(bool newProject, bool modal) {
+    m_reportChoice = LoadReportChoice(m_context.store());
+    m_reportPage->showChoice();
+    m_model.show(newProject, newProject ? m_newApplication : std::nullopt);
+    if (m_model.screen().mainArea == Model::MainArea::WorkArea)
+        m_customer->projectNameEdit()->setFocus();
+    if (!modal) {
+        show();
+        return;
+    }
+    // Shown again for a handed-off file while the modal loop of the project
+    // just closed is still unwinding (that loop cannot be entered twice):
+    // the running loop shows the window again once it has ended.
+    if (m_inModalLoop) {
+        m_showAgain = true;
+        return;
+    }
+    m_inModalLoop = true;
+    do {
+        m_showAgain = false;
+        exec();
+    } while (m_showAgain);
+    m_inModalLoop = false;
+}
+
+void EstimationDialog::keepTypedValues() {
+    leaveFocusedEdit();
+    m_model.keepTypedValues();
+}
+
+void EstimationDialog::closeWithoutVeto() {
+    m_closingWithoutVeto = true;
+    close();
+    m_closingWithoutVeto = false;
+}
+
+void EstimationDialog::closeEvent(QCloseEvent* event) {
+    if (!m_model.isShown()) {
+        event->accept();
+        return;
+    }
+    leaveFocusedEdit();
+    if (!m_closingWithoutVeto && !m_model.closeQuery()) {
+        event->ignore();
+        return;
+    }
+    SaveReportChoice(m_context.store(), m_reportChoice);
+    m_model.closed();
+    if (m_services.closeCalculator)
+        m_services.closeCalculator();
+    event->accept();
+    QDialog::reject(); // ends exec()
+}
+
+void EstimationDialog::reject() {
+    close();
+}
+
+// --- Actions ---------------------------------------------------------------------------------
+
+void EstimationDialog::leaveFocusedEdit() {
+    m_utility->leaveFocusedEdit();
+    m_systemEditor->leaveFocusedEdit();
+}
+
+void EstimationDialog::showHelp() {
+    if (m_services.showHelpTopic)
+        m_services.showHelpTopic(m_model.helpTopic());
+}
+
+void EstimationDialog::calculatorClicked() {
+    if (QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier))
+        m_model.recalculateWithDiagnosticLog();
+    else if (m_services.showCalculator)
+        m_services.showCalculator();
+}
+
+void EstimationDialog::editContactInformation() {
+    if (m_services.showProgramSetup)
+        m_services.showProgramSetup(ProgramSetupPage::ReportLayout);
+    m_model.returnFromProgramSetup();
+}
+
+void EstimationDialog::printReport() {
+    leaveFocusedEdit();
+    m_model.changePage(EstimationStep::Step5);
+    if (m_model.screen().page == EstimationStep::Step5)
+        m_reportPage->actions().print();
+}
+
+void EstimationDialog::printGraph() {
+    if (m_services.printerDialog == nullptr)
+        return;
+    QPrinter* printer = m_services.printerDialog->choosePrinter(this);
+    if (printer == nullptr)
+        return;
+    printer->setPageOrientation(QPageLayout::Landscape);
+    ResultGraphPanel* panel = m_model.screen().workArea == Model::WorkArea::ProjectGraph
+                                  ? m_projectGraphs
+                                  : m_systemGraphs;
+    QCPPainter painter(printer);
+    const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
+    PaintResultChart(panel->activeChart(), painter, QRectF(QPointF(0, 0), page.size()),
+                     QSize(1000, 640));
+}

@@ -1,7 +1,0 @@
-#include "DesktopUrlOpener.h"
-
-#include <QDesktopServices>
-
-bool DesktopUrlOpener::openUrl(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-}

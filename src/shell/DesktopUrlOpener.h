@@ -1,9 +1,0 @@
-#pragma once
-
-#include "UrlOpener.h"
-
-// Opens web addresses, mail links and documents with the user's programs.
-class DesktopUrlOpener final : public UrlOpener {
-public:
-    bool openUrl(const QUrl& url) override;
-};

@@ -1,0 +1,38 @@
+#include "shell_model/FileHandOff.h"
+
+#include "settings/SettingsStore.h"
+
+namespace {
+
+const QString kActive = QStringLiteral("OpenFile/Active");
+const QString kFileName = QStringLiteral("OpenFile/FileName");
+
+bool IsRequest(const QString& active) {
+    return active.startsWith(QLatin1Char('1'));
+}
+
+} // namespace
+
+void FileHandOff::request(const QString& fileName) {
+    m_store.writeText(kFileName, fileName);
+    m_store.sync();
+    m_store.writeText(kActive, fileName.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
+    m_store.sync();
+}
+
+bool FileHandOff::isPending() {
+    // The other process wrote to the file: read it again.
+    m_store.sync();
+    return IsRequest(m_store.readText(kActive, {}));
+}
+
+std::optional<QString> FileHandOff::take() {
+    m_store.sync();
+    const QString active = m_store.readText(kActive, {});
+    m_store.writeText(kActive, QStringLiteral("0"));
+    m_store.sync();
+    const QString fileName = m_store.readText(kFileName, {});
+    if (!IsRequest(active))
+        return std::nullopt;
+    return fileName;
+}

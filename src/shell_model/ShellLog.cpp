@@ -1,0 +1,3 @@
+#include "shell_model/ShellLog.h"
+
+Q_LOGGING_CATEGORY(lcShell, "solvane.shell", QtWarningMsg)

@@ -1,0 +1,118 @@
+#include "EstimationDialogFixture.h"
+#include "editor_window/EstimationWindowTexts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+// Renders every screen of the estimation window off screen, for a project
+// with results: the introduction, each step and each graph tab. Each picture
+// goes to $SOLVANE_RENDER_DIR when it is set (to look at them), else to a
+// temporary folder; the test checks what a person would look for: every text
+// whole and the window within a small screen. CTest runs it at a device pixel
+// ratio of 1 and of 1.5 (QT_SCALE_FACTOR).
+
+namespace {
+
+void ExpectTextsFit(QWidget* screen, const QString& where) {
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(screen) || label->wordWrap())
+            continue;
+        EXPECT_GE(label->width(), label->sizeHint().width())
+            << where.toStdString() << ": " << label->objectName().toStdString() << " "
+            << label->text().toStdString();
+    }
+    for (QPushButton* button : screen->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(screen))
+            continue;
+        EXPECT_GE(button->width(), button->sizeHint().width())
+            << where.toStdString() << ": " << button->text().toStdString();
+    }
+}
+
+class EstimationDialogRenderTest : public EstimationDialogFixture {
+protected:
+    void SetUp() override {
+        EstimationDialogFixture::SetUp();
+        const QString chosen = qEnvironmentVariable("SOLVANE_RENDER_DIR");
+        folder = chosen.isEmpty() ? temporary.path() : chosen;
+    }
+    void save(const QString& screen) {
+        QApplication::processEvents();
+        ExpectTextsFit(window.get(), screen);
+        const QString file = QStringLiteral("%1/FanForm-%2-dpr%3.png")
+                                 .arg(folder, screen)
+                                 .arg(window->devicePixelRatioF());
+        EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+    }
+
+    QTemporaryDir temporary;
+    QString folder;
+};
+
+TEST_F(EstimationDialogRenderTest, EveryScreenShowsWholeTexts) {
+    openNewProject(true);
+    EXPECT_LE(window->width(), 1024);
+    EXPECT_LE(window->height(), 740);
+    save(QStringLiteral("introduction"));
+
+    click("BitBtn22");
+    const std::pair<int, const char*> fields[] = {{0, "Cascade Paper Mill"},
+                                                  {1, "Ann Example-Smith"},
+                                                  {5, "Portland"},
+                                                  {6, "OR"},
+                                                  {7, "97201"}};
+    for (const auto& [index, text] : fields) {
+        auto* edit = find<QLineEdit>(CustomerFieldTexts[index].objectName);
+        edit->setText(QString::fromLatin1(text));
+        edit->textEdited(edit->text());
+    }
+    save(QStringLiteral("step1"));
+    for (int step = 2; step <= 5; ++step) {
+        click("Continue");
+        save(QStringLiteral("step%1").arg(step));
+    }
+    // The report being prepared: its wait label beside its link.
+    find<QLabel>("WaitLabel01")->show();
+    save(QStringLiteral("step5-waiting"));
+    find<QLabel>("WaitLabel01")->hide();
+    click("GoBack"); // Step 4 with results
+    for (const char* button :
+         {"btnStp4_Over_DutyCycl", "btnStp4_Over_Payb", "btnStp4_Over_PowrReqd",
+          "btnStp4_Over_EnrgUsag", "btnStp4_Over_EnrgSavn", "btnStp4_Over_Co2Emis"}) {
+        click(button);
+        save(QStringLiteral("graph-%1").arg(QString::fromLatin1(button).section(u'_', 2)));
+        click("BitBtn5");
+    }
+    window->model().showProjectGraph(); // a multi-system project's button
+    save(QStringLiteral("graph-project-payback"));
+    click("BitBtn5");
+    window->model().showSystemCalculation();
+    save(QStringLiteral("step4-system-calculation"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EstimationDialogRenderTest, TheProjectOverviewShowsEachTabAndStep4ItsSystems) {
+    openExample("plant.QORBEProj");
+    EXPECT_LE(window->width(), 1024);
+    EXPECT_LE(window->height(), 740);
+    SystemsOverviewModel& systems = window->systems();
+    window->model().changePage(EstimationStep::Step3);
+    save(QStringLiteral("overview-main-system-data"));
+    systems.chooseTab(SystemsOverviewModel::Tab::DutyCycleData);
+    save(QStringLiteral("overview-duty-cycle-data"));
+    window->systemsTree().select(window->systemsTree().categoryNode(0));
+    save(QStringLiteral("overview-aggregates"));
+    window->systemsTree().selectProject();
+    save(QStringLiteral("overview-navigation"));
+    window->systemsTree().selectSystem(2);
+    window->model().changePage(EstimationStep::Step4);
+    save(QStringLiteral("step4-multi-system"));
+}
+
+} // namespace
