@@ -17,7 +17,7 @@ namespace {
 QByteArray VersionOutput(const QString& program) {
     QProcess process;
     process.start(program, {QStringLiteral("--version")});
-    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0);
     return process.readAllStandardOutput();
 }

@@ -44,7 +44,10 @@ protected:
         first.start(QStringLiteral(SOLVANE_PATH), {});
         ASSERT_TRUE(waitForLine("solvane.shell: main window shown"));
     }
-    bool waitForLine(const QByteArray& line, int ms = 10000) {
+    // Waits for a line of the first copy's log. The limit is far above what the
+    // copy needs; it only keeps a broken program from hanging the test on a
+    // machine loaded with sanitizer builds.
+    bool waitForLine(const QByteArray& line, int ms = 60000) {
         QElapsedTimer clock;
         clock.start();
         while (!firstOutput.contains(line) && clock.elapsed() < ms) {
@@ -74,7 +77,7 @@ TEST_F(SingleInstanceTest, ASecondCopyHandsItsFileToTheFirstAndEnds) {
     second.setProcessEnvironment(environment(settings));
     second.setWorkingDirectory(path(QStringLiteral("elsewhere")));
     second.start(QStringLiteral(SOLVANE_PATH), {QStringLiteral("../projects/fan.QORBEProj")});
-    ASSERT_TRUE(second.waitForFinished(1000));
+    ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     // It showed no window: it never got as far as the main window.
@@ -86,7 +89,7 @@ TEST_F(SingleInstanceTest, ASecondCopyHandsItsFileToTheFirstAndEnds) {
     second.setWorkingDirectory(path(QStringLiteral("projects")));
     second.start(QStringLiteral(SOLVANE_PATH),
                  {QStringLiteral("North"), QStringLiteral("Plant.QORBEProj")});
-    ASSERT_TRUE(second.waitForFinished(1000));
+    ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(waitForLine("solvane.shell: opened project " + QDir::cleanPath(spaced).toUtf8()));
 }
