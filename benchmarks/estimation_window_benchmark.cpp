@@ -1,8 +1,8 @@
 // Times the estimation window on the fan example: opening it for the project
-// (FormShow, the first layout and paint of Step 1) and recalculating after an
-// edit (leaving Step 3 for Step 4: the system stored and calculated, every
-// result label and the seven charts redrawn, Step 4 painted). Both should
-// stay well under 100 ms on the development machine.
+// (setting it up, the first layout and paint of Step 1) and recalculating
+// after an edit (leaving Step 3 for Step 4: the system stored and calculated,
+// every result label and the seven charts redrawn, Step 4 painted). Both
+// should stay well under 100 ms on the development machine.
 //
 //   estimation_window_benchmark [--benchmark_...]   (run from the source folder)
 

@@ -7,6 +7,7 @@
 //   systems_tree_benchmark [--benchmark_...]   (run from the source folder)
 
 #include "BenchmarkProgram.h"
+#include "editor_model/SystemsTreeCommands.h"
 #include "editor_model/SystemsTreeModel.h"
 #include "editor_window/SystemsTreeView.h"
 #include "report/HeadlessPlatform.h"
@@ -52,8 +53,7 @@ Program& TheProgram() {
 void BuildAndPaintTheTree(benchmark::State& state) {
     Program& program = TheProgram();
     for (auto _ : state) {
-        SystemsTreeModel model(program.context->document(), program.context->editor(),
-                               program.context->messages());
+        SystemsTreeModel model(program.context->document());
         SystemsTreeView view(model);
         view.resize(260, 400);
         view.show();
@@ -66,15 +66,16 @@ BENCHMARK(BuildAndPaintTheTree)->Unit(benchmark::kMillisecond);
 
 void DropAndUndo(benchmark::State& state) {
     Program& program = TheProgram();
-    SystemsTreeModel model(program.context->document(), program.context->editor(),
-                           program.context->messages());
+    ProgramContext& context = *program.context;
+    SystemsTreeModel model(context.document());
+    SystemsTreeCommands commands(context.document(), context.editor(), context.messages(), model);
     SystemsTreeView view(model);
     view.resize(260, 400);
     view.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        model.dropOn(1, 246); // the first fan behind the last one
-        program.context->document().undoStack().undo();
+        commands.dropOn(1, 246); // the first fan behind the last one
+        context.document().undoStack().undo();
         view.repaint();
     }
 }

@@ -1,9 +1,7 @@
 #include "editor_model/SystemsTreeModel.h"
 
-#include "editor_model/EditorModel.h"
 #include "editor_model/SystemEditorModel.h"
 #include "engine/QlxEnergyProjectAnalysis.h"
-#include "engine/QlxMessages.h"
 #include "project/ProjectDocument.h"
 
 #include <QMimeData>
@@ -21,12 +19,6 @@ struct CategoryDesign {
 constexpr std::array<CategoryDesign, 3> kCategories = {
     {{"Fan Systems", 1}, {"Pump Systems", 2}, {"Cooling Tower Systems", 3}}};
 constexpr CategoryDesign kNoSystems = {"No Systems Defined", 1};
-
-constexpr const char* kNoSystemsDefined = "No systems have been defined.";
-constexpr const char* kSelectSystem = "Please select a system by clicking on the \"System Name\".";
-constexpr const char* kAddSystemQuestion =
-    "This project does not contain any systems, would you like to add a system to the "
-    "active project?";
 
 // What a node is, kept in the index's internal id: the root, a category
 // (with its number) or a system (with its category's number; the row says which).
@@ -57,9 +49,8 @@ struct SystemsTreeModel::Layout {
     std::vector<std::vector<int>> categories;
 };
 
-SystemsTreeModel::SystemsTreeModel(ProjectDocument& document, EditorModel& editor,
-                                   QlxMessageService& messages, QObject* parent)
-    : QAbstractItemModel(parent), m_document(document), m_editor(editor), m_messages(messages) {
+SystemsTreeModel::SystemsTreeModel(ProjectDocument& document, QObject* parent)
+    : QAbstractItemModel(parent), m_document(document) {
     const Layout layout = currentLayout();
     m_noSystems = layout.noSystems;
     m_categories = layout.categories;
@@ -337,6 +328,10 @@ void SystemsTreeModel::selectProject() {
     select(projectNode());
 }
 
+void SystemsTreeModel::selectAt(int category, int row) {
+    setSelection(selectionAt(category, row), true);
+}
+
 std::vector<SystemsTreeModel::SystemEntry> SystemsTreeModel::systemsInTreeOrder() const {
     std::vector<SystemEntry> entries;
     if (m_noSystems)
@@ -354,64 +349,6 @@ QString SystemsTreeModel::systemTitle(int systemIndex) const {
                : QString();
 }
 
-// --- Operations --------------------------------------------------------------------------------
-
-int SystemsTreeModel::addSystem() {
-    const int index = m_editor.addSystem(); // refused with its message at 250
-    // The new system became the document's current one, which the selection
-    // follows; a type without a category has no node, and the project is selected.
-    if (index > 0 && m_selection.systemIndex != index)
-        setSelection({}, true);
-    return index;
-}
-
-bool SystemsTreeModel::removeSelectedSystem() {
-    if (!checkSystemsExist(CheckForm::Tell) || !checkSystemSelected(CheckForm::Tell))
-        return false;
-    if (m_messages.Show(TQlxMessageKind::Confirmation, "Remove System?",
-                        TQlxMessageButtons::YesNo) != TQlxMessageAnswer::Yes)
-        return false;
-    const int removed = m_selection.systemIndex;
-    int category = 0;
-    int row = 0;
-    const bool shown = locate(removed, category, row);
-    if (!m_document.removeSystem(removed))
-        return false;
-    setSelection(shown ? selectionAt(category, row) : Selection{}, true);
-    return true;
-}
-
-bool SystemsTreeModel::storeSystem(int systemIndex) {
-    const bool changed = m_editor.updateSystemFromEditor(systemIndex);
-    if (!selectSystem(systemIndex))
-        setSelection({}, true);
-    return changed;
-}
-
-bool SystemsTreeModel::checkSystemsExist(CheckForm form) {
-    if (!m_document.isMultiSystem() || m_document.SystemCount() > 0)
-        return true;
-    if (form == CheckForm::Tell)
-        m_messages.Show(TQlxMessageKind::Information, kNoSystemsDefined);
-    else if (form == CheckForm::Ask &&
-             m_messages.Show(TQlxMessageKind::Confirmation, kAddSystemQuestion,
-                             TQlxMessageButtons::YesNoAbort) == TQlxMessageAnswer::Yes)
-        emit addSystemRequested();
-    return false;
-}
-
-bool SystemsTreeModel::checkSystemSelected(CheckForm form) {
-    if (m_selection.kind == Selection::Kind::System && m_selection.systemIndex > 0)
-        return true;
-    if (form != CheckForm::Silent)
-        m_messages.Show(TQlxMessageKind::Information, kSelectSystem);
-    return false;
-}
-
-std::vector<int> SystemsTreeModel::orderForSaving() const {
-    return m_document.systemsForSaving();
-}
-
 // --- Dragging ------------------------------------------------------------------------------------
 
 bool SystemsTreeModel::canDropOn(int dragged, int target) const {
@@ -420,20 +357,6 @@ bool SystemsTreeModel::canDropOn(int dragged, int target) const {
     int row = 0;
     return dragged != target && locate(dragged, draggedCategory, row) &&
            locate(target, targetCategory, row) && draggedCategory == targetCategory;
-}
-
-bool SystemsTreeModel::dropOn(int dragged, int target) {
-    if (!canDropOn(dragged, target))
-        return false;
-    std::vector<int> order = m_document.systemOrder();
-    const auto draggedAt = std::find(order.begin(), order.end(), dragged);
-    const bool downwards = draggedAt < std::find(order.begin(), order.end(), target);
-    order.erase(draggedAt);
-    auto targetAt = std::find(order.begin(), order.end(), target);
-    order.insert(downwards ? targetAt + 1 : targetAt, dragged);
-    m_document.reorderSystems(order);
-    selectSystem(dragged);
-    return true;
 }
 
 int SystemsTreeModel::dropTarget(int row, const QModelIndex& parent) const {
@@ -489,9 +412,10 @@ bool SystemsTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action
                                     int column, const QModelIndex& parent) {
     if (!canDropMimeData(data, action, row, column, parent))
         return false;
-    // The document takes the new order and the rows follow it; nothing is
-    // left for the view to remove (removeRows refuses).
-    return dropOn(DraggedSystem(data), dropTarget(row, parent));
+    // The commands give the document the new order and the rows follow it;
+    // nothing is left for the view to remove (removeRows refuses).
+    emit systemDropped(DraggedSystem(data), dropTarget(row, parent));
+    return true;
 }
 
 // --- QAbstractItemModel

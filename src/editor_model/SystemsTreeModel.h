@@ -6,23 +6,21 @@
 // systems, and one node per system below its type's category.
 //
 // The document's system order is the only order there is: the tree shows it,
-// and a drop writes the new order back as one command (reorderSystems), so a
-// reordering is undoable, marks the project modified and survives every
-// rebuild. The model follows the document's signals (systems added, removed,
-// stored, reordered, the project name) with row notifications of its own, so
-// an undo shows in the tree as any other change does.
+// and a drop is handed to SystemsTreeCommands, which writes the new order
+// back as one command, so a reordering is undoable, marks the project
+// modified and survives every rebuild. The model follows the document's signals (systems added,
+// removed, stored, reordered, the project name) with row notifications of its own, so an undo shows
+// in the tree as any other change does.
 //
-// Beside the rows it keeps which node is selected and announces it, and it
-// holds the tree's operations with their checks and messages: add, remove,
-// store, select, the "systems exist" and "system selected" checks.
+// Beside the rows it keeps which node is selected and announces it. It only
+// shows: what the user does to the systems (add, remove, store, move) is
+// SystemsTreeCommands' work.
 
 #include <QAbstractItemModel>
 #include <QString>
 #include <vector>
 
-class EditorModel;
 class ProjectDocument;
-class QlxMessageService;
 
 class SystemsTreeModel final : public QAbstractItemModel {
     Q_OBJECT
@@ -55,12 +53,7 @@ public:
         bool operator==(const SystemEntry&) const = default;
     };
 
-    // How a failed check speaks: not at all, with a message, or (systems
-    // exist) with the question whether to add a system.
-    enum class CheckForm { Silent, Tell, Ask };
-
-    SystemsTreeModel(ProjectDocument& document, EditorModel& editor, QlxMessageService& messages,
-                     QObject* parent = nullptr);
+    explicit SystemsTreeModel(ProjectDocument& document, QObject* parent = nullptr);
     ~SystemsTreeModel() override;
 
     // --- The tree's shape ----------------------------------------------------------------
@@ -86,40 +79,18 @@ public:
     // Selects the node of system `systemIndex`; false when it has none.
     bool selectSystem(int systemIndex);
     void selectProject();
+    // Selects what takes the place of the node at `row` of `category`: the
+    // system there (the last one when there are fewer), the category when it
+    // has none, the project when there is no such category. Announced even
+    // when the selection stays: an operation ran.
+    void selectAt(int category, int row);
     // The systems in tree order with their titles.
     std::vector<SystemEntry> systemsInTreeOrder() const;
-
-    // --- Operations ----------------------------------------------------------------------
-    // "Add System": the editor's values as a new last system, which is then
-    // selected. At 250 systems the message "Maximum number of systems
-    // reached." and nothing else. The new index, or 0.
-    int addSystem();
-    // "Remove System": needs systems and a selected system (each with its
-    // message), then asks "Remove System?"; on Yes removes it, the later
-    // systems moving down one place. False when nothing was removed.
-    bool removeSelectedSystem();
-    // "Update System": the editor's values into system `systemIndex`; its
-    // node follows (a new application type moves it to its category). False
-    // when nothing changed.
-    bool storeSystem(int systemIndex);
-    // True when the project has systems (a single-system project always has).
-    // Tell: "No systems have been defined."; Ask: the question whether to add
-    // one (Yes, No, Abort), whose Yes announces addSystemRequested.
-    bool checkSystemsExist(CheckForm form);
-    // True when a system is selected; Tell: "Please select a system by
-    // clicking on the "System Name"."
-    bool checkSystemSelected(CheckForm form);
-    // The system indexes in the order they are saved.
-    std::vector<int> orderForSaving() const;
 
     // --- Dragging a system within its category -------------------------------------------
     // Whether system `dragged` may be dropped on system `target`: both in one
     // category, and not the same.
     bool canDropOn(int dragged, int target) const;
-    // Drops system `dragged` on system `target`: dragged downwards it goes
-    // behind the target, upwards in front of it; one "Reorder Systems"
-    // command. The dragged system stays selected. False when refused.
-    bool dropOn(int dragged, int target);
 
     // --- QAbstractItemModel --------------------------------------------------------------
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
@@ -143,8 +114,9 @@ signals:
     void selectionChanged(const SystemsTreeModel::Selection& selection);
     // The systems in tree order or their titles changed.
     void systemListChanged();
-    // The user answered Yes to the question whether to add a system.
-    void addSystemRequested();
+    // A view dropped system `dragged` on system `target` of its category;
+    // SystemsTreeCommands moves it there.
+    void systemDropped(int dragged, int target);
 
 private:
     struct Layout;
@@ -173,8 +145,6 @@ private:
     int dropTarget(int row, const QModelIndex& parent) const;
 
     ProjectDocument& m_document;
-    EditorModel& m_editor;
-    QlxMessageService& m_messages;
     // The rows shown: per category the systems in tree order.
     std::vector<std::vector<int>> m_categories;
     bool m_noSystems = false;

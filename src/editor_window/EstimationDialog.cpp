@@ -129,8 +129,7 @@ QColor ColorOf(ResultTextColor color) {
 } // namespace
 
 EstimationDialog::EstimationDialog(ProgramContext& context, QWidget* parent)
-    : QDialog(parent), m_context(context), m_model(context),
-      m_tree(context.document(), context.editor(), context.messages()),
+    : QDialog(parent), m_context(context), m_model(context), m_tree(context.document()),
       m_systems(context, m_model, m_tree) {
     setObjectName(QStringLiteral("FanForm"));
     setWindowTitle(QStringLiteral("Solvane"));

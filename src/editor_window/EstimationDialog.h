@@ -47,8 +47,8 @@ public:
     void clearAllData();
     // The application chosen for the next new single-system project (none: multi-system).
     void takeApplication(std::optional<int> applicationType) { m_newApplication = applicationType; }
-    // Sets the window up for the project (FormShow) and shows it; with
-    // `modal`, returns when the window has closed.
+    // Sets the window up for the project and shows it; with `modal`,
+    // returns when the window has closed.
     void showForProject(bool newProject, bool modal = true);
     // Stores what the steps show, as leaving a step does, without closing:
     // the project is about to be closed through its save prompt.

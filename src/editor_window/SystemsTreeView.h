@@ -4,8 +4,9 @@
 // SystemsTreeModel (read-only, no root lines, indented 27 pixels, the five
 // node icons), keeps its current node on the model's selection and reports
 // clicks to the model; a system node is dragged within its category and
-// dropped through the model. The pop-up menu and the double click are only
-// announced: the overview connects them to its buttons' actions.
+// dropped through the model, whose commands (SystemsTreeCommands) move it.
+// The pop-up menu and the double click are only announced: the overview
+// connects them to its buttons' actions.
 
 #include <QTreeView>
 

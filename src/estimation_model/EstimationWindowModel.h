@@ -61,7 +61,8 @@ public:
     explicit EstimationWindowModel(ProgramContext& context);
 
     const Screen& screen() const { return m_screen; }
-    // False until FormShow has finished: the page control's changes are ignored till then.
+    // False until the window is set up for a project: changes of the step tabs
+    // are ignored till then.
     bool isShown() const { return m_shown; }
     QString tabCaption(EstimationStep step) const;
     QString title(EstimationStep step) const;
@@ -76,20 +77,21 @@ public:
     int calculatedSystem() const { return m_calculatedSystem; }
 
     // --- Showing and closing -------------------------------------------------------------
-    // FormShow, for a project just created (with the application chosen for
-    // a single-system project) or an existing one.
+    // The window is shown: it is set up for a project just created (with the
+    // application chosen for a single-system project) or an existing one.
     void show(bool newProject, std::optional<int> newProjectApplication);
     // The main window starts a new project: nothing of the last one shows.
     void clearAllData();
-    // FormCloseQuery: refused while the duty cycle fails its check (Step 3
-    // comes to the front); otherwise what leaving a step does is done, so
-    // that nothing typed is lost.
+    // The window is about to close: refused while the duty cycle fails its
+    // check (Step 3 comes to the front); otherwise what leaving a step does
+    // is done, so that nothing typed is lost.
     bool closeQuery();
     // Before the project is closed under the window (a hand-off): what
     // leaving a step does, when the duty cycle passes its check; a failing
     // duty cycle cannot be stored and is left as it is.
     void keepTypedValues();
-    // FormClose: the introduction option is kept, and the next show starts on Step 1.
+    // The window has closed: the introduction option is kept, and the next
+    // show starts on Step 1.
     void closed();
 
     // --- Navigation --------------------------------------------------------------------------
@@ -97,7 +99,7 @@ public:
     void continueStep(); // "&Continue"
     // "&Go Back"; on Step 1 it closes the window (closeRequested).
     void goBack();
-    // The user chose `step` by its tab (PageControl1Change).
+    // The user chose `step` by its tab.
     void changePage(EstimationStep step);
     // Program Setup was shown on top ("Edit contact information"): as a step change.
     void returnFromProgramSetup();
@@ -131,7 +133,7 @@ public:
 
 signals:
     void changed();
-    // FormShow has set the window up for a project.
+    // The window has been set up for a project as it was shown.
     void shown();
     // "&Go Back" on Step 1: the window closes (through closeQuery).
     void closeRequested();

@@ -9,7 +9,7 @@ namespace {
 using Tab = SystemsOverviewModel::Tab;
 using Node = SystemsOverviewModel::Node;
 using ButtonBar = EstimationWindowModel::ButtonBar;
-using CheckForm = SystemsTreeModel::CheckForm;
+using CheckForm = SystemsTreeCommands::CheckForm;
 
 // The categories of the tree by application type 0, 1, 2.
 constexpr const char* kCategoryTitles[] = {"Fan Systems", "Pump Systems", "Cooling Tower Systems"};
@@ -22,10 +22,12 @@ std::size_t IndexOf(Tab tab) {
 
 SystemsOverviewModel::SystemsOverviewModel(ProgramContext& context, EstimationWindowModel& window,
                                            SystemsTreeModel& tree)
-    : m_context(context), m_window(window), m_tree(tree) {
+    : m_context(context), m_window(window), m_tree(tree),
+      m_treeCommands(context.document(), context.editor(), context.messages(), tree) {
     connect(&window, &EstimationWindowModel::shown, this, &SystemsOverviewModel::windowShown);
     connect(&tree, &SystemsTreeModel::selectionChanged, this, &SystemsOverviewModel::selectNode);
-    connect(&tree, &SystemsTreeModel::addSystemRequested, this, &SystemsOverviewModel::addSystem);
+    connect(&m_treeCommands, &SystemsTreeCommands::addSystemRequested, this,
+            &SystemsOverviewModel::addSystem);
     // The counter and the list follow every change of the project's systems.
     connect(&tree, &SystemsTreeModel::systemListChanged, this, &SystemsOverviewModel::refresh);
     ProjectDocument& document = context.document();
@@ -147,7 +149,8 @@ void SystemsOverviewModel::editSelectedNode() {
         return;
     }
     // A double click off a system shows nothing.
-    if (m_tree.checkSystemsExist(CheckForm::Ask) && m_tree.checkSystemSelected(CheckForm::Silent))
+    if (m_treeCommands.checkSystemsExist(CheckForm::Ask) &&
+        m_treeCommands.checkSystemSelected(CheckForm::Silent))
         openForUpdate(m_tree.selection().systemIndex, false);
 }
 
@@ -178,7 +181,8 @@ void SystemsOverviewModel::editSystem(bool fromStep4) {
         m_window.changePage(EstimationStep::Step3);
         return;
     }
-    if (!m_tree.checkSystemsExist(CheckForm::Ask) || !m_tree.checkSystemSelected(CheckForm::Tell))
+    if (!m_treeCommands.checkSystemsExist(CheckForm::Ask) ||
+        !m_treeCommands.checkSystemSelected(CheckForm::Tell))
         return;
     openForUpdate(m_tree.selection().systemIndex, fromStep4);
 }
@@ -198,15 +202,15 @@ void SystemsOverviewModel::confirmEditor() {
     if (!m_context.editor().dutyCycle().Check(true))
         return;
     if (bar == ButtonBar::AddSystem) {
-        const int added = m_tree.addSystem();
+        const int added = m_treeCommands.addSystem();
         if (added == 0)
             return; // the project is full; the editor keeps what it shows
         m_window.calculateSystem(added, 1);
         m_window.showOverview(EstimationStep::Step3);
         return;
     }
-    // A stored system is selected again by the tree, which shows it.
-    if (!m_tree.storeSystem(m_tree.selection().systemIndex))
+    // The stored system is selected again, which shows it.
+    if (!m_treeCommands.storeSystem(m_tree.selection().systemIndex))
         selectNode(m_tree.selection()); // nothing changed: shown as it was
     returnToOverview();
 }
@@ -229,7 +233,7 @@ void SystemsOverviewModel::returnToOverview() {
 }
 
 void SystemsOverviewModel::removeSystem() {
-    if (!m_tree.removeSelectedSystem())
+    if (!m_treeCommands.removeSelectedSystem())
         return;
     const int current = m_tree.selection().systemIndex;
     if (current > 0)
@@ -239,8 +243,8 @@ void SystemsOverviewModel::removeSystem() {
 }
 
 void SystemsOverviewModel::calculateSystem(bool fromStep4) {
-    if ((fromStep4 && !m_tree.checkSystemsExist(CheckForm::Ask)) ||
-        !m_tree.checkSystemSelected(CheckForm::Tell))
+    if ((fromStep4 && !m_treeCommands.checkSystemsExist(CheckForm::Ask)) ||
+        !m_treeCommands.checkSystemSelected(CheckForm::Tell))
         return;
     const int system = m_tree.selection().systemIndex;
     EditorModel& editor = m_context.editor();
@@ -252,6 +256,6 @@ void SystemsOverviewModel::calculateSystem(bool fromStep4) {
 }
 
 void SystemsOverviewModel::showProjectGraph() {
-    if (m_tree.checkSystemsExist(CheckForm::Tell))
+    if (m_treeCommands.checkSystemsExist(CheckForm::Tell))
         m_window.showProjectGraph();
 }

@@ -7,9 +7,11 @@
 // editor opened to add or update a system with its button bar, removing and
 // calculating a system, and the Step 4 list of the defined systems. The
 // screen itself (which step, which panel, which buttons) is the
-// EstimationWindowModel's and the tree's operations and checks are the
-// SystemsTreeModel's; this model drives both.
+// EstimationWindowModel's, the tree's selection is the SystemsTreeModel's,
+// and the tree's commands and checks are the SystemsTreeCommands' it keeps;
+// this model drives them all.
 
+#include "editor_model/SystemsTreeCommands.h"
 #include "editor_model/SystemsTreeModel.h"
 
 #include <QObject>
@@ -62,6 +64,8 @@ public:
     bool openedFromStep4() const { return m_fromStep4; }
     // The category titles by application type; empty for a type without a category.
     static QString categoryTitle(int applicationType);
+    // The commands of the tree, which the buttons below run.
+    SystemsTreeCommands& treeCommands() { return m_treeCommands; }
 
     // --- The systems tree -------------------------------------------------------------------
     // The user brought a visible tab to the front.
@@ -110,6 +114,7 @@ private:
     ProgramContext& m_context;
     EstimationWindowModel& m_window;
     SystemsTreeModel& m_tree;
+    SystemsTreeCommands m_treeCommands;
     View m_view;
     bool m_fromStep4 = false;
 };

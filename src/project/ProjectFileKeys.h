@@ -1,12 +1,20 @@
 #pragma once
 
 // The keys of the project file: the header sections and the 41 keys of a
-// system block, each with its check and the name its check message gives.
+// system block, each with its check, the name its check message gives and
+// where its value is read to and written from.
 
+#include "engine/QlxEnergyTypes.h"
 #include "engine/QlxProgramParameterTable.h"
 
+#include <QString>
 #include <array>
+#include <cstdint>
 #include <string_view>
+
+class TQlxEnergySystem;
+struct CustomerInfo;
+struct EditorUtilityValues;
 
 enum class ProjectSection {
     None,
@@ -104,6 +112,11 @@ inline constexpr std::array<ProjectSectionName, 42> ProjectSectionNames = {{
     {ProjectSection::Zip, "ZIP"},
 }};
 
+// A name of these tables as Qt text.
+inline QLatin1StringView Latin1(std::string_view name) {
+    return {name.data(), static_cast<qsizetype>(name.size())};
+}
+
 constexpr std::string_view SectionName(ProjectSection section) {
     for (const ProjectSectionName& entry : ProjectSectionNames)
         if (entry.section == section)
@@ -124,49 +137,49 @@ inline constexpr CarbonFactorSection CarbonFactorSections[] = {
     {ProjectSection::Cfpc1, PrmCarbonFactorUserDefined},
 };
 
-// The keys of a system block, in the order they are written.
-enum class ProjectItemKey {
-    APP,
-    ATP,
-    ASC,
-    ASD,
-    BYR,
-    CAT,
-    INC,
-    DME,
-    SPR,
-    PRS,
-    MHR,
-    FTC,
-    FPL,
-    DTC,
-    FLW,
-    CHU,
-    MEF,
-    MEL,
-    MFL,
-    MNR,
-    MHP,
-    MPR,
-    MRM,
-    MVL,
-    NSY,
-    DPW,
-    HPD,
-    HPY,
-    HSL,
-    WPY,
-    ART,
-    DCH,
-    DMR,
-    URB,
-    URI,
-    UMR,
-    UMI,
-    URP,
-    UNM,
-    URT,
-    MTO,
+// The values of a system block, in the order they are written.
+enum class ProjectItem {
+    ApplicationDescription,
+    ApplicationType,
+    AutoSearchChanged,
+    AutoSearchDrive,
+    BypassRequired,
+    CatalogNumber,
+    InstallationCost,
+    DriveMotorEfficiency,
+    DrivePrice,
+    PeakPoints,
+    MinimumHead,
+    FlowPercents,
+    FlowPercentLabels,
+    FlowTimes,
+    FlowControl,
+    KwKva,
+    MotorEfficiency,
+    EfficiencyLostPerRewind,
+    MotorFla,
+    TimesRewound,
+    MotorPower,
+    MotorPrice,
+    MotorRpm,
+    MotorVoltage,
+    NumberOfSystems,
+    DaysPerWeek,
+    HoursPerDay,
+    HoursPerYear,
+    HoursSelection,
+    WeeksPerYear,
+    AlternateRate,
+    DemandCharge,
+    DemandRebate,
+    IncentiveRebate,
+    IncentiveRebateInterval,
+    MotorPowerRebate,
+    MotorPowerRebateInterval,
+    MotorPowerRebatePer,
+    UtilityName,
+    UtilityRate,
+    MotorType,
 };
 
 enum class ProjectItemKind {
@@ -179,63 +192,62 @@ enum class ProjectItemKind {
     TextList,    // ten texts
 };
 
-struct ProjectItemKeyInfo {
-    ProjectItemKey key;
-    std::string_view name;
-    std::string_view errorName;
+constexpr bool IsList(ProjectItemKind kind) {
+    return kind != ProjectItemKind::Text && kind != ProjectItemKind::Whole &&
+           kind != ProjectItemKind::Decimal;
+}
+
+using FlowPointNumbers = std::array<std::uint16_t, FlowPercentCount>;
+
+// The value of a block line, as the reader has checked it or as the writer
+// writes it; which member counts follows from the item's kind.
+struct ProjectItemValue {
+    double number = 0;                                // Whole, Decimal
+    FlowPointNumbers points{};                        // FlagList, PercentList, TimeList
+    QString text;                                     // Text
+    std::array<QString, FlowPercentCount> pointTexts; // TextList, written only
+    // What a written text is, as the message about a text that cannot stand in
+    // the file names it; in a list, "%1" stands for the flow point.
+    QString textName;
+};
+
+// Where the reader puts a value: the system of the block and the project
+// information, which keeps the utility values of the project.
+struct ProjectItemTarget {
+    TQlxEnergySystem& system;
+    CustomerInfo& info;
+};
+
+// Where the writer takes a value from: the system of the block (the
+// systemNumber-th written) and the system editor, whose utility values every
+// block carries.
+struct ProjectItemSource {
+    const TQlxEnergySystem& system;
+    const EditorUtilityValues& editor;
+    int systemNumber;
+};
+
+struct ProjectItemAccess {
+    // nullptr for a value the reader checks and then leaves out.
+    void (*read)(const ProjectItemValue& value, const ProjectItemTarget& target);
+    ProjectItemValue (*write)(const ProjectItemSource& source);
+};
+
+struct ProjectItemKey {
+    ProjectItem item;
+    std::string_view name; // in the file, before the "="
     ProjectItemKind kind;
     double minimum; // whole numbers only
     double maximum;
-    bool applied;
-    int parameter; // decimals of a written decimal number come from this parameter; 0 for none
+    std::string_view errorName; // "<errorName> Error: Line <n>."; texts are never refused
+    // A number is written with the decimals of this parameter; 0 writes a whole number.
+    int parameter;
+    ProjectItemAccess access;
 };
 
-// clang-format off
-inline constexpr std::array<ProjectItemKeyInfo, 41> ProjectItemKeys = {{
-    {ProjectItemKey::APP, "APP", "", ProjectItemKind::Text, 0, 0, true, 0},
-    {ProjectItemKey::ATP, "ATP", "Application Type", ProjectItemKind::Whole, 0, 1, true, 0},
-    {ProjectItemKey::ASC, "ASC", "Auto Search Changed", ProjectItemKind::Whole, 0, 1, true, 0},
-    {ProjectItemKey::ASD, "ASD", "Auto Search Drive", ProjectItemKind::Whole, 0, 1, true, 0},
-    {ProjectItemKey::BYR, "BYR", "Bypass Required", ProjectItemKind::Whole, 0, 1, false, 0},
-    {ProjectItemKey::CAT, "CAT", "", ProjectItemKind::Text, 0, 0, true, 0},
-    {ProjectItemKey::INC, "INC", "Drive Installation Cost", ProjectItemKind::Decimal, 0, 1000000, true, PrmInstallationCost},
-    {ProjectItemKey::DME, "DME", "Drive: Motor Efficiency", ProjectItemKind::Decimal, 0, 1.0, false, PrmDriveMotorEfficiency},
-    {ProjectItemKey::SPR, "SPR", "Drive: Price", ProjectItemKind::Decimal, 0, 1000000, true, PrmDrivePrice},
-    {ProjectItemKey::PRS, "PRS", "Is Peak", ProjectItemKind::FlagList, 0, 1, true, 0},
-    {ProjectItemKey::MHR, "MHR", "Minimum Head", ProjectItemKind::Decimal, 0, 1000, false, PrmMinimumHead},
-    {ProjectItemKey::FTC, "FTC", "Flow Percent", ProjectItemKind::PercentList, 0, 100, true, 0},
-    {ProjectItemKey::FPL, "FPL", "Flow Percent Label", ProjectItemKind::TextList, 0, 0, false, 0},
-    {ProjectItemKey::DTC, "DTC", "Flow Time", ProjectItemKind::TimeList, 0, 100, true, 0},
-    {ProjectItemKey::FLW, "FLW", "Flow Type", ProjectItemKind::Whole, 0, 4, true, 0},
-    {ProjectItemKey::CHU, "CHU", "kW/kVA", ProjectItemKind::Whole, 0, 1, true, 0},
-    {ProjectItemKey::MEF, "MEF", "Motor Efficiency", ProjectItemKind::Decimal, 0, 100, true, PrmMotorEfficiency},
-    {ProjectItemKey::MEL, "MEL", "Motor Efficiency Lost Per Rewind", ProjectItemKind::Decimal, 0, 5, false, PrmEfficiencyLostPerRewind},
-    {ProjectItemKey::MFL, "MFL", "Motor: FLA", ProjectItemKind::Decimal, 0, 2000, false, PrmMotorFla},
-    {ProjectItemKey::MNR, "MNR", "Number of Times Rewound", ProjectItemKind::Decimal, 0, 10, false, PrmTimesRewound},
-    {ProjectItemKey::MHP, "MHP", "Motor: Power", ProjectItemKind::Decimal, 0, 5000, true, PrmMotorPower},
-    {ProjectItemKey::MPR, "MPR", "Motor Price", ProjectItemKind::Decimal, 0, 1000000, false, PrmRewindCost},
-    {ProjectItemKey::MRM, "MRM", "Motor: RPM", ProjectItemKind::Whole, 0, 3600, false, PrmMotorRpm},
-    {ProjectItemKey::MVL, "MVL", "Motor: Voltage", ProjectItemKind::Whole, 0, 2, false, 0},
-    {ProjectItemKey::NSY, "NSY", "Number of Systems", ProjectItemKind::Whole, 0, 250, true, 0},
-    {ProjectItemKey::DPW, "DPW", "Days per Week", ProjectItemKind::Whole, 1, 7, true, 0},
-    {ProjectItemKey::HPD, "HPD", "Hours per Day", ProjectItemKind::Whole, 1, 24, true, 0},
-    {ProjectItemKey::HPY, "HPY", "Hours per Year", ProjectItemKind::Whole, 0, 8760, true, 0},
-    {ProjectItemKey::HSL, "HSL", "Hours Selection", ProjectItemKind::Whole, 0, 1, true, 0},
-    {ProjectItemKey::WPY, "WPY", "Weeks per Year", ProjectItemKind::Whole, 1, 52, true, 0},
-    {ProjectItemKey::ART, "ART", "Utility Alternate Rate", ProjectItemKind::Decimal, 0, 10, true, PrmAlternateRate},
-    {ProjectItemKey::DCH, "DCH", "Demand Charge", ProjectItemKind::Decimal, 0, 100, false, PrmDemandCharge},
-    {ProjectItemKey::DMR, "DMR", "Demand Charge Rebate", ProjectItemKind::Decimal, 0, 100, false, PrmDemandRebate},
-    {ProjectItemKey::URB, "URB", "Incentive Rebate", ProjectItemKind::Decimal, 0, 99999, true, PrmUtilityRebate},
-    {ProjectItemKey::URI, "URI", "Incentive Rebate Interval", ProjectItemKind::Whole, 0, 1, true, 0},
-    {ProjectItemKey::UMR, "UMR", "Motor Power Rebate", ProjectItemKind::Decimal, 0, 99999, true, PrmMotorPowerRebate},
-    {ProjectItemKey::UMI, "UMI", "Motor Power Rebate Interval", ProjectItemKind::Whole, 0, 1, true, 0},
-    {ProjectItemKey::URP, "URP", "Motor Power Rebate Per", ProjectItemKind::Whole, 0, 1, true, 0},
-    {ProjectItemKey::UNM, "UNM", "", ProjectItemKind::Text, 0, 0, true, 0},
-    {ProjectItemKey::URT, "URT", "Utility Rate", ProjectItemKind::Decimal, 0, 10, true, PrmUtilityRate},
-    {ProjectItemKey::MTO, "MTO", "Motor Type", ProjectItemKind::Whole, 0, 1, true, 0},
-}};
-// clang-format on
+// Every key of a system block, in the order of ProjectItem.
+extern const std::array<ProjectItemKey, 41> ProjectItemKeys;
 
-constexpr const ProjectItemKeyInfo& ItemKeyInfo(ProjectItemKey key) {
-    return ProjectItemKeys[static_cast<std::size_t>(key)];
+inline const ProjectItemKey& KeyOf(ProjectItem item) {
+    return ProjectItemKeys[static_cast<std::size_t>(item)];
 }

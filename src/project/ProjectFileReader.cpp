@@ -5,6 +5,7 @@
 #include "engine/QlxMessages.h"
 #include "engine/QlxProgramParameters.h"
 #include "files/UserFile.h"
+#include "project/OlderLayoutKeys.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectFileCodec.h"
 #include "project/ProjectFileKeys.h"
@@ -19,6 +20,8 @@
 #include <cmath>
 #include <new>
 #include <optional>
+#include <utility>
+#include <variant>
 
 namespace {
 
@@ -54,6 +57,28 @@ constexpr CurveSection kCurveSections[] = {
      "Throttling Valve Efficiency"},
 };
 constexpr std::size_t kCurveCount = std::size(kCurveSections);
+
+std::size_t CurveIndex(const CurveSection& curve) {
+    return static_cast<std::size_t>(&curve - kCurveSections);
+}
+
+// The KVO layout keeps the project incentive and the motor power rebate under
+// each other's keys.
+constexpr std::pair<ProjectItem, ProjectItem> kKvoSwappedItems[] = {
+    {ProjectItem::IncentiveRebate, ProjectItem::MotorPowerRebate},
+    {ProjectItem::IncentiveRebateInterval, ProjectItem::MotorPowerRebateInterval},
+};
+
+// The item a key of a KVO file stands for.
+ProjectItem KvoItem(ProjectItem item) {
+    for (const auto& [one, other] : kKvoSwappedItems) {
+        if (item == one)
+            return other;
+        if (item == other)
+            return one;
+    }
+    return item;
+}
 
 // A carbon factor is never negative; a file may hold factors up to this.
 constexpr double kMaximumCarbonFactor = 3.0;
@@ -124,7 +149,7 @@ std::optional<ProjectSection> SectionOfHeader(QStringView upper) {
         return std::nullopt;
     const QStringView name = upper.mid(1, upper.size() - 2);
     for (const ProjectSectionName& entry : ProjectSectionNames)
-        if (name == QLatin1StringView(entry.name.data(), static_cast<qsizetype>(entry.name.size())))
+        if (name == Latin1(entry.name))
             return entry.section;
     return std::nullopt;
 }
@@ -180,9 +205,13 @@ private:
     bool enterSection(ProjectSection section);
     bool valueLine(QStringView raw, QStringView trimmed, const QString& upper);
     bool itemLine(QStringView trimmed, const QString& upper);
-    bool applyItem(const ProjectItemKeyInfo& key, QStringView value);
-    bool applyItemList(const ProjectItemKeyInfo& key, QStringView value);
-    bool brellixLine(const QString& upper);
+    bool applyItem(const ProjectItemKey& key, QStringView text);
+    bool listValue(const ProjectItemKey& key, QStringView text, FlowPointNumbers& numbers);
+    bool olderLayoutLine(const QString& upper);
+    void olderLayoutItem(const ProjectItemKey& key, std::size_t point, double number,
+                         bool lastPoint);
+    bool olderLayoutSetting(ProjectSection section, std::size_t point, double number,
+                            const QString& text, bool lastPoint);
     bool curveLine(const CurveSection& curve, const QString& upper);
     void fileInfoLine(const QString& upper);
     void infoLine(QStringView raw);
@@ -226,13 +255,12 @@ private:
     QString m_custom1Title;
     QString m_custom2Title;
     // The older single-system lines collect a curve and the duty cycle point by point.
-    std::array<Curve, kCurveCount> m_brellixCurves{};
-    std::array<std::uint16_t, kCurvePoints> m_brellixTimes{};
+    std::array<Curve, kCurveCount> m_olderLayoutCurves{};
+    FlowPointNumbers m_olderLayoutPoints{};
 };
 
 bool Reader::checkFailed(std::string_view itemName) {
-    const QString name =
-        QString::fromLatin1(itemName.data(), static_cast<qsizetype>(itemName.size()));
+    const QString name = Latin1(itemName);
     m_rejection = Rejection{m_lineNumber, name};
     return failed(QStringLiteral("%1 Error: Line %2.").arg(name).arg(m_lineNumber));
 }
@@ -329,7 +357,7 @@ bool Reader::valueLine(QStringView raw, QStringView trimmed, const QString& uppe
     switch (m_section) {
     case ProjectSection::Application:
         if (upper == u"FAN" || upper == u"PUMP" || upper == u"COOLING TOWER")
-            return applyItem(ItemKeyInfo(ProjectItemKey::ATP),
+            return applyItem(KeyOf(ProjectItem::ApplicationType),
                              QString::number(upper == u"FAN"    ? ApplicationTypeFan
                                              : upper == u"PUMP" ? ApplicationTypePump
                                                                 : ApplicationTypeCoolingTower));
@@ -366,7 +394,7 @@ bool Reader::valueLine(QStringView raw, QStringView trimmed, const QString& uppe
             m_custom2Title = raw.toString();
         return true;
     case ProjectSection::Brellix:
-        return blank || brellixLine(upper);
+        return blank || olderLayoutLine(upper);
     case ProjectSection::DimensionMode:
         if (upper == u"0" || upper == u"1")
             m_metric.set(upper == u"1");
@@ -444,27 +472,11 @@ bool Reader::curveLine(const CurveSection& curve, const QString& upper) {
             return checkFailed(curve.errorName);
         values[static_cast<std::size_t>(i)] = *value;
     }
-    m_curves[static_cast<std::size_t>(&curve - kCurveSections)].set(values);
+    m_curves[CurveIndex(curve)].set(values);
     return true;
 }
 
-bool Reader::itemLine(QStringView trimmed, const QString& upperLine) {
-    QString upper = upperLine;
-    if (m_kvo) {
-        // The KVO layout keeps the project incentive and the motor power rebate
-        // under each other's keys.
-        static const std::pair<QString, QString> swaps[] = {
-            {QStringLiteral("URB="), QStringLiteral("UMR=")},
-            {QStringLiteral("UMR="), QStringLiteral("URB=")},
-            {QStringLiteral("URI="), QStringLiteral("UMI=")},
-            {QStringLiteral("UMI="), QStringLiteral("URI=")},
-        };
-        for (const auto& [from, to] : swaps)
-            if (upper.startsWith(from)) {
-                upper.replace(0, to.size(), to);
-                break;
-            }
-    }
+bool Reader::itemLine(QStringView trimmed, const QString& upper) {
     if (upper.size() < 4 || upper[3] != u'=')
         return true;
     // Three characters compared in place: this runs for every line of every
@@ -473,150 +485,60 @@ bool Reader::itemLine(QStringView trimmed, const QString& upperLine) {
         return upper[0] == QLatin1Char(name[0]) && upper[1] == QLatin1Char(name[1]) &&
                upper[2] == QLatin1Char(name[2]);
     };
-    for (const ProjectItemKeyInfo& key : ProjectItemKeys)
-        if (isKey(key.name))
+    for (const ProjectItemKey& key : ProjectItemKeys)
+        if (isKey(key.name)) {
+            const ProjectItemKey& meant = m_kvo ? KeyOf(KvoItem(key.item)) : key;
             return applyItem(
-                key, (key.kind == ProjectItemKind::Text ? trimmed : QStringView(upper)).mid(4));
+                meant, (meant.kind == ProjectItemKind::Text ? trimmed : QStringView(upper)).mid(4));
+        }
     return true;
 }
 
-bool Reader::applyItem(const ProjectItemKeyInfo& key, QStringView value) {
-    std::optional<double> number;
+bool Reader::applyItem(const ProjectItemKey& key, QStringView text) {
+    ProjectItemValue value;
     switch (key.kind) {
     case ProjectItemKind::Text:
+        value.text = text.toString();
         break;
     case ProjectItemKind::Whole: {
-        if (value.isEmpty())
+        if (text.isEmpty())
             return true;
-        const std::optional<long long> whole = WholeNumber(value);
+        const std::optional<long long> whole = WholeNumber(text);
         if (!whole || *whole < key.minimum || *whole > key.maximum)
             return checkFailed(key.errorName);
-        number = static_cast<double>(*whole);
+        value.number = static_cast<double>(*whole);
         break;
     }
-    case ProjectItemKind::Decimal:
-        if (value.isEmpty())
+    case ProjectItemKind::Decimal: {
+        if (text.isEmpty())
             return true;
-        number = DecimalNumber(value);
+        std::optional<double> number = DecimalNumber(text);
         // The KVO layout holds the motor efficiency as a fraction; the check
         // applies to the percentage it becomes.
-        if (number && m_kvo && key.key == ProjectItemKey::MEF)
+        if (number && m_kvo && key.item == ProjectItem::MotorEfficiency)
             *number *= 100;
         if (!number || *number > key.maximum)
             return checkFailed(key.errorName);
+        value.number = *number;
         break;
-    default:
-        return applyItemList(key, value);
     }
-    if (!key.applied)
+    default:
+        if (!listValue(key, text, value.points))
+            return false;
+        break;
+    }
+    if (key.access.read == nullptr)
         return true;
     ++m_itemLines;
-    const std::string text =
-        key.kind == ProjectItemKind::Text ? value.toUtf8().toStdString() : std::string();
-    const double v = number.value_or(0);
-    const auto f = static_cast<float>(v);
-    // Whole-number keys only: their range check keeps the value within both types.
-    const auto word = static_cast<std::uint16_t>(key.kind == ProjectItemKind::Whole ? v : 0);
-    const auto integer = static_cast<std::int32_t>(key.kind == ProjectItemKind::Whole ? v : 0);
-    TQlxEnergySystem& w = m_working;
-    switch (key.key) {
-    case ProjectItemKey::APP:
-        w.SetApplication_Description(text);
-        break;
-    case ProjectItemKey::ATP:
-        w.SetApplication_Type(integer);
-        break;
-    case ProjectItemKey::ASC:
-        w.SetAutoSearchChanged(v != 0);
-        break;
-    case ProjectItemKey::ASD:
-        w.SetAutoSearchDrive(v != 0);
-        break;
-    case ProjectItemKey::CAT:
-        w.SetCatalog_Number(text);
-        break;
-    case ProjectItemKey::INC:
-        w.SetInstallation_Cost(f);
-        break;
-    case ProjectItemKey::SPR:
-        w.SetDrive_Sell_Price(f);
-        break;
-    case ProjectItemKey::FLW:
-        w.SetFlow_Control(integer);
-        w.SetFlow_IsAcrossTheLine(integer == FlowControlNone);
-        break;
-    case ProjectItemKey::CHU:
-        w.SetKw_Kva(integer);
-        m_info.Kw_Kva = integer;
-        break;
-    case ProjectItemKey::MEF:
-        w.SetMtr_Eff(f);
-        break;
-    case ProjectItemKey::MHP:
-        w.SetMtr_Hp(f);
-        break;
-    case ProjectItemKey::NSY:
-        w.SetSystems(word);
-        break;
-    case ProjectItemKey::DPW:
-        w.SetDays_PerWeek(word);
-        break;
-    case ProjectItemKey::HPD:
-        w.SetHours_PerDay(word);
-        break;
-    case ProjectItemKey::HPY:
-        w.SetHours_PerYear(word);
-        break;
-    case ProjectItemKey::HSL:
-        w.SetHoursSelect(word);
-        break;
-    case ProjectItemKey::WPY:
-        w.SetWeeks_PerYear(word);
-        break;
-    case ProjectItemKey::ART:
-        w.SetAlternate_Rate(f);
-        m_info.Alternate_Rate = f;
-        break;
-    case ProjectItemKey::URB:
-        m_info.Utility_Rebate = f;
-        break;
-    case ProjectItemKey::URI:
-        m_info.Utility_IncentiveRebateInterval = word;
-        break;
-    case ProjectItemKey::UMR:
-        w.SetUtility_MotorPowerRebate(f);
-        m_info.Utility_MotorPowerRebate = f;
-        break;
-    case ProjectItemKey::UMI:
-        w.SetUtility_MotorPowerRebateInterval(word);
-        m_info.Utility_MotorPowerRebateInterval = word;
-        break;
-    case ProjectItemKey::URP:
-        w.SetUtility_MotorPowerRebatePer(integer);
-        m_info.Utility_MotorPowerRebatePer = integer;
-        break;
-    case ProjectItemKey::UNM:
-        w.SetUtility_Name(text);
-        m_info.Utility_Name = value.toString();
-        break;
-    case ProjectItemKey::URT:
-        w.SetUtility_Rate(f);
-        m_info.Utility_Rate = f;
-        break;
-    case ProjectItemKey::MTO:
-        w.SetMotor_Type(word);
-        break;
-    default:
-        break;
-    }
+    key.access.read(value, {m_working, m_info});
     return true;
 }
 
-bool Reader::applyItemList(const ProjectItemKeyInfo& key, QStringView value) {
-    const QList<QStringView> fields = value.split(u',');
+// The ten numbers of a list, checked; a list of texts leaves them 0.
+bool Reader::listValue(const ProjectItemKey& key, QStringView text, FlowPointNumbers& numbers) {
+    const QList<QStringView> fields = text.split(u',');
     if (fields.size() != kCurvePoints)
         return checkFailed(key.errorName);
-    std::array<std::uint16_t, kCurvePoints> numbers{};
     int total = 0;
     for (int i = 0; i < kCurvePoints; ++i) {
         // Every ";" of the value is left out (the writer ends a list with one).
@@ -641,29 +563,10 @@ bool Reader::applyItemList(const ProjectItemKeyInfo& key, QStringView value) {
         // The KVO layout lists the flow points from 10 % up.
         std::reverse(numbers.begin(), numbers.end());
     }
-    if (!key.applied)
-        return true;
-    ++m_itemLines;
-    for (int point = 1; point <= kCurvePoints; ++point) {
-        const std::uint16_t number = numbers[static_cast<std::size_t>(point - 1)];
-        switch (key.key) {
-        case ProjectItemKey::PRS:
-            m_working.SetPeak_Select(point, number != 0);
-            break;
-        case ProjectItemKey::FTC:
-            m_working.SetFlow_Percent(point, number);
-            break;
-        case ProjectItemKey::DTC:
-            m_working.SetFlow_Time(point, number);
-            break;
-        default:
-            break;
-        }
-    }
     return true;
 }
 
-bool Reader::brellixLine(const QString& upper) {
+bool Reader::olderLayoutLine(const QString& upper) {
     auto digits = [&upper](qsizetype from, qsizetype count) {
         for (qsizetype i = from; i < from + count; ++i)
             if (!upper[i].isDigit())
@@ -672,103 +575,88 @@ bool Reader::brellixLine(const QString& upper) {
     };
     if (upper.size() < 13 || upper[0] != u'P' || !digits(1, 3) || upper[4] != u'=' ||
         upper.mid(5, 3) != u"A1-" || !digits(8, 2) || upper[10] != u'=')
-        return checkFailed("Brellix");
-    QString value = upper.mid(11);
-    if (const qsizetype semicolon = value.indexOf(u';'); semicolon >= 0)
-        value.truncate(semicolon);
+        return checkFailed(OlderLayoutErrorName);
+    QString text = upper.mid(11);
+    if (const qsizetype semicolon = text.indexOf(u';'); semicolon >= 0)
+        text.truncate(semicolon);
     const bool numberCharacters = std::all_of(
-        value.begin(), value.end(), [](QChar c) { return c.isDigit() || c == u'-' || c == u'.'; });
-    if (value.isEmpty() || !numberCharacters)
-        return checkFailed("Brellix");
+        text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == u'-' || c == u'.'; });
+    if (text.isEmpty() || !numberCharacters)
+        return checkFailed(OlderLayoutErrorName);
     const int n = upper.mid(1, 3).toInt();
-    const std::optional<double> decimal = DecimalNumber(value);
-    const std::optional<long long> whole = WholeNumber(value);
-    const bool wholeValue = (n >= 1 && n <= 3) || (n >= 10 && n <= 19) || n == 73;
-    if (wholeValue ? !whole : !decimal)
-        return checkFailed("Brellix");
-    const auto word = static_cast<std::uint16_t>(whole.value_or(0));
-    const double v = decimal.value_or(0);
-    const auto f = static_cast<float>(v);
-    // The curves of the older layout: outlet damper, inlet vane, throttling valve, custom 1,
-    // custom 2.
-    constexpr std::size_t curveOfBlock[] = {3, 2, 4, 0, 1};
-    if (n >= 21 && n <= 70) {
-        const std::size_t curve = curveOfBlock[(n - 21) / 10];
-        const int point = (n - 21) % 10;
-        m_brellixCurves[curve][static_cast<std::size_t>(point)] = v;
-        if (point == kCurvePoints - 1)
-            m_curves[curve].set(m_brellixCurves[curve]);
+    const OlderLayoutKey* key = FindOlderLayoutKey(n);
+    const std::optional<long long> whole = WholeNumber(text);
+    const std::optional<double> decimal = DecimalNumber(text);
+    if (key == nullptr || (key->number == OlderLayoutNumber::Whole ? !whole : !decimal))
+        return checkFailed(OlderLayoutErrorName);
+    const double number = key->number == OlderLayoutNumber::Whole
+                              ? static_cast<std::uint16_t>(*whole)
+                          : key->number == OlderLayoutNumber::Cents ? *decimal * 0.01
+                                                                    : *decimal;
+    const auto point = static_cast<std::size_t>(n - key->first);
+    const bool lastPoint = n == key->last;
+    if (const ProjectItem* item = std::get_if<ProjectItem>(&key->target)) {
+        olderLayoutItem(KeyOf(*item), point, number, lastPoint);
         return true;
     }
-    if (n >= 10 && n <= 19) {
-        m_brellixTimes[static_cast<std::size_t>(n - 10)] = word;
-        if (n == 19)
-            for (int point = 1; point <= kCurvePoints; ++point)
-                m_working.SetFlow_Time(point, m_brellixTimes[static_cast<std::size_t>(point - 1)]);
+    return olderLayoutSetting(std::get<ProjectSection>(key->target), point, number, text,
+                              lastPoint);
+}
+
+// A value of the one system, as its block key gives it; a list is given
+// when its last point has been read.
+void Reader::olderLayoutItem(const ProjectItemKey& key, std::size_t point, double number,
+                             bool lastPoint) {
+    ProjectItemValue value;
+    if (IsList(key.kind)) {
+        m_olderLayoutPoints[point] = static_cast<std::uint16_t>(number);
+        if (!lastPoint)
+            return;
+        value.points = m_olderLayoutPoints;
+    } else {
+        value.number = number;
+    }
+    key.access.read(value, {m_working, m_info});
+}
+
+// A value of the settings the file carries, as its header section gives it
+// but with checks of its own; a curve is given when its last point has been
+// read.
+bool Reader::olderLayoutSetting(ProjectSection section, std::size_t point, double number,
+                                const QString& text, bool lastPoint) {
+    switch (section) {
+    case ProjectSection::DriveEfficiency:
+        if (!IsDriveEfficiency(number))
+            return checkFailed(OlderLayoutErrorName);
+        m_driveEfficiency.set(number);
         return true;
-    }
-    switch (n) {
-    case 1:
-        m_working.SetHours_PerDay(word);
-        break;
-    case 2:
-        m_working.SetDays_PerWeek(word);
-        break;
-    case 3:
-        m_working.SetWeeks_PerYear(word);
-        break;
-    case 4:
-        m_working.SetUtility_Rate(static_cast<float>(v * 0.01));
-        m_info.Utility_Rate = static_cast<float>(v * 0.01);
-        break;
-    case 5:
-        m_working.SetMtr_Hp(f);
-        break;
-    case 6:
-        m_working.SetMtr_Eff(f);
-        break;
-    case 7:
-    case 20:
-        if (!IsDriveEfficiency(v))
-            return checkFailed("Brellix");
-        m_driveEfficiency.set(v);
-        break;
-    case 8:
-        m_working.SetUtility_MotorPowerRebate(f);
-        m_info.Utility_MotorPowerRebate = f;
-        break;
-    case 9:
-        m_working.SetDrive_Sell_Price(f);
-        break;
-    case 71:
-    case 72:
-        if (value != u"0" && value != u"1")
-            return checkFailed("Brellix");
-        (n == 71 ? m_custom1Selected : m_custom2Selected).set(value == u"1");
-        break;
-    case 73:
-        m_working.SetUtility_MotorPowerRebateInterval(word);
-        m_info.Utility_MotorPowerRebateInterval = word;
-        break;
-    case 74:
-    case 76:
-    case 77:
-    case 78: {
-        if (!IsCarbonFactor(v))
-            return checkFailed("Brellix");
-        const int parameter = n == 74   ? PrmCarbonFactorUserDefined
-                              : n == 76 ? PrmCarbonFactorCoal
-                              : n == 77 ? PrmCarbonFactorNaturalGas
-                                        : PrmCarbonFactorOil;
-        carbonFactor(parameter).set(v);
-        break;
-    }
-    case 75:
-        break;
+    case ProjectSection::Custom1EfficiencySelected:
+    case ProjectSection::Custom2EfficiencySelected:
+        if (text != u"0" && text != u"1")
+            return checkFailed(OlderLayoutErrorName);
+        (section == ProjectSection::Custom1EfficiencySelected ? m_custom1Selected
+                                                              : m_custom2Selected)
+            .set(text == u"1");
+        return true;
     default:
-        return checkFailed("Brellix");
+        break;
     }
-    return true;
+    for (const CarbonFactorSection& carbon : CarbonFactorSections)
+        if (carbon.section == section) {
+            if (!IsCarbonFactor(number))
+                return checkFailed(OlderLayoutErrorName);
+            carbonFactor(carbon.parameter).set(number);
+            return true;
+        }
+    for (const CurveSection& curve : kCurveSections)
+        if (curve.section == section) {
+            Curve& points = m_olderLayoutCurves[CurveIndex(curve)];
+            points[point] = number;
+            if (lastPoint)
+                m_curves[CurveIndex(curve)].set(points);
+            return true;
+        }
+    return true; // ProjectSection::None: a value the program has no use for
 }
 
 bool Reader::finish() {
@@ -906,6 +794,8 @@ std::string RejectedValue(const QString& text, const Reader::Rejection& rejectio
         return {};
     int system = 0;
     bool inBlock = false;
+    const QString descriptionKey =
+        Latin1(KeyOf(ProjectItem::ApplicationDescription).name).toString() + u'=';
     QString description;
     for (int i = 0; i < rejection.lineNumber - 1 && i < lines.size(); ++i) {
         const std::optional<ProjectSection> section = ProjectSectionOfLine(lines[i]);
@@ -915,8 +805,8 @@ std::string RejectedValue(const QString& text, const Reader::Rejection& rejectio
             description.clear();
         } else if (section) {
             inBlock = false;
-        } else if (inBlock && lines[i].startsWith(QStringLiteral("APP="))) {
-            description = lines[i].mid(4);
+        } else if (inBlock && lines[i].startsWith(descriptionKey)) {
+            description = lines[i].mid(descriptionKey.size());
         }
     }
     const QString owner = !inBlock ? QStringLiteral("The project")

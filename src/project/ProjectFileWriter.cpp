@@ -20,10 +20,6 @@ namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
 
-QString FromView(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString Decimal(double value, int parameter) {
     return QString::fromStdString(
         FormatNumber(value, 0, DecimalsOfStep(Varg5PrmValues[parameter].StepSize), true));
@@ -52,7 +48,7 @@ public:
 private:
     void line(const QString& text) { m_text += text + kLineEnd; }
     void section(ProjectSection key, const QString& value) {
-        line(QLatin1Char('[') + FromView(SectionName(key)) + QLatin1Char(']'));
+        line(QLatin1Char('[') + Latin1(SectionName(key)) + QLatin1Char(']'));
         if (!value.isEmpty())
             line(value);
     }
@@ -67,13 +63,8 @@ private:
     }
     void header();
     void system(const TQlxEnergySystem& system);
-    QString itemValue(ProjectItemKey key, const TQlxEnergySystem& system);
+    QString itemValue(const ProjectItemKey& key, const TQlxEnergySystem& system);
     QString curve(TVarg5EfficiencyType type) const;
-    // An editor rate text in the file's format, with the decimals of its key.
-    QString editorRate(const QString& text, ProjectItemKey key) const {
-        const int parameter = ItemKeyInfo(key).parameter;
-        return Decimal(ParseNumber(text.toStdString(), false, 0), parameter);
-    }
 
     const EditorUtilityValues& m_editor;
     const ProjectFileEnvironment& m_env;
@@ -165,123 +156,42 @@ void Writer::header() {
     section(Custom2Efficiency, curve(vetCustom2));
 }
 
-QString Writer::itemValue(ProjectItemKey key, const TQlxEnergySystem& s) {
-    auto list = [](auto valueOfPoint) {
-        QStringList values;
+QString Writer::itemValue(const ProjectItemKey& key, const TQlxEnergySystem& s) {
+    const ProjectItemValue value = key.access.write({s, m_editor, m_systemNumber});
+    QStringList values;
+    switch (key.kind) {
+    case ProjectItemKind::Text:
+        return safeText(value.text, value.textName, false);
+    case ProjectItemKind::Whole:
+    case ProjectItemKind::Decimal:
+        return key.parameter != 0 ? Decimal(value.number, key.parameter)
+                                  : Whole(static_cast<long long>(value.number));
+    case ProjectItemKind::TextList:
         for (int point = 1; point <= FlowPercentCount; ++point)
-            values.append(valueOfPoint(point));
-        return values.join(u',');
-    };
-    auto decimal = [key](double value) { return Decimal(value, ItemKeyInfo(key).parameter); };
-    const QString ofSystem = QStringLiteral(" of system %1").arg(m_systemNumber);
-    auto text = [this](const std::string& value, const QString& what) {
-        return safeText(QString::fromStdString(value), what, false);
-    };
-    switch (key) {
-    case ProjectItemKey::APP:
-        return text(s.Application_Description(), QStringLiteral("the description") + ofSystem);
-    case ProjectItemKey::ATP:
-        return Whole(s.Application_Type());
-    case ProjectItemKey::ASC:
-        return Flag(s.AutoSearchChanged());
-    case ProjectItemKey::ASD:
-        return Flag(s.AutoSearchDrive());
-    case ProjectItemKey::BYR:
-        return Whole(s.Bypass_Required());
-    case ProjectItemKey::CAT:
-        return text(s.Catalog_Number(), QStringLiteral("the catalog number") + ofSystem);
-    case ProjectItemKey::INC:
-        return decimal(s.Installation_Cost());
-    case ProjectItemKey::DME:
-        return decimal(s.Drive_MotorEfficiency());
-    case ProjectItemKey::SPR:
-        return decimal(s.Drive_Sell_Price());
-    case ProjectItemKey::PRS:
-        return list([&s](int p) { return Flag(s.Peak_Select(p)); });
-    case ProjectItemKey::MHR:
-        return decimal(s.Head());
-    case ProjectItemKey::FTC:
-        return list([&s](int p) { return Whole(s.Flow_Percent(p)); });
-    case ProjectItemKey::FPL:
-        return list([&](int p) {
-            return text(s.Flow_PercentLabel(p),
-                        QStringLiteral("the label of flow point %1").arg(p) + ofSystem);
-        });
-    case ProjectItemKey::DTC:
-        return list([&s](int p) { return Whole(s.Flow_Time(p)); });
-    case ProjectItemKey::FLW:
-        return Whole(s.Flow_Control());
-    case ProjectItemKey::CHU:
-        return Whole(m_editor.kwKvaPosition);
-    case ProjectItemKey::MEF:
-        return decimal(s.Mtr_Eff());
-    case ProjectItemKey::MEL:
-        return decimal(s.Motor_EfficiencyLostPerRewind());
-    case ProjectItemKey::MFL:
-        return decimal(s.Fla());
-    case ProjectItemKey::MNR:
-        return decimal(s.Motor_NumberOfTimesRewound());
-    case ProjectItemKey::MHP:
-        return decimal(s.Mtr_Hp());
-    case ProjectItemKey::MPR:
-        return decimal(s.Motor_Price());
-    case ProjectItemKey::MRM:
-        return decimal(s.Motor_Rpm());
-    case ProjectItemKey::MVL:
-        return Whole(s.Voltage());
-    case ProjectItemKey::NSY:
-        return Whole(s.Systems());
-    case ProjectItemKey::DPW:
-        return Whole(s.Days_PerWeek());
-    case ProjectItemKey::HPD:
-        return Whole(s.Hours_PerDay());
-    case ProjectItemKey::HPY:
-        return Whole(s.Hours_PerYear());
-    case ProjectItemKey::HSL:
-        return Whole(s.HoursSelect());
-    case ProjectItemKey::WPY:
-        return Whole(s.Weeks_PerYear());
-    case ProjectItemKey::ART:
-        return editorRate(m_editor.alternateRateText, key);
-    case ProjectItemKey::DCH:
-        return editorRate(m_editor.demandChargeText, key);
-    case ProjectItemKey::DMR:
-        return decimal(s.Demand_Rebate());
-    case ProjectItemKey::URB:
-        return editorRate(m_editor.incentiveRebateText, key);
-    case ProjectItemKey::URI:
-        return Flag(!m_editor.incentiveYearly);
-    case ProjectItemKey::UMR:
-        return decimal(s.Utility_MotorPowerRebate());
-    case ProjectItemKey::UMI:
-        return Whole(s.Utility_MotorPowerRebateInterval());
-    case ProjectItemKey::URP:
-        return Whole(s.Utility_MotorPowerRebatePer());
-    case ProjectItemKey::UNM:
-        return safeText(m_editor.utilityName, QStringLiteral("the utility name"), false);
-    case ProjectItemKey::URT:
-        return editorRate(m_editor.utilityRateText, key);
-    case ProjectItemKey::MTO:
-        return Whole(s.Motor_Type());
+            values.append(safeText(value.pointTexts[static_cast<std::size_t>(point - 1)],
+                                   value.textName.arg(point), false));
+        break;
+    case ProjectItemKind::FlagList:
+    case ProjectItemKind::PercentList:
+    case ProjectItemKind::TimeList:
+        for (const std::uint16_t number : value.points)
+            values.append(Whole(number));
+        break;
     }
-    return {};
+    return values.join(u',');
 }
 
 void Writer::system(const TQlxEnergySystem& s) {
     ++m_systemNumber;
     section(ProjectSection::SystemItemStart, {});
-    for (const ProjectItemKeyInfo& key : ProjectItemKeys) {
-        const QString value = itemValue(key.key, s);
+    for (const ProjectItemKey& key : ProjectItemKeys) {
+        const QString value = itemValue(key, s);
         if (value.isEmpty())
             continue;
-        const bool isList =
-            key.kind == ProjectItemKind::FlagList || key.kind == ProjectItemKind::PercentList ||
-            key.kind == ProjectItemKind::TimeList || key.kind == ProjectItemKind::TextList;
-        line(FromView(key.name) + QLatin1Char('=') + value +
-             (isList ? QStringLiteral(";") : QString()));
+        line(Latin1(key.name) + QLatin1Char('=') + value +
+             (IsList(key.kind) ? QStringLiteral(";") : QString()));
     }
-    line(QLatin1Char('[') + FromView(SectionName(ProjectSection::SystemItemEnd)) +
-         QLatin1Char(']'));
+    line(QLatin1Char('[') + Latin1(SectionName(ProjectSection::SystemItemEnd)) + QLatin1Char(']'));
     line({});
 }
 

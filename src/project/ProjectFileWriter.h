@@ -4,6 +4,7 @@
 // project file. The file is replaced atomically: a failed save leaves the old
 // file whole.
 
+#include "project/EditorUtilityValues.h"
 #include "project/ProjectFileEnvironment.h"
 
 #include <QByteArray>
@@ -14,19 +15,6 @@
 #include <optional>
 
 class QIODevice;
-
-// The values of the system editor that every system block carries, as the
-// editor holds them: the texts of its rate fields (in the user's number
-// format), the kW/kVA choice, the incentive interval and the utility name.
-struct EditorUtilityValues {
-    QString alternateRateText;    // parameter 5
-    QString demandChargeText;     // parameter 6
-    QString incentiveRebateText;  // parameter 7
-    QString utilityRateText;      // parameter 4
-    int kwKvaPosition = 0;        // 0 kW, 1 kVA
-    bool incentiveYearly = false; // "Yearly" chosen, else one-time
-    QString utilityName;
-};
 
 // The file's text, lines ending with CR LF. Every text is one line of the
 // file: a text that cannot stand there as it is (one holding a line break, or

@@ -1,7 +1,7 @@
 #pragma once
 
-// The settings the main window reads and writes when it is first shown,
-// when the splash goes away and when the program ends: the first-run marker,
+// The settings the program reads and writes as it starts (StartupSequence),
+// when the splash goes away and when it ends: the first-run marker,
 // the program's folder and version, the folder of the project dialogs and
 // the recent projects.
 

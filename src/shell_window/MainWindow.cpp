@@ -12,7 +12,6 @@
 #include "shell_model/ProgramStartup.h"
 #include "shell_model/ProjectFileDialogs.h"
 #include "shell_model/RecentProjectsMenu.h"
-#include "shell_model/RecoveryPrompt.h"
 #include "shell_model/ShellLog.h"
 #include "shell_window/AboutBox.h"
 #include "shell_window/ApplicationSelectionDialog.h"
@@ -87,9 +86,11 @@ private:
 MainWindow::MainWindow(const MainWindowServices& services, const QString& startFileName,
                        SplashScreen* splash, QWidget* parent)
     : QMainWindow(parent), m_services(services), m_context(services.context),
-      m_commands(services.context.commands()), m_startFileName(startFileName), m_splash(splash),
-      m_handOff(services.context.store()), m_poller(m_handOff, *this),
-      m_recovery(services.context, services.recoveryFolder) {
+      m_commands(services.context.commands()), m_splash(splash),
+      m_startup(services.context,
+                {startFileName, splash != nullptr, services.recoveryFolder, services.programFolder,
+                 services.defaultProjectFolder},
+                *this, services.recoveryPrompt, *this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(m_commands.caption());
     m_commands.setSaveFileNameChooser(this);
@@ -111,10 +112,6 @@ MainWindow::MainWindow(const MainWindowServices& services, const QString& startF
     connect(menuOf(FileMenu), &QMenu::aboutToShow, this, &MainWindow::showRecentProjects);
     showStatus();
     showRecentProjects();
-
-    m_splashTimer.setSingleShot(true);
-    m_splashTimer.setInterval(SplashTimeMs);
-    connect(&m_splashTimer, &QTimer::timeout, this, &MainWindow::dismissSplash);
 }
 
 MainWindow::~MainWindow() {
@@ -359,7 +356,7 @@ void MainWindow::showHelpTopic(const QString& topic) {
 }
 
 void MainWindow::keepUnsavedWork() {
-    m_recovery.update();
+    m_startup.keepUnsavedWork();
 }
 
 // --- Project commands --------------------------------------------------------------------
@@ -519,67 +516,24 @@ void MainWindow::requestInformation() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        firstShow();
-    }
+    m_startup.mainWindowShown();
 }
 
-void MainWindow::firstShow() {
-    ApplyStartupSettings(m_context, m_services.programFolder, m_services.defaultProjectFolder);
-    // The program settings were loaded when the program started; the update
-    // check reads its own now.
+void MainWindow::hideSplash() {
+    m_splash->hide();
+}
+
+void MainWindow::loadUpdateCheckSettings() {
     windows().update.initialize();
-    if (m_splash != nullptr)
-        m_splashTimer.start();
-    // The file of the command line goes the way of a file handed over by a
-    // second copy, on the very first start too.
-    if (!m_startFileName.isEmpty() && QFileInfo::exists(m_startFileName)) {
-        m_handOff.request(m_startFileName);
-        dismissSplash();
-    }
-    m_poller.start();
-    m_recovery.start();
-    // After the window is on the screen: the questions go over it.
-    QTimer::singleShot(0, this, &MainWindow::askStartQuestions);
-    qCInfo(lcShell) << "main window shown";
 }
 
-void MainWindow::askStartQuestions() {
-    offerRecovery();
-    // The first-start notice, then the check in the background: the start
-    // never waits for the network.
+bool MainWindow::updateCheckShowsFirstStartNotice() const {
     const AutoUpdateModel& update = windows().update.model();
-    if (update.isInitialized() && update.isFirstStart())
-        dismissSplash(); // it stays on top and would cover the notice
+    return update.isInitialized() && update.isFirstStart();
+}
+
+void MainWindow::startUpdateCheck() {
     windows().update.startUpCheck();
-}
-
-void MainWindow::dismissSplash() {
-    m_splashTimer.stop();
-    if (m_splash != nullptr)
-        m_splash->hide();
-    MarkFirstRunDone(m_context);
-}
-
-void MainWindow::offerRecovery() {
-    std::vector<RecoveryCopy> copies = FindRecoveryCopies(m_services.recoveryFolder);
-    std::erase_if(copies, [this](const RecoveryCopy& copy) {
-        return copy.projectFile == m_recovery.copy().projectFile;
-    });
-    if (copies.empty())
-        return;
-    dismissSplash(); // it stays on top and would cover the question
-    for (const RecoveryCopy& copy : copies)
-        qCInfo(lcShell).noquote() << "offering the recovery of" << copy.title();
-    // A recovered project is modified: this program's own copy keeps the work
-    // from the moment it is open.
-    OfferRecoveryCopies(copies, m_services.recoveryPrompt, [this](const RecoveryCopy& copy) {
-        if (!m_commands.openRecoveryCopy(copy.projectFile, copy.originalFileName))
-            return false;
-        showOpenedProject();
-        return true;
-    });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

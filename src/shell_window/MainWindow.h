@@ -4,19 +4,16 @@
 // the recent projects), the other windows of the program through its menus
 // and tool bar, help and literature, and the status bar that shows the
 // project. The status bar, the caption and the recent projects follow the
-// signals of the project document and the project commands. Start-up
-// finishes when it is first shown: the settings of the first show, the
-// splash, the file hand-off, the recovery of unsaved work and the update
-// check.
+// signals of the project document and the project commands. Its first show
+// starts the program's StartupSequence, which asks the window for the
+// splash, the recovered project and the update check.
 
-#include "shell_model/FileHandOff.h"
 #include "shell_model/HandOffPoller.h"
 #include "shell_model/ProjectCommands.h"
-#include "shell_model/ProjectRecovery.h"
+#include "shell_model/StartupSequence.h"
 #include "shell_window/MainWindowServices.h"
 
 #include <QMainWindow>
-#include <QTimer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -31,11 +28,12 @@ class FormulaWindow;
 class MetricFormulaWindow;
 class SplashScreen;
 
-class MainWindow final : public QMainWindow, private SaveFileNameChooser, private HandOffTarget {
+class MainWindow final : public QMainWindow,
+                         private SaveFileNameChooser,
+                         private HandOffTarget,
+                         private StartupWindow {
     Q_OBJECT
 public:
-    static constexpr int SplashTimeMs = 2000;
-
     // `startFileName` is the absolute name of the file of the command line;
     // `splash` (optional) is hidden when start-up is done.
     MainWindow(const MainWindowServices& services, const QString& startFileName,
@@ -57,7 +55,7 @@ public:
 
     // A recovery copy of unsaved work, now (the program is about to abort).
     void keepUnsavedWork();
-    bool handOffInProgress() const { return m_poller.handOffInProgress(); }
+    bool handOffInProgress() const { return m_startup.handOffInProgress(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -87,14 +85,6 @@ private:
     void showStatus();
     void showRecentProjects();
 
-    // --- Start-up ------------------------------------------------------------------------------
-    // What follows a successful open: the estimation window for the project.
-    void showOpenedProject();
-    void firstShow();
-    // The questions of a start, once the window is on the screen.
-    void askStartQuestions();
-    void dismissSplash();
-    void offerRecovery();
     const MainWindowWindows& windows() const { return m_windows.value(); }
 
     // SaveFileNameChooser
@@ -103,6 +93,13 @@ private:
     bool canServeHandOff() const override;
     bool closeProjectForHandOff() override;
     void openHandedOffFile(const QString& fileName) override;
+    // StartupWindow
+    void hideSplash() override;
+    // Also what follows every successful open.
+    void showOpenedProject() override;
+    void loadUpdateCheckSettings() override;
+    bool updateCheckShowsFirstStartNotice() const override;
+    void startUpdateCheck() override;
 
     void createMenus();
     void createToolBar();
@@ -114,13 +111,8 @@ private:
     std::optional<MainWindowWindows> m_windows;
     ProgramContext& m_context;
     ProjectCommands& m_commands;
-    QString m_startFileName;
     SplashScreen* m_splash;
-    FileHandOff m_handOff;
-    HandOffPoller m_poller;
-    ProjectRecovery m_recovery;
-    QTimer m_splashTimer;
-    bool m_shownBefore = false;
+    StartupSequence m_startup;
     int m_openDialogs = 0; // file dialogs of this window, which may not be Qt windows
 
     std::array<QMenu*, 3> m_menus{};

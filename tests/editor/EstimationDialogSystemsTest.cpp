@@ -186,7 +186,7 @@ TEST_F(EstimationDialogSystemsTest, RemovingTheLastSystemLeavesNoSystemsAndNoRes
 
 TEST_F(EstimationDialogSystemsTest, TheStep4ListFollowsADragAndACategoryDoubleClickDoesNothing) {
     openPlant();
-    ASSERT_TRUE(model().dropOn(1, 5)); // the first fan behind the last one
+    ASSERT_TRUE(window->systems().treeCommands().dropOn(1, 5)); // the first fan behind the last one
     auto* list = find<QComboBox>("cboDefinedSystems");
     std::vector<int> listed;
     for (int i = 0; i < list->count(); ++i)

@@ -1,6 +1,7 @@
 #include "CliRun.h"
 #include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
+#include "editor_model/SystemsTreeCommands.h"
 #include "editor_model/SystemsTreeModel.h"
 
 #include <QFile>
@@ -28,8 +29,9 @@ protected:
         ProgramContextFixture::SetUp();
         context().commands().setSaveFileNameChooser(&chooser);
         ASSERT_TRUE(context().commands().openProject(kPlant, false));
-        tree = std::make_unique<SystemsTreeModel>(context().document(), context().editor(),
-                                                  context().messages());
+        tree = std::make_unique<SystemsTreeModel>(context().document());
+        treeCommands = std::make_unique<SystemsTreeCommands>(
+            context().document(), context().editor(), context().messages(), *tree);
     }
     void TearDown() override { context().commands().setSaveFileNameChooser(nullptr); }
 
@@ -50,6 +52,7 @@ protected:
 
     NamedChooser chooser;
     std::unique_ptr<SystemsTreeModel> tree;
+    std::unique_ptr<SystemsTreeCommands> treeCommands;
 
 private:
     int m_saves = 0;
@@ -57,7 +60,7 @@ private:
 
 TEST_F(ProjectEditsFileTest, ADraggedOrderIsSavedAnalysedAndReopened) {
     // The first fan dropped on the third goes behind it.
-    ASSERT_TRUE(tree->dropOn(1, 5));
+    ASSERT_TRUE(treeCommands->dropOn(1, 5));
     const QStringList dragged = {"Dryer exhaust fan", "Warehouse make-up air fan", "Boiler FD fan",
                                  "Process water pump", "Cooling water pump"};
     EXPECT_EQ(treeTitles(), dragged);
@@ -85,37 +88,34 @@ TEST_F(ProjectEditsFileTest, ADraggedOrderIsSavedAnalysedAndReopened) {
 
 struct EditCase {
     const char* command; // the undo stack's text for it
-    std::function<void(ProgramContext&, SystemsTreeModel&, RecordingMessageService&)> edit;
+    std::function<void()> edit;
 };
 
 TEST_F(ProjectEditsFileTest, EachEditUndoneGivesTheSavedBytesAndRedoneTheEditedOnes) {
+    EditorModel& editor = context().editor();
     const EditCase cases[] = {
-        {"Add System", [](ProgramContext&, SystemsTreeModel& t,
-                          RecordingMessageService&) { EXPECT_EQ(t.addSystem(), 6); }},
+        {"Add System", [&] { EXPECT_EQ(treeCommands->addSystem(), 6); }},
         {"Remove System",
-         [](ProgramContext&, SystemsTreeModel& t, RecordingMessageService& m) {
-             t.selectSystem(2);
-             m.setNextAnswer(TQlxMessageAnswer::Yes);
-             EXPECT_TRUE(t.removeSelectedSystem());
+         [&] {
+             tree->selectSystem(2);
+             messages().setNextAnswer(TQlxMessageAnswer::Yes);
+             EXPECT_TRUE(treeCommands->removeSelectedSystem());
          }},
-        {"Reorder Systems", [](ProgramContext&, SystemsTreeModel& t,
-                               RecordingMessageService&) { EXPECT_TRUE(t.dropOn(5, 1)); }},
+        {"Reorder Systems", [&] { EXPECT_TRUE(treeCommands->dropOn(5, 1)); }},
         {"Update System",
-         [](ProgramContext& c, SystemsTreeModel& t, RecordingMessageService&) {
-             c.editor().loadSystemIntoEditor(3);
-             c.editor().transferFields(FieldTransfer::ParameterToEdit);
-             c.editor().setFieldText(PrmMotorPower, QStringLiteral("150"));
-             EXPECT_TRUE(t.storeSystem(3));
+         [&] {
+             editor.loadSystemIntoEditor(3);
+             editor.transferFields(FieldTransfer::ParameterToEdit);
+             editor.setFieldText(PrmMotorPower, QStringLiteral("150"));
+             EXPECT_TRUE(treeCommands->storeSystem(3));
          }},
         {"Edit Company",
-         [](ProgramContext& c, SystemsTreeModel&, RecordingMessageService&) {
-             c.editor().customerInformation().setText(&CustomerInfo::Company,
-                                                      QStringLiteral("Riverside Board Mill"));
+         [&] {
+             editor.customerInformation().setText(&CustomerInfo::Company,
+                                                  QStringLiteral("Riverside Board Mill"));
          }},
         {"Edit Utility Rate",
-         [](ProgramContext& c, SystemsTreeModel&, RecordingMessageService&) {
-             c.editor().setFieldText(PrmUtilityRate, QStringLiteral("0.120"));
-         }},
+         [&] { editor.setFieldText(PrmUtilityRate, QStringLiteral("0.120")); }},
     };
     for (const EditCase& edit : cases) {
         SCOPED_TRACE(edit.command);
@@ -124,7 +124,7 @@ TEST_F(ProjectEditsFileTest, EachEditUndoneGivesTheSavedBytesAndRedoneTheEditedO
         ProjectDocument& document = context().document();
         ProjectUndoStack& stack = document.undoStack();
 
-        edit.edit(context(), *tree, messages());
+        edit.edit();
         EXPECT_EQ(stack.undoText(), QString::fromLatin1(edit.command));
         EXPECT_TRUE(document.isModified());
         stack.undo();

@@ -20,8 +20,7 @@ protected:
     void SetUp() override {
         ProgramContextFixture::SetUp();
         window = std::make_unique<EstimationWindowModel>(context());
-        tree = std::make_unique<SystemsTreeModel>(context().document(), context().editor(),
-                                                  context().messages());
+        tree = std::make_unique<SystemsTreeModel>(context().document());
         overview = std::make_unique<Overview>(context(), *window, *tree);
     }
     void openPlant() {

@@ -3,6 +3,7 @@
 #include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
 #include "TestApplication.h"
+#include "editor_model/SystemsTreeCommands.h"
 #include "editor_model/SystemsTreeModel.h"
 
 #include <QAction>
@@ -22,8 +23,9 @@ protected:
     void SetUp() override {
         ProgramContextFixture::SetUp();
         ASSERT_TRUE(context().commands().openProject(kPlant, false));
-        model = std::make_unique<SystemsTreeModel>(context().document(), context().editor(),
-                                                   context().messages());
+        model = std::make_unique<SystemsTreeModel>(context().document());
+        commands = std::make_unique<SystemsTreeCommands>(context().document(), context().editor(),
+                                                         context().messages(), *model);
         view = std::make_unique<SystemsTreeView>(*model);
         view->resize(260, 200);
         view->show();
@@ -31,6 +33,7 @@ protected:
     }
     void TearDown() override {
         view.reset();
+        commands.reset();
         model.reset();
     }
     // Where the node of system `index` is drawn.
@@ -44,6 +47,7 @@ protected:
 
     QApplication& application = TestApplication();
     std::unique_ptr<SystemsTreeModel> model;
+    std::unique_ptr<SystemsTreeCommands> commands;
     std::unique_ptr<SystemsTreeView> view;
 };
 
@@ -70,7 +74,7 @@ TEST_F(SystemsTreeViewTest, ClicksSelectAndTheSelectionShows) {
     model->selectSystem(5);
     EXPECT_EQ(view->currentIndex().data().toString(), QStringLiteral("Warehouse make-up air fan"));
     // The selection survives a reordering that moves its row.
-    model->dropOn(1, 2);
+    commands->dropOn(1, 2);
     model->selectSystem(2);
     context().document().undoStack().undo();
     EXPECT_EQ(view->currentIndex().data().toString(), QStringLiteral("Dryer exhaust fan"));

@@ -389,6 +389,118 @@ TEST_F(ProjectFileLoadTest, TheOlderSingleSystemLayoutFillsSystemOne) {
     }
 }
 
+// Every numbered value of the older layout, each with a value of its own: a
+// number that reached another value, another curve or another point shows.
+TEST_F(ProjectFileLoadTest, EveryNumberOfTheOlderLayoutReachesItsValue) {
+    QString text = QStringLiteral("[CURRENCY MODE]\r\n0\r\n[POWER]\r\nHP\r\n[BRELLIX]\r\n");
+    const auto add = [&text](int number, const QString& value) {
+        text += QStringLiteral("P%1=A1-%2=%3;\r\n")
+                    .arg(number, 3, 10, QLatin1Char('0'))
+                    .arg(number % 100, 2, 10, QLatin1Char('0'))
+                    .arg(value);
+    };
+    const char* const singles[] = {"11", "6", "47", "13.5", "40", "91.5", "95.5", "17.5", "6100"};
+    for (int number = 1; number <= 9; ++number)
+        add(number, QString::fromLatin1(singles[number - 1]));
+    const int times[] = {5, 10, 20, 25, 15, 10, 5, 5, 4, 1};
+    for (int point = 1; point <= 10; ++point)
+        add(9 + point, QString::number(times[point - 1]));
+    // Curve c (1..5) holds c/10 + point/1000 at each point.
+    for (int curve = 1; curve <= 5; ++curve)
+        for (int point = 1; point <= 10; ++point)
+            add(10 + 10 * curve + point, QString::number(curve / 10.0 + point / 1000.0));
+    const char* const rest[] = {"0", "1", "0", "0.5", "2.9", "0.8", "0.4", "0.7"};
+    for (int number = 71; number <= 78; ++number)
+        add(number, QString::fromLatin1(rest[number - 71]));
+    ASSERT_TRUE(read(text, Mode::Load)) << lastMessage();
+
+    ProgramContext& c = context();
+    const TQlxEnergySystem& s = *c.document().system(1);
+    EXPECT_EQ(s.Hours_PerDay(), 11);
+    EXPECT_EQ(s.Days_PerWeek(), 6);
+    EXPECT_EQ(s.Weeks_PerYear(), 47);
+    EXPECT_FLOAT_EQ(s.Utility_Rate(), 0.135f);
+    EXPECT_FLOAT_EQ(s.Mtr_Hp(), 40);
+    EXPECT_FLOAT_EQ(s.Mtr_Eff(), 91.5f);
+    EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmDriveEfficiency), 95.5f);
+    EXPECT_FLOAT_EQ(s.Utility_MotorPowerRebate(), 17.5f);
+    EXPECT_FLOAT_EQ(s.Drive_Sell_Price(), 6100);
+    for (int point = 1; point <= 10; ++point)
+        EXPECT_EQ(s.Flow_Time(point), times[point - 1]) << point;
+    const int firstOfCurve[] = {PrmFirstOutletDamper, PrmFirstInletVane, PrmFirstThrottlingValve,
+                                PrmFirstCustom1, PrmFirstCustom2};
+    for (int curve = 1; curve <= 5; ++curve)
+        for (int point = 1; point <= 10; ++point)
+            EXPECT_NEAR(c.parameters().PrmValue(firstOfCurve[curve - 1] + point - 1),
+                        curve / 10.0 + point / 1000.0, 1e-6)
+                << curve << ", " << point;
+    EXPECT_FALSE(c.settings().Custom1Selected);
+    EXPECT_TRUE(c.settings().Custom2Selected);
+    EXPECT_EQ(s.Utility_MotorPowerRebateInterval(), 0);
+    EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmCarbonFactorUserDefined), 0.5f);
+    EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmCarbonFactorCoal), 0.8f);
+    EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmCarbonFactorNaturalGas), 0.4f);
+    EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmCarbonFactorOil), 0.7f);
+    const CustomerInfo& info = c.document().customerInfo();
+    EXPECT_FLOAT_EQ(info.Utility_Rate, 0.135f);
+    EXPECT_FLOAT_EQ(info.Utility_MotorPowerRebate, 17.5f);
+    EXPECT_EQ(info.Utility_MotorPowerRebateInterval, 0);
+
+    // The second number of the drive efficiency.
+    messages().clear();
+    ASSERT_TRUE(read(QStringLiteral("[CURRENCY MODE]\r\n0\r\n[POWER]\r\nHP\r\n[BRELLIX]\r\n"
+                                    "P020=A1-20=96.5;\r\n"),
+                     Mode::Load))
+        << lastMessage();
+    EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmDriveEfficiency), 96.5f);
+}
+
+// The utility values of a block go to the project information too. A KVO
+// file holds the incentive and the motor power rebate under each other's
+// keys, both ways.
+TEST_F(ProjectFileLoadTest, TheUtilityValuesOfABlockReachTheProjectInformation) {
+    const QStringList lines = {QStringLiteral("ART=0.375"), QStringLiteral("CHU=1"),
+                               QStringLiteral("DCH=7.5"),   QStringLiteral("DMR=2.5"),
+                               QStringLiteral("URB=750"),   QStringLiteral("URI=0"),
+                               QStringLiteral("UMR=42.5"),  QStringLiteral("UMI=1"),
+                               QStringLiteral("URP=1"),     QStringLiteral("UNM=Northgate Power"),
+                               QStringLiteral("URT=0.125")};
+    CustomerInfo current;
+    current.Project_Type = 1;
+    current.Alternate_Rate = 0.375f;
+    current.Kw_Kva = 1;
+    current.Utility_Rebate = 750;
+    current.Utility_IncentiveRebateInterval = 0;
+    current.Utility_MotorPowerRebate = 42.5f;
+    current.Utility_MotorPowerRebateInterval = 1;
+    current.Utility_MotorPowerRebatePer = 1;
+    current.Utility_Name = QStringLiteral("Northgate Power");
+    current.Utility_Rate = 0.125f;
+    CustomerInfo kvo = current;
+    kvo.Utility_Rebate = 42.5f;
+    kvo.Utility_IncentiveRebateInterval = 1;
+    kvo.Utility_MotorPowerRebate = 750;
+    kvo.Utility_MotorPowerRebateInterval = 0;
+    const struct {
+        QStringList headerLines;
+        CustomerInfo expected;
+    } cases[] = {
+        {{}, current},
+        {{QStringLiteral("[FILE INFO]"), QStringLiteral("FILE TYPE : KVO ENERGY FILE 1.0")}, kvo},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(read(currentFile(lines, c.headerLines), Mode::Load)) << lastMessage();
+        const CustomerInfo& info = context().document().customerInfo();
+        EXPECT_EQ(info, c.expected) << c.headerLines.join(u' ').toStdString();
+        const TQlxEnergySystem& s = *context().document().system(1);
+        EXPECT_FLOAT_EQ(s.Utility_MotorPowerRebate(), c.expected.Utility_MotorPowerRebate);
+        EXPECT_EQ(s.Utility_MotorPowerRebateInterval(),
+                  c.expected.Utility_MotorPowerRebateInterval);
+        EXPECT_FLOAT_EQ(s.Alternate_Rate(), 0.375f);
+        EXPECT_EQ(s.Utility_Name(), "Northgate Power");
+    }
+}
+
 TEST_F(ProjectFileLoadTest, TheOldestLayoutTakesDollarsEnglishUnitsAndHp) {
     context().setup().setField(&ProgramSetupFields::Kw, true);
     context().setup().setField(&ProgramSetupFields::currencyRadio, 0);
