@@ -71,7 +71,7 @@ QLabel* CreateTitle(const QString& name) {
 }
 
 // The label of a result item: the item's label name `place` (0 to 2).
-QLabel* CreateResultLabel(int item, std::size_t place = 0) {
+QLabel* CreateResultLabel(ResultItem item, std::size_t place = 0) {
     auto* label = new QLabel;
     label->setObjectName(QString::fromLatin1(ResultItemLabelNames(item)[place]));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -101,10 +101,10 @@ QGroupBox* CreateResultGroup(const Step4Group& group) {
         if (row.sign != nullptr)
             grid->addWidget(new QLabel(QString::fromLatin1(row.sign)), gridRow, 1);
         for (std::size_t c = 0; c < row.items.size(); ++c) {
-            if (row.items[c] == Step4Layout::None)
+            if (!row.items[c])
                 continue;
             const Qt::Alignment align = group.columns.empty() ? Qt::AlignLeft : Qt::AlignRight;
-            grid->addWidget(CreateResultLabel(row.items[c]), gridRow, static_cast<int>(c) + 2,
+            grid->addWidget(CreateResultLabel(*row.items[c]), gridRow, static_cast<int>(c) + 2,
                             align);
         }
     }
@@ -382,12 +382,12 @@ QWidget* EstimationDialog::createOverview() {
     auto* layout = new QVBoxLayout(panel);
     layout->addLayout(name);
     layout->addLayout(groups);
-    for (int item : Step4Layout::OverviewNotes) {
+    for (ResultItem item : Step4Layout::OverviewNotes) {
         QLabel* note = CreateResultLabel(item);
         note->setWordWrap(true);
         layout->addWidget(note);
     }
-    for (int item : Step4Layout::HiddenStores) {
+    for (ResultItem item : Step4Layout::HiddenStores) {
         QLabel* store = CreateResultLabel(item);
         store->setParent(panel);
         store->hide();
@@ -419,7 +419,7 @@ QWidget* EstimationDialog::createCalculation() {
     QGroupBox* payback = CreateResultGroup(groups[4]);
     layout->addWidget(payback, 3, 0, 1, 2);
     // The yearly rebates of years 2 to 5 show only for a yearly rebate.
-    for (int item : Step4Layout::YearlyRebateStrip)
+    for (ResultItem item : Step4Layout::YearlyRebateStrip)
         m_yearlyRebates.push_back(
             payback->findChild<QLabel*>(QString::fromLatin1(ResultItemLabelNames(item)[0])));
     layout->setRowStretch(4, 1);
@@ -530,10 +530,10 @@ void EstimationDialog::rightButtonClicked() {
 void EstimationDialog::showResults() {
     const ResultPanelModel& results = m_context.results();
     for (QLabel* label : findChildren<QLabel*>()) {
-        const int item = ResultItemOfLabel(label->objectName().toStdString());
-        if (item < 0)
+        const std::optional<ResultItem> item = ResultItemOfLabel(label->objectName().toStdString());
+        if (!item)
             continue;
-        const ResultText& text = results.item(item);
+        const ResultText& text = results.item(*item);
         label->setText(text.text);
         QPalette palette = label->palette();
         const QColor color = ColorOf(text.color);
