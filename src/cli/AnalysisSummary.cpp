@@ -1,45 +1,54 @@
 #include "cli/AnalysisSummary.h"
 
+#include "results_model/ResultItems.h"
 #include "results_model/ResultNumberFormat.h"
 #include "shell_model/ProgramContext.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
 constexpr int kCaptionWidth = 34;
 constexpr int kColumnWidth = 13;
 
-// The rows of the payback analysis grid: the labels of years 1 to 5 and of
-// the five-year sum, empty where the grid has no label.
+using Item = ResultItem;
+constexpr std::nullopt_t None = std::nullopt;
+
+// The rows of the payback analysis grid: the items of years 1 to 5 and of
+// the five-year sum, None where the grid has no item.
 struct PaybackRow {
     const char* caption;
-    std::array<const char*, 6> labels;
+    std::array<std::optional<ResultItem>, 6> items;
     // Years 2 to 5 show only while the yearly rebate strip is visible.
     bool yearlyStrip = false;
 };
 
 constexpr std::array<PaybackRow, 6> kPaybackRows = {{
-    {"Equipment Cost:", {"Tot_Equipment_Cost", "", "", "", "", "Tot_Equipment_Cost_5Years"}},
-    {"Installation Cost:", {"Tot_Install_Cost", "", "", "", "", "Tot_Install_Cost_5Years"}},
+    {"Equipment Cost:",
+     {Item::PaybackEquipmentCostYear1, None, None, None, None,
+      Item::PaybackEquipmentCostFiveYears}},
+    {"Installation Cost:",
+     {Item::PaybackInstallationCostYear1, None, None, None, None,
+      Item::PaybackInstallationCostFiveYears}},
     {"Utility Rebate:",
-     {"Tot_Util_Rebate", "Tot_Util_Rebate_Year2", "Tot_Util_Rebate_Year3", "Tot_Util_Rebate_Year4",
-      "Tot_Util_Rebate_Year5", "Tot_Util_Rebate_5Years"},
+     {Item::PaybackUtilityRebatesYear1, Item::PaybackUtilityRebatesYear2,
+      Item::PaybackUtilityRebatesYear3, Item::PaybackUtilityRebatesYear4,
+      Item::PaybackUtilityRebatesYear5, Item::PaybackUtilityRebatesFiveYears},
      true},
     {"Demand Savings:",
-     {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer1",
-      "lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer2",
-      "lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer3",
-      "lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer4",
-      "lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer5",
-      "lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Totl"}},
+     {Item::PaybackDemandSavingsYear1, Item::PaybackDemandSavingsYear2,
+      Item::PaybackDemandSavingsYear3, Item::PaybackDemandSavingsYear4,
+      Item::PaybackDemandSavingsYear5, Item::PaybackDemandSavingsFiveYears}},
     {"Energy Saved:",
-     {"Tot_Energy_Saved_Year1", "Tot_Energy_Saved_Year2", "Tot_Energy_Saved_Year3",
-      "Tot_Energy_Saved_Year4", "Tot_Energy_Saved_Year5", "Tot_Energy_Saved_After_5Years"}},
+     {Item::PaybackEnergySavedYear1, Item::PaybackEnergySavedYear2, Item::PaybackEnergySavedYear3,
+      Item::PaybackEnergySavedYear4, Item::PaybackEnergySavedYear5,
+      Item::PaybackEnergySavedFiveYears}},
     {"Total:",
-     {"Net_Cash_Flow_Year1", "Net_Cash_Flow_Year2", "Net_Cash_Flow_Year3", "Net_Cash_Flow_Year4",
-      "Net_Cash_Flow_Year5", "Net_Cash_Flow_Total_5Year"}},
+     {Item::PaybackNetCashFlowYear1, Item::PaybackNetCashFlowYear2, Item::PaybackNetCashFlowYear3,
+      Item::PaybackNetCashFlowYear4, Item::PaybackNetCashFlowYear5,
+      Item::PaybackNetCashFlowFiveYears}},
 }};
 
 // A text that may come from the project file, as the terminal is to show it:
@@ -68,7 +77,7 @@ private:
         m_text += value.toStdString() + '\n';
     }
     void row(const std::string& caption, const std::array<QString, 6>& cells);
-    QString label(const char* name) const { return Printable(m_context.results().labelText(name)); }
+    QString text(ResultItem item) const { return Printable(m_context.results().text(item)); }
     void system(int slot);
     void project();
 
@@ -95,18 +104,19 @@ void Summary::row(const std::string& caption, const std::array<QString, 6>& cell
 void Summary::system(int slot) {
     ResultPanelModel& results = m_context.results();
     m_context.showSystem(slot);
-    m_text += "\nSystem " + std::to_string(slot) + ": " + label("SystemIdLabel").toStdString() +
-              " (" + label("SystemType").toStdString() + ", " + label("FlowType").toStdString() +
-              ", # Systems: " + label("lblStp3_ProjMgmt_NumbOfSyst_Valu").toStdString() + ")\n";
-    line("Operating Hours:", label("Tot_Opr_Hours"));
-    line("Energy Usage, Present System:", label("Tot_Present_Kw"));
-    line("Energy Usage, VFD System:", label("Tot_Kw_System"));
-    line("Energy Saved:", label("Tot_Kw_Saved"));
-    line("Yearly Savings:", label("Tot_Multi"));
-    line("CO2, Present System:", label("Tot_Present_Co2"));
-    line("CO2, VFD System:", label("Tot_Co2_System"));
-    line("CO2 Savings:", label("Tot_Co2_Saved"));
-    line("Estimated Payback Time:", label("PaybackLabel02"));
+    m_text += "\nSystem " + std::to_string(slot) + ": " +
+              text(Item::SystemIdentification).toStdString() + " (" +
+              text(Item::SystemType).toStdString() + ", " + text(Item::FlowControl).toStdString() +
+              ", # Systems: " + text(Item::NumberOfSystems).toStdString() + ")\n";
+    line("Operating Hours:", text(Item::OperatingHoursPerYearTotal));
+    line("Energy Usage, Present System:", text(Item::PresentEnergyPerYearTotal));
+    line("Energy Usage, VFD System:", text(Item::DriveEnergyPerYearTotal));
+    line("Energy Saved:", text(Item::EnergySavedPerYearTotal));
+    line("Yearly Savings:", text(Item::YearlySavingsTotal));
+    line("CO2, Present System:", text(Item::PresentCo2PerYearTotal));
+    line("CO2, VFD System:", text(Item::DriveCo2PerYearTotal));
+    line("CO2 Savings:", text(Item::Co2SavedPerYearTotal));
+    line("Estimated Payback Time:", text(Item::PaybackTime));
     m_text += "  Payback Analysis\n";
     row("", {"Year 1", "Year 2", "Year 3", "Year 4", "Year 5", "Total"});
     for (const PaybackRow& paybackRow : kPaybackRows) {
@@ -114,8 +124,8 @@ void Summary::system(int slot) {
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const bool hiddenYear =
                 paybackRow.yearlyStrip && i >= 1 && i <= 4 && !results.yearlyRebateStripVisible();
-            if (*paybackRow.labels[i] && !hiddenYear)
-                cells[i] = label(paybackRow.labels[i]);
+            if (paybackRow.items[i] && !hiddenYear)
+                cells[i] = text(*paybackRow.items[i]);
         }
         row(paybackRow.caption, cells);
     }
@@ -124,20 +134,20 @@ void Summary::system(int slot) {
 void Summary::project() {
     const TQlxEnergyProjectAnalysis& analysis = m_context.analysis();
     m_text += "\nProject Total\n";
-    line("Energy Usage, Present System:", label("Tot_Present_Kw3"));
-    line("Energy Usage, VFD System:", label("Tot_Kw_System3"));
-    line("Energy Saved:", label("Tot_Kw_Saved3"));
-    line("Yearly Savings:", label("Tot_Multi3"));
-    line("CO2, Present System:", label("Tot_Present_Co23"));
-    line("CO2, VFD System:", label("Tot_Co2_System3"));
-    line("CO2 Savings:", label("Tot_Co2_Saved3"));
-    line("Total Equipment Cost:", label("Tot_Equipment_Cost3"));
-    line("Total Installation Cost:", label("Tot_Install_Cost3"));
-    line("Total Utility Rebates:", label("Tot_Util_Rebate3"));
-    line("Total Project Cost:", label("lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"));
-    line("Estimated Payback Time:", label("PaybackLabel023"));
+    line("Energy Usage, Present System:", text(Item::ProjectPresentEnergyPerYear));
+    line("Energy Usage, VFD System:", text(Item::ProjectDriveEnergyPerYear));
+    line("Energy Saved:", text(Item::ProjectEnergySavedPerYear));
+    line("Yearly Savings:", text(Item::ProjectYearlySavings));
+    line("CO2, Present System:", text(Item::ProjectPresentCo2PerYear));
+    line("CO2, VFD System:", text(Item::ProjectDriveCo2PerYear));
+    line("CO2 Savings:", text(Item::ProjectCo2SavedPerYear));
+    line("Total Equipment Cost:", text(Item::ProjectEquipmentCost));
+    line("Total Installation Cost:", text(Item::ProjectInstallationCost));
+    line("Total Utility Rebates:", text(Item::ProjectUtilityRebates));
+    line("Total Project Cost:", text(Item::ProjectExpenses));
+    line("Estimated Payback Time:", text(Item::ProjectPaybackTime));
     // The values of the project's payback chart and their five-year sum.
-    m_text += "  Simple Payback: " + label("CmLabel").toStdString() + '\n';
+    m_text += "  Simple Payback: " + text(Item::PaybackModeNote).toStdString() + '\n';
     static constexpr const char* kYears[PaybackYearCount] = {
         "Time 0:", "Year 1:", "Year 2:", "Year 3:", "Year 4:", "Year 5:", "Total:"};
     const QString currency = m_context.settings().CurrencySymbol;

@@ -8,7 +8,8 @@
 #include "editor_window/EstimationButton.h"
 #include "editor_window/ReportPage.h"
 #include "editor_window/ResultGraphPanel.h"
-#include "editor_window/Step4PanelLayout.h"
+#include "editor_window/ResultLabel.h"
+#include "editor_window/ResultsStepPage.h"
 #include "editor_window/SystemEditorPanel.h"
 #include "editor_window/SystemsOverviewPanel.h"
 #include "editor_window/SystemsOverviewTexts.h"
@@ -22,7 +23,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrinter>
@@ -36,17 +36,6 @@
 namespace {
 
 using Model = EstimationWindowModel;
-
-// The graph buttons of a single-system project's Step 4 overview, in the
-// order of the system graph panel's tabs.
-constexpr EstimationButtonText kOverviewGraphButtons[] = {
-    {"btnStp4_Over_DutyCycl", "&Duty Cycle", "Show the duty cycle graph"},
-    {"btnStp4_Over_Payb", "&Payback", "Show the payback graph"},
-    {"btnStp4_Over_PowrReqd", "Power &Required", "Show the power required graph"},
-    {"btnStp4_Over_EnrgUsag", "Energy &Usage", "Show the energy usage graph"},
-    {"btnStp4_Over_EnrgSavn", "Energy &Savings", "Show the energy savings graph"},
-    {"btnStp4_Over_Co2Emis", "&CO2 Emissions", "Show the CO2 emissions graph"},
-};
 
 constexpr ResultGraphTab kSystemGraphTabs[] = {
     {"Duty Cycle", ResultChart::DutyCycleResult, nullptr, nullptr, nullptr},
@@ -68,62 +57,6 @@ QLabel* CreateTitle(const QString& name) {
     font.setBold(true);
     title->setFont(font);
     return title;
-}
-
-// The label of a result item: the item's label name `place` (0 to 2).
-QLabel* CreateResultLabel(int item, std::size_t place = 0) {
-    auto* label = new QLabel;
-    label->setObjectName(QString::fromLatin1(ResultItemLabelNames(item)[place]));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-QGroupBox* CreateResultGroup(const Step4Group& group) {
-    auto* box = new QGroupBox(QString::fromLatin1(group.title));
-    box->setObjectName(QString::fromLatin1(group.objectName));
-    auto* grid = new QGridLayout(box);
-    grid->setHorizontalSpacing(14);
-    const int firstRow = group.columns.empty() ? 0 : 1;
-    for (std::size_t c = 0; c < group.columns.size(); ++c) {
-        auto* header = new QLabel(QString::fromLatin1(group.columns[c]));
-        QFont font = header->font();
-        font.setBold(true);
-        header->setFont(font);
-        grid->addWidget(header, 0, static_cast<int>(c) + 2, Qt::AlignRight);
-    }
-    for (std::size_t r = 0; r < group.rows.size(); ++r) {
-        const Step4Row& row = group.rows[r];
-        const int gridRow = firstRow + static_cast<int>(r);
-        grid->addWidget(row.caption != nullptr
-                            ? new QLabel(QString::fromLatin1(row.caption))
-                            : CreateResultLabel(Step4Layout::FlowControlCaptionItem),
-                        gridRow, 0);
-        if (row.sign != nullptr)
-            grid->addWidget(new QLabel(QString::fromLatin1(row.sign)), gridRow, 1);
-        for (std::size_t c = 0; c < row.items.size(); ++c) {
-            if (row.items[c] == Step4Layout::None)
-                continue;
-            const Qt::Alignment align = group.columns.empty() ? Qt::AlignLeft : Qt::AlignRight;
-            grid->addWidget(CreateResultLabel(row.items[c]), gridRow, static_cast<int>(c) + 2,
-                            align);
-        }
-    }
-    // Rows keep their natural height when a neighbouring group is taller.
-    grid->setRowStretch(grid->rowCount(), 1);
-    grid->setColumnStretch(grid->columnCount(), 1);
-    return box;
-}
-
-QColor ColorOf(ResultTextColor color) {
-    switch (color) {
-    case ResultTextColor::Red:
-        return Qt::red;
-    case ResultTextColor::Blue:
-        return Qt::blue;
-    case ResultTextColor::Default:
-        break;
-    }
-    return {};
 }
 
 } // namespace
@@ -262,7 +195,13 @@ QWidget* EstimationDialog::createSteps() {
     m_utility = new UtilityInformationPage(m_context.editor());
     add(EstimationStep::Step2, m_utility);
     add(EstimationStep::Step3, createStep3());
-    add(EstimationStep::Step4, createStep4());
+    m_resultsPage = new ResultsStepPage(m_context.results(), new DefinedSystemsBlock(m_systems));
+    connect(m_resultsPage, &ResultsStepPage::systemGraphRequested, this,
+            [this](Model::SystemGraph graph) {
+                leaveFocusedEdit();
+                m_model.showSystemGraph(graph);
+            });
+    add(EstimationStep::Step4, m_resultsPage);
     m_reportPage = new ReportPage(m_context, m_reportChoice, m_services);
     connect(m_reportPage, &ReportPage::editReportRequested, this,
             &EstimationDialog::editContactInformation);
@@ -343,88 +282,6 @@ QWidget* EstimationDialog::createStep3() {
     return m_step3;
 }
 
-QWidget* EstimationDialog::createStep4() {
-    m_step4 = new QStackedWidget;
-    m_step4->setObjectName(QStringLiteral("Step4Content"));
-    m_step4->addWidget(createOverview());
-    m_step4->addWidget(createCalculation());
-    return m_step4;
-}
-
-QWidget* EstimationDialog::createOverview() {
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("pnlStp4_Over"));
-    auto* name = new QHBoxLayout;
-    name->addWidget(new QLabel(QString::fromLatin1(ProjectIdentificationCaption)));
-    m_projectNameLabel = new QLabel;
-    m_projectNameLabel->setObjectName(QStringLiteral("ProjectNameLabel"));
-    name->addWidget(m_projectNameLabel, 1);
-
-    auto* groups = new QGridLayout;
-    int column = 0;
-    for (const Step4Group& group : Step4Layout::Overview)
-        groups->addWidget(CreateResultGroup(group), 0, column++);
-
-    m_overviewSystemsBlock = new DefinedSystemsBlock(m_systems);
-    m_overviewGraphButtons = new QWidget;
-    m_overviewGraphButtons->setObjectName(QStringLiteral("pnlStp4_Over_Grph"));
-    auto* graphButtons = new QHBoxLayout(m_overviewGraphButtons);
-    graphButtons->setContentsMargins(0, 0, 0, 0);
-    for (std::size_t i = 0; i < std::size(kOverviewGraphButtons); ++i) {
-        QPushButton* button = CreateEstimationButton(kOverviewGraphButtons[i]);
-        graphButtons->addWidget(button);
-        const auto graph = static_cast<Model::SystemGraph>(i);
-        onClick(button, [this, graph] { m_model.showSystemGraph(graph); });
-    }
-    graphButtons->addStretch();
-
-    auto* layout = new QVBoxLayout(panel);
-    layout->addLayout(name);
-    layout->addLayout(groups);
-    for (int item : Step4Layout::OverviewNotes) {
-        QLabel* note = CreateResultLabel(item);
-        note->setWordWrap(true);
-        layout->addWidget(note);
-    }
-    for (int item : Step4Layout::HiddenStores) {
-        QLabel* store = CreateResultLabel(item);
-        store->setParent(panel);
-        store->hide();
-    }
-    layout->addStretch();
-    layout->addWidget(m_overviewSystemsBlock);
-    layout->addWidget(m_overviewGraphButtons);
-    return panel;
-}
-
-QWidget* EstimationDialog::createCalculation() {
-    auto* panel = new QWidget;
-    panel->setObjectName(QStringLiteral("pnlStp4_SystCalc"));
-    auto* title = new QLabel(
-        QString::fromLatin1(CalculationPanelTitle).arg(QString::fromLatin1(VfdSystemCaption)));
-    title->setObjectName(QStringLiteral("lblStp4_SystCalc_Titl"));
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
-
-    auto* layout = new QGridLayout(panel);
-    layout->addWidget(title, 0, 0, 1, 2);
-    const auto& groups = Step4Layout::Calculation;
-    // Two columns of small groups, the payback analysis across the bottom.
-    layout->addWidget(CreateResultGroup(groups[0]), 1, 0);
-    layout->addWidget(CreateResultGroup(groups[1]), 1, 1);
-    layout->addWidget(CreateResultGroup(groups[2]), 2, 0);
-    layout->addWidget(CreateResultGroup(groups[3]), 2, 1);
-    QGroupBox* payback = CreateResultGroup(groups[4]);
-    layout->addWidget(payback, 3, 0, 1, 2);
-    // The yearly rebates of years 2 to 5 show only for a yearly rebate.
-    for (int item : Step4Layout::YearlyRebateStrip)
-        m_yearlyRebates.push_back(
-            payback->findChild<QLabel*>(QString::fromLatin1(ResultItemLabelNames(item)[0])));
-    layout->setRowStretch(4, 1);
-    return panel;
-}
-
 // --- Showing ---------------------------------------------------------------------------------
 
 void EstimationDialog::showScreen() {
@@ -465,10 +322,7 @@ void EstimationDialog::showScreen() {
         m_pages->setCurrentIndex(static_cast<int>(screen.page));
     }
     m_step3->setCurrentIndex(screen.step3 == Model::Step3Content::Editor ? 0 : 1);
-    m_step4->setCurrentIndex(screen.step4 == Model::Step4Content::SystemCalculation ? 1 : 0);
-    m_overviewSystemsBlock->setVisible(screen.step4 == Model::Step4Content::MultiSystemOverview);
-    m_overviewGraphButtons->setVisible(screen.step4 == Model::Step4Content::SingleSystemOverview);
-    m_projectNameLabel->setText(screen.projectNameLabel);
+    m_resultsPage->showScreen(screen);
     m_systemEditor
         ->findChild<QWidget*>(QString::fromLatin1(EditorCaptions::DutyCycleGraphButton.objectName))
         ->setVisible(m_model.dutyCycleGraphButtonVisible());
@@ -527,22 +381,11 @@ void EstimationDialog::rightButtonClicked() {
 }
 
 void EstimationDialog::showResults() {
-    const ResultPanelModel& results = m_context.results();
-    for (QLabel* label : findChildren<QLabel*>()) {
-        const int item = ResultItemOfLabel(label->objectName().toStdString());
-        if (item < 0)
-            continue;
-        const ResultText& text = results.item(item);
-        label->setText(text.text);
-        QPalette palette = label->palette();
-        const QColor color = ColorOf(text.color);
-        palette.setColor(QPalette::WindowText,
-                         color.isValid() ? color
-                                         : QApplication::palette().color(QPalette::WindowText));
-        label->setPalette(palette);
-    }
-    for (QLabel* label : m_yearlyRebates)
-        label->setVisible(results.yearlyRebateStripVisible());
+    // Step 4 shows its own labels; these are those of Step 3's overview and
+    // of the graph panels.
+    for (QLabel* label : findChildren<QLabel*>())
+        if (!m_resultsPage->isAncestorOf(label))
+            ShowResultLabel(*label, m_context.results());
 }
 
 void EstimationDialog::drawCharts(int systemIndex) {

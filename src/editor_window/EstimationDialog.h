@@ -14,19 +14,18 @@
 #include <QDialog>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class CustomerInformationPanel;
 class ProgramContext;
 class ProjectUndoActions;
 class QAbstractButton;
 class QCheckBox;
-class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class ReportPage;
 class ResultGraphPanel;
+class ResultsStepPage;
 class SystemEditorPanel;
 class SystemsOverviewPanel;
 class UtilityInformationPage;
@@ -73,9 +72,6 @@ private:
     QWidget* createButtonBar();
     QWidget* createStep1();
     QWidget* createStep3();
-    QWidget* createStep4();
-    QWidget* createOverview();
-    QWidget* createCalculation();
     // Runs `action` on a click, after the focused edit of Step 2 or 3 has
     // been left: a mnemonic presses a button without moving the focus, and
     // leaving a number edit is what checks its range and takes its value.
@@ -112,13 +108,8 @@ private:
     QCheckBox* m_showIntroduction = nullptr;
     QTabWidget* m_pages = nullptr;
     QStackedWidget* m_step3 = nullptr;
-    QStackedWidget* m_step4 = nullptr;
-    QWidget* m_overviewGraphButtons = nullptr;
-    QWidget* m_overviewSystemsBlock = nullptr;
     SystemsOverviewPanel* m_overview = nullptr;
-    // pnlStp4_SystCalc_UtilRebt: the utility rebates of years 2 to 5.
-    std::vector<QLabel*> m_yearlyRebates;
-    QLabel* m_projectNameLabel = nullptr;
+    ResultsStepPage* m_resultsPage = nullptr;
     QPushButton* m_goBackButton = nullptr;
     QPushButton* m_lastButton = nullptr;
     CustomerInformationPanel* m_customer = nullptr;

@@ -21,7 +21,7 @@ struct ResultGraphTab {
     ResultChart chart;
     const char* valuesList; // "Show values:" list, or null
     const char* yearsList;  // "Select maximum range" list, or null
-    const char* modeLabel;  // the payback mode text (result item 53), or null
+    const char* modeLabel;  // the payback mode note (ResultItem::PaybackModeNote), or null
 };
 
 class ResultGraphPanel final : public QWidget {

@@ -2,16 +2,19 @@
 
 // Where Step 4 shows its result items: the groups of the project overview
 // (pnlStp4_Over) and of the system calculation panel (pnlStp4_SystCalc), each
-// a grid of rows with a caption and up to six result items (-1: an empty
+// a grid of rows with a caption and up to six result items (None: an empty
 // cell). The labels take their names from the result item table, so the
 // window, the report and the tests agree on them.
 
+#include "results_model/ResultItems.h"
+
 #include <array>
+#include <optional>
 #include <span>
 
 struct Step4Row {
     const char* caption;
-    std::array<int, 6> items;
+    std::array<std::optional<ResultItem>, 6> items;
     // The fixed sign label of the payback analysis ("-" costs, "+" savings), or null.
     const char* sign = nullptr;
 };
@@ -25,29 +28,30 @@ struct Step4Group {
 
 namespace Step4Layout {
 
-inline constexpr int None = -1;
+using Item = ResultItem;
+inline constexpr std::nullopt_t None = std::nullopt;
 inline constexpr const char* SingleAndTotal[] = {"Single System", "All Systems of this Kind"};
 inline constexpr const char* PaybackYears[] = {"Year 1", "Year 2", "Year 3",
                                                "Year 4", "Year 5", "Total"};
 
 // --- The project overview --------------------------------------------------------------------
 inline constexpr Step4Row OverviewEnergy[] = {
-    {"VFD System:", {19, None, None, None, None, None}},
-    {"Present System:", {17, None, None, None, None, None}},
-    {"Energy Saved:", {32, None, None, None, None, None}},
+    {"VFD System:", {Item::ProjectDriveEnergyPerYear}},
+    {"Present System:", {Item::ProjectPresentEnergyPerYear}},
+    {"Energy Saved:", {Item::ProjectEnergySavedPerYear}},
 };
 inline constexpr Step4Row OverviewCarbon[] = {
-    {"VFD System:", {13, None, None, None, None, None}},
-    {"Present System:", {11, None, None, None, None, None}},
-    {"CO2 Savings:", {24, None, None, None, None, None}},
+    {"VFD System:", {Item::ProjectDriveCo2PerYear}},
+    {"Present System:", {Item::ProjectPresentCo2PerYear}},
+    {"CO2 Savings:", {Item::ProjectCo2SavedPerYear}},
 };
 inline constexpr Step4Row OverviewCosts[] = {
-    {"Yearly Energy Savings:", {27, None, None, None, None, None}},
-    {"Total Equipment Cost:", {55, None, None, None, None, None}},
-    {"Total Installation Cost:", {62, None, None, None, None, None}},
-    {"Total Utility Rebates:", {86, None, None, None, None, None}},
-    {"Total Demand Savings:", {78, None, None, None, None, None}},
-    {"Estimated Payback Time:", {21, None, None, None, None, None}},
+    {"Yearly Energy Savings:", {Item::ProjectYearlySavings}},
+    {"Total Equipment Cost:", {Item::ProjectEquipmentCost}},
+    {"Total Installation Cost:", {Item::ProjectInstallationCost}},
+    {"Total Utility Rebates:", {Item::ProjectUtilityRebates}},
+    {"Total Demand Savings:", {Item::ProjectDemandSavingsFiveYears}},
+    {"Estimated Payback Time:", {Item::ProjectPaybackTime}},
 };
 inline constexpr Step4Group Overview[] = {
     {"grpStp4_Over_EnrgUsag", "Energy Usage", {}, OverviewEnergy},
@@ -55,36 +59,56 @@ inline constexpr Step4Group Overview[] = {
     {"grpStp4_Over_ProjCostAndRebt", "Savings, Costs and Payback", {}, OverviewCosts},
 };
 // Below the groups: the carbon-dioxide sentence and the weight units.
-inline constexpr int OverviewNotes[] = {3, 100};
+inline constexpr Item OverviewNotes[] = {Item::Co2BasisNote, Item::WeightUnitsNote};
 
 // --- The system calculation panel ------------------------------------------------------------
 inline constexpr Step4Row CalculationSystem[] = {
-    {"System Identification:", {92, None, None, None, None, None}},
-    {"Type:", {93, None, None, None, None, None}},
-    {nullptr, {36, None, None, None, None, None}}, // caption: item 35
+    {"System Identification:", {Item::SystemIdentification}},
+    {"Type:", {Item::SystemType}},
+    {nullptr, {Item::FlowControl}}, // caption: FlowControlCaptionItem
 };
 inline constexpr Step4Row CalculationOperating[] = {
-    {"VFD System:", {15, 18, None, None, None, None}},
-    {"Present System:", {14, 16, None, None, None, None}},
-    {"Operating Hours:", {47, 48, None, None, None, None}},
+    {"VFD System:", {Item::DriveEnergyPerYear, Item::DriveEnergyPerYearTotal}},
+    {"Present System:", {Item::PresentEnergyPerYear, Item::PresentEnergyPerYearTotal}},
+    {"Operating Hours:", {Item::OperatingHoursPerYear, Item::OperatingHoursPerYearTotal}},
 };
 inline constexpr Step4Row CalculationCarbon[] = {
-    {"VFD System:", {9, 12, None, None, None, None}},
-    {"Present System:", {8, 10, None, None, None, None}},
-    {"CO2 Savings:", {22, 23, None, None, None, None}},
+    {"VFD System:", {Item::DriveCo2PerYear, Item::DriveCo2PerYearTotal}},
+    {"Present System:", {Item::PresentCo2PerYear, Item::PresentCo2PerYearTotal}},
+    {"CO2 Savings:", {Item::Co2SavedPerYear, Item::Co2SavedPerYearTotal}},
 };
 inline constexpr Step4Row CalculationSavings[] = {
-    {"Energy Saved:", {30, 31, None, None, None, None}},
-    {"Yearly Energy Savings:", {25, 26, None, None, None, None}},
-    {"Estimated Payback Time:", {20, None, None, None, None, None}},
+    {"Energy Saved:", {Item::EnergySavedPerYear, Item::EnergySavedPerYearTotal}},
+    {"Yearly Energy Savings:", {Item::YearlySavings, Item::YearlySavingsTotal}},
+    {"Estimated Payback Time:", {Item::PaybackTime}},
 };
 inline constexpr Step4Row CalculationPayback[] = {
-    {"Equipment Cost:", {56, None, None, None, None, 54}, "-"},
-    {"Installation Cost:", {63, None, None, None, None, 61}, "-"},
-    {"Utility Rebates:", {87, 88, 89, 90, 91, 85}, "+"},
-    {"Demand Savings:", {79, 81, 82, 83, 84, 77}, "+"},
-    {"Energy Saved:", {71, 73, 74, 75, 76, 70}, "+"},
-    {"Total:", {65, 66, 67, 68, 69, 64}},
+    {"Equipment Cost:",
+     {Item::PaybackEquipmentCostYear1, None, None, None, None, Item::PaybackEquipmentCostFiveYears},
+     "-"},
+    {"Installation Cost:",
+     {Item::PaybackInstallationCostYear1, None, None, None, None,
+      Item::PaybackInstallationCostFiveYears},
+     "-"},
+    {"Utility Rebates:",
+     {Item::PaybackUtilityRebatesYear1, Item::PaybackUtilityRebatesYear2,
+      Item::PaybackUtilityRebatesYear3, Item::PaybackUtilityRebatesYear4,
+      Item::PaybackUtilityRebatesYear5, Item::PaybackUtilityRebatesFiveYears},
+     "+"},
+    {"Demand Savings:",
+     {Item::PaybackDemandSavingsYear1, Item::PaybackDemandSavingsYear2,
+      Item::PaybackDemandSavingsYear3, Item::PaybackDemandSavingsYear4,
+      Item::PaybackDemandSavingsYear5, Item::PaybackDemandSavingsFiveYears},
+     "+"},
+    {"Energy Saved:",
+     {Item::PaybackEnergySavedYear1, Item::PaybackEnergySavedYear2, Item::PaybackEnergySavedYear3,
+      Item::PaybackEnergySavedYear4, Item::PaybackEnergySavedYear5,
+      Item::PaybackEnergySavedFiveYears},
+     "+"},
+    {"Total:",
+     {Item::PaybackNetCashFlowYear1, Item::PaybackNetCashFlowYear2, Item::PaybackNetCashFlowYear3,
+      Item::PaybackNetCashFlowYear4, Item::PaybackNetCashFlowYear5,
+      Item::PaybackNetCashFlowFiveYears}},
 };
 inline constexpr Step4Group Calculation[] = {
     {"grpStp4_SystCalc_Syst", "System", {}, CalculationSystem},
@@ -94,11 +118,18 @@ inline constexpr Step4Group Calculation[] = {
     {"grpStp4_SystCalc_PaybAnly", "Five-Year Payback Analysis", PaybackYears, CalculationPayback},
 };
 // The yearly rebates of years 2 to 5 form the strip pnlStp4_SystCalc_UtilRebt.
-inline constexpr int YearlyRebateStrip[] = {88, 89, 90, 91};
+inline constexpr Item YearlyRebateStrip[] = {
+    Item::PaybackUtilityRebatesYear2, Item::PaybackUtilityRebatesYear3,
+    Item::PaybackUtilityRebatesYear4, Item::PaybackUtilityRebatesYear5};
 // The caption of the flow control line of the system group.
-inline constexpr int FlowControlCaptionItem = 35;
+inline constexpr Item FlowControlCaptionItem = Item::FlowControlCaption;
 
 // Items the window keeps in hidden labels: the report reads them.
-inline constexpr int HiddenStores[] = {28, 29, 33, 34, 57, 58, 59, 60, 72, 80};
+inline constexpr Item HiddenStores[] = {
+    Item::EnergyCostSavedPerYear,      Item::EnergyCostSavedPerYearTotal,
+    Item::DemandChargeSavedPerYear,    Item::DemandChargeSavedPerYearTotal,
+    Item::PaybackExpensesPerUnitYear1, Item::PaybackExpensesFiveYears,
+    Item::PaybackExpensesYear1,        Item::ProjectExpenses,
+    Item::ProjectEnergySavedYear1,     Item::ProjectDemandSavingsYear1};
 
 } // namespace Step4Layout

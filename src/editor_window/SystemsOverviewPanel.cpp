@@ -36,13 +36,13 @@ QLabel* CreateValue(const QString& name) {
 
 // The overview's label of result item `item`: the item's last label name
 // (an item shown on Step 4 as well names its Step 4 label first).
-QString ItemLabelName(int item) {
+QString ItemLabelName(ResultItem item) {
     const ResultItemLabels& names = ResultItemLabelNames(item);
     const auto last = std::find(names.begin(), names.end(), nullptr);
     return QString::fromLatin1(last == names.begin() ? "" : *(last - 1));
 }
 
-QLabel* CreateItemValue(int item) {
+QLabel* CreateItemValue(ResultItem item) {
     return CreateValue(ItemLabelName(item));
 }
 
@@ -161,9 +161,9 @@ QWidget* SystemsOverviewPanel::createAggregates() {
     auto* grid = new QGridLayout(page);
     grid->addWidget(CreateSectionTitle("lblApplTypeAggr_Info", AggregatesTitle), 0, 0, 1, 2);
     grid->addWidget(new QLabel(QString::fromLatin1(AggregatesCountCaption)), 1, 0);
-    grid->addWidget(CreateItemValue(0), 1, 1);
+    grid->addWidget(CreateItemValue(ResultItem::AggregateSystemCount), 1, 1);
     grid->addWidget(new QLabel(QString::fromLatin1(AggregatesPowerCaption)), 2, 0);
-    grid->addWidget(CreateItemValue(1), 2, 1);
+    grid->addWidget(CreateItemValue(ResultItem::AggregateMotorPower), 2, 1);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(3, 1);
     return page;
@@ -185,9 +185,8 @@ QWidget* SystemsOverviewPanel::createMainSystemData(const EditorModel& editor) {
         grid->addWidget(CreateSectionTitle(s.titleName, s.title), row++, 0, 1, 2);
         for (const SummaryRow& r : s.rows) {
             QLabel* caption =
-                r.captionItem >= 0
-                    ? CreateItemValue(r.captionItem)
-                    : EditorPageParts::CreateLabel(r.captionName, CaptionOf(r, editor));
+                r.captionItem ? CreateItemValue(*r.captionItem)
+                              : EditorPageParts::CreateLabel(r.captionName, CaptionOf(r, editor));
             grid->addWidget(caption, row, 0);
             grid->addWidget(CreateItemValue(r.item), row++, 1);
         }
@@ -278,13 +277,13 @@ void SystemsOverviewPanel::showModel() {
             m_tabs->setTabVisible(t, view.visibleTabs[static_cast<std::size_t>(t)]);
         m_tabs->setCurrentIndex(static_cast<int>(view.activeTab));
     }
-    auto setRowVisible = [this](const char* captionName, int item, bool visible) {
+    auto setRowVisible = [this](const char* captionName, ResultItem item, bool visible) {
         findChild<QLabel*>(QString::fromLatin1(captionName))->setVisible(visible);
         findChild<QLabel*>(ItemLabelName(item))->setVisible(visible);
     };
-    setRowVisible(FlowControlRow, 36, view.flowControlVisible);
-    setRowVisible(DaysAndWeeksRows[0], 49, view.daysAndWeeksVisible);
-    setRowVisible(DaysAndWeeksRows[1], 52, view.daysAndWeeksVisible);
+    setRowVisible(FlowControlRow, ResultItem::FlowControl, view.flowControlVisible);
+    setRowVisible(DaysAndWeeksRows[0], ResultItem::DaysPerWeek, view.daysAndWeeksVisible);
+    setRowVisible(DaysAndWeeksRows[1], ResultItem::WeeksPerYear, view.daysAndWeeksVisible);
 }
 
 void SystemsOverviewPanel::showFlowRows() {

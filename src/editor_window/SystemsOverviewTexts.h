@@ -8,8 +8,10 @@
 
 #include "editor_window/EstimationWindowTexts.h"
 #include "engine/QlxProgramParameterTable.h"
+#include "results_model/ResultItems.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace SystemsOverviewTexts {
@@ -76,13 +78,13 @@ inline constexpr const char* AggregatesPowerCaption = "Total Power:";
 
 // A row of "Main System Data": its caption label (the text, or the title of
 // parameter `parameter` with ":" when the text is null, or the text of
-// result item `captionItem` when that is not -1) and the result item it shows.
+// result item `captionItem` when there is one) and the result item it shows.
 struct SummaryRow {
     const char* captionName;
     const char* caption;
     int parameter;
-    int item;
-    int captionItem = -1;
+    ResultItem item;
+    std::optional<ResultItem> captionItem = std::nullopt;
 };
 struct SummarySection {
     const char* titleName;
@@ -92,34 +94,36 @@ struct SummarySection {
 };
 
 inline constexpr SummaryRow SystemRows[] = {
-    {"lblStp3_ProjMgmt_SystIden", "Name:", 0, 92},
-    {"lblStp3_ProjMgmt_ApplType", "Type:", 0, 93},
-    {"lblStp3_ProjMgmt_FlowType", "Flow Control:", 0, 36},
-    {"lblStp3_ProjMgmt_NumbOfSyst", "# Systems:", 0, 46},
+    {"lblStp3_ProjMgmt_SystIden", "Name:", 0, ResultItem::SystemIdentification},
+    {"lblStp3_ProjMgmt_ApplType", "Type:", 0, ResultItem::SystemType},
+    {"lblStp3_ProjMgmt_FlowType", "Flow Control:", 0, ResultItem::FlowControl},
+    {"lblStp3_ProjMgmt_NumbOfSyst", "# Systems:", 0, ResultItem::NumberOfSystems},
 };
 inline constexpr SummaryRow MotorRows[] = {
-    {"lblStp3_ProjMgmt_MotrPowr", "Power:", 0, 41},
-    {"lblStp3_ProjMgmt_MotrEffc", nullptr, PrmMotorEfficiency, 37},
-    {"lblStp3_ProjMgmt_MotrType", "Motor Type:", 0, 42},
-    {"lblStp3_ProjMgmt_MotrVltg", "Voltage:", 0, 45},
+    {"lblStp3_ProjMgmt_MotrPowr", "Power:", 0, ResultItem::MotorPower},
+    {"lblStp3_ProjMgmt_MotrEffc", nullptr, PrmMotorEfficiency, ResultItem::MotorEfficiency},
+    {"lblStp3_ProjMgmt_MotrType", "Motor Type:", 0, ResultItem::MotorType},
+    {"lblStp3_ProjMgmt_MotrVltg", "Voltage:", 0, ResultItem::MotorVoltage},
 };
 inline constexpr SummaryRow DriveRows[] = {
-    {"lblStp3_ProjMgmt_DrivPric", nullptr, PrmDrivePrice, 6},
-    {"lblStp3_ProjMgmt_DrivInstCost", "Install Cost:", 0, 4},
+    {"lblStp3_ProjMgmt_DrivPric", nullptr, PrmDrivePrice, ResultItem::DrivePrice},
+    {"lblStp3_ProjMgmt_DrivInstCost", "Install Cost:", 0, ResultItem::DriveInstallationCost},
 };
 inline constexpr SummaryRow HoursRows[] = {
-    {"lblStp3_ProjMgmt_HorsPerDayOrYear", nullptr, 0, 51, 50},
-    {"lblStp3_ProjMgmt_DaysPerWeek", "Days per Week:", 0, 49},
-    {"lblStp3_ProjMgmt_WeekPerYear", "Weeks per Year:", 0, 52},
+    {"lblStp3_ProjMgmt_HorsPerDayOrYear", nullptr, 0, ResultItem::HoursPerDayOrYear,
+     ResultItem::HoursPerDayOrYearCaption},
+    {"lblStp3_ProjMgmt_DaysPerWeek", "Days per Week:", 0, ResultItem::DaysPerWeek},
+    {"lblStp3_ProjMgmt_WeekPerYear", "Weeks per Year:", 0, ResultItem::WeeksPerYear},
 };
 inline constexpr SummaryRow IncentiveRows[] = {
-    {"lblStp3_ProjMgmt_UtilMotrPowrRebt", nullptr, PrmMotorPowerRebate, 98},
+    {"lblStp3_ProjMgmt_UtilMotrPowrRebt", nullptr, PrmMotorPowerRebate,
+     ResultItem::MotorPowerRebate},
 };
 inline constexpr SummaryRow UtilityRows[] = {
-    {"lblStp3_ProjMgmt_UtilRate", nullptr, PrmUtilityRate, 99},
-    {"lblStp3_ProjMgmt_UtilAltrRate", "Alternate Rate:", 0, 94},
-    {"lblStp3_ProjMgmt_UtilInctRebt", "Utility Rebate:", 0, 97},
-    {"lblStp3_ProjMgmt_UtilDmndChrg", "Demand Charge:", 0, 95},
+    {"lblStp3_ProjMgmt_UtilRate", nullptr, PrmUtilityRate, ResultItem::UtilityRate},
+    {"lblStp3_ProjMgmt_UtilAltrRate", "Alternate Rate:", 0, ResultItem::AlternateRate},
+    {"lblStp3_ProjMgmt_UtilInctRebt", "Utility Rebate:", 0, ResultItem::UtilityRebate},
+    {"lblStp3_ProjMgmt_UtilDmndChrg", "Demand Charge:", 0, ResultItem::DemandCharge},
 };
 inline constexpr SummarySection SummarySections[] = {
     {"lblStp3_ProjMgmt_SystData", "System Data", SystemRows, 0},

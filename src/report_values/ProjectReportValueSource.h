@@ -8,6 +8,7 @@
 
 #include "charts/ResultChartData.h"
 #include "report/ReportValueSource.h"
+#include "results_model/ResultItems.h"
 
 #include <QHash>
 #include <array>
@@ -54,7 +55,7 @@ private:
     void addDutyCycleFields();
     void addHoursFields();
     void addMemos();
-    QString itemText(int item) const;
+    QString itemText(ResultItem item) const;
     QString editText(int parameter) const;
     QString currency() const;
     double yearlyHours() const;

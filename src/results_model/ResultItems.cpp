@@ -2,122 +2,137 @@
 
 namespace {
 
-// The labels of each result item, by item number.
-constexpr ResultItemLabels kResultItemLabels[ResultItemCount] = {
-    {"lblApplTypeAggr_NumbOfSyst_Valu"},                        // 0
-    {"lblApplTypeAggr_TotlPowr_Valu"},                          // 1
-    {"lblStp3_ProjMgmt_CataNumb_Valu"},                         // 2
-    {"Co2LabelMain"},                                           // 3
-    {"lblStp3_ProjMgmt_DrivInstCost_Valu"},                     // 4
-    {"lblStp3_ProjMgmt_DrivMotrEffc_Valu"},                     // 5
-    {"lblStp3_ProjMgmt_DrivPric_Valu"},                         // 6
-    {"lblStp3_ProjMgmt_FlowMiniHead_Valu"},                     // 7
-    {"Present_Co2"},                                            // 8
-    {"Co2_System"},                                             // 9
-    {"Tot_Present_Co2"},                                        // 10
-    {"Tot_Present_Co23"},                                       // 11
-    {"Tot_Co2_System"},                                         // 12
-    {"Tot_Co2_System3"},                                        // 13
-    {"Present_Kw"},                                             // 14
-    {"Kw_System"},                                              // 15
-    {"Tot_Present_Kw"},                                         // 16
-    {"Tot_Present_Kw3"},                                        // 17
-    {"Tot_Kw_System"},                                          // 18
-    {"Tot_Kw_System3"},                                         // 19
-    {"PaybackLabel02"},                                         // 20
-    {"PaybackLabel023"},                                        // 21
-    {"Co2_Saved"},                                              // 22
-    {"Tot_Co2_Saved"},                                          // 23
-    {"Tot_Co2_Saved3"},                                         // 24
-    {"Tot_Single"},                                             // 25
-    {"Tot_Multi"},                                              // 26
-    {"Tot_Multi3"},                                             // 27
-    {"Energy_Saved"},                                           // 28
-    {"Tot_Energy_Saved"},                                       // 29
-    {"Kw_Saved"},                                               // 30
-    {"Tot_Kw_Saved"},                                           // 31
-    {"Tot_Kw_Saved3"},                                          // 32
-    {"Demand_Saved"},                                           // 33
-    {"Tot_Demand_Saved"},                                       // 34
-    {"FlowControlLabel2"},                                      // 35
-    {"FlowType", "lblStp3_ProjMgmt_FlowType_Valu"},             // 36
-    {"lblStp3_ProjMgmt_MotrEffc_Valu"},                         // 37
-    {"lblStp3_ProjMgmt_MotrEffcLostPerRwnd_Valu"},              // 38
-    {"lblStp3_ProjMgmt_MotrFla_Valu"},                          // 39
-    {"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"},               // 40
-    {"lblStp3_ProjMgmt_MotrPowr_Valu"},                         // 41
-    {"lblStp3_ProjMgmt_MotrType_Valu"},                         // 42
-    {"lblStp3_ProjMgmt_MotrPric_Valu"},                         // 43
-    {"lblStp3_ProjMgmt_MotrRpm_Valu"},                          // 44
-    {"lblStp3_ProjMgmt_MotrVltg_Valu"},                         // 45
-    {"lblStp3_ProjMgmt_NumbOfSyst_Valu"},                       // 46
-    {"Opr_Hours"},                                              // 47
-    {"Tot_Opr_Hours"},                                          // 48
-    {"lblStp3_ProjMgmt_DaysPerWeek_Valu"},                      // 49
-    {"lblStp3_ProjMgmt_HorsPerDayOrYear"},                      // 50
-    {"lblStp3_ProjMgmt_HorsPerDayOrYear_Valu"},                 // 51
-    {"lblStp3_ProjMgmt_WeekPerYear_Valu"},                      // 52
-    {"CmLabel", "CmLabel2"},                                    // 53
-    {"Tot_Equipment_Cost_5Years"},                              // 54
-    {"Tot_Equipment_Cost3"},                                    // 55
-    {"Tot_Equipment_Cost"},                                     // 56
-    {"lblStp5_PaybPerYear_Expn_FlowCtrl_Year1"},                // 57
-    {"lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum"},         // 58
-    {"lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_Year1"},            // 59
-    {"lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"},    // 60
-    {"Tot_Install_Cost_5Years"},                                // 61
-    {"Tot_Install_Cost3"},                                      // 62
-    {"Tot_Install_Cost"},                                       // 63
-    {"Net_Cash_Flow_Total_5Year"},                              // 64
-    {"Net_Cash_Flow_Year1"},                                    // 65
-    {"Net_Cash_Flow_Year2"},                                    // 66
-    {"Net_Cash_Flow_Year3"},                                    // 67
-    {"Net_Cash_Flow_Year4"},                                    // 68
-    {"Net_Cash_Flow_Year5"},                                    // 69
-    {"Tot_Energy_Saved_After_5Years"},                          // 70
-    {"Tot_Energy_Saved_Year1"},                                 // 71
-    {"Tot_Energy_Saved3"},                                      // 72
-    {"Tot_Energy_Saved_Year2"},                                 // 73
-    {"Tot_Energy_Saved_Year3"},                                 // 74
-    {"Tot_Energy_Saved_Year4"},                                 // 75
-    {"Tot_Energy_Saved_Year5"},                                 // 76
-    {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Totl"},        // 77
-    {"lblStp4_Over_ProjCostAndRebt_SavdUtilDmndChrgTotl_Valu"}, // 78
-    {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer1"},        // 79
-    {"Tot_Demand_Saved3"},                                      // 80
-    {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer2"},        // 81
-    {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer3"},        // 82
-    {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer4"},        // 83
-    {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer5"},        // 84
-    {"Tot_Util_Rebate_5Years"},                                 // 85
-    {"Tot_Util_Rebate3"},                                       // 86
-    {"Tot_Util_Rebate"},                                        // 87
-    {"Tot_Util_Rebate_Year2"},                                  // 88
-    {"Tot_Util_Rebate_Year3"},                                  // 89
-    {"Tot_Util_Rebate_Year4"},                                  // 90
-    {"Tot_Util_Rebate_Year5"},                                  // 91
-    {"SystemIdLabel", "lblStp3_ProjMgmt_SystIden_Valu"},        // 92
-    {"SystemType", "lblStp3_ProjMgmt_ApplType_Valu"},           // 93
-    {"lblStp3_ProjMgmt_UtilAltrRate_Valu"},                     // 94
-    {"lblStp3_ProjMgmt_UtilDmndChrg_Valu"},                     // 95
-    {"lblStp3_ProjMgmt_UtilDmndChrgRebt_Valu"},                 // 96
-    {"lblStp3_ProjMgmt_UtilInctRebt_Valu"},                     // 97
-    {"lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu"},                 // 98
-    {"lblStp3_ProjMgmt_UtilRate_Valu"},                         // 99
-    {"WeightLabelMain"},                                        // 100
+struct ResultItemEntry {
+    ResultItem item;
+    ResultItemLabels labels;
 };
+
+// The labels of each result item, in the order of the items.
+constexpr ResultItemEntry kResultItemLabels[ResultItemCount] = {
+    {ResultItem::AggregateSystemCount, {"lblApplTypeAggr_NumbOfSyst_Valu"}},
+    {ResultItem::AggregateMotorPower, {"lblApplTypeAggr_TotlPowr_Valu"}},
+    {ResultItem::CatalogNumber, {"lblStp3_ProjMgmt_CataNumb_Valu"}},
+    {ResultItem::Co2BasisNote, {"Co2LabelMain"}},
+    {ResultItem::DriveInstallationCost, {"lblStp3_ProjMgmt_DrivInstCost_Valu"}},
+    {ResultItem::DriveMotorEfficiency, {"lblStp3_ProjMgmt_DrivMotrEffc_Valu"}},
+    {ResultItem::DrivePrice, {"lblStp3_ProjMgmt_DrivPric_Valu"}},
+    {ResultItem::MinimumHead, {"lblStp3_ProjMgmt_FlowMiniHead_Valu"}},
+    {ResultItem::PresentCo2PerYear, {"Present_Co2"}},
+    {ResultItem::DriveCo2PerYear, {"Co2_System"}},
+    {ResultItem::PresentCo2PerYearTotal, {"Tot_Present_Co2"}},
+    {ResultItem::ProjectPresentCo2PerYear, {"Tot_Present_Co23"}},
+    {ResultItem::DriveCo2PerYearTotal, {"Tot_Co2_System"}},
+    {ResultItem::ProjectDriveCo2PerYear, {"Tot_Co2_System3"}},
+    {ResultItem::PresentEnergyPerYear, {"Present_Kw"}},
+    {ResultItem::DriveEnergyPerYear, {"Kw_System"}},
+    {ResultItem::PresentEnergyPerYearTotal, {"Tot_Present_Kw"}},
+    {ResultItem::ProjectPresentEnergyPerYear, {"Tot_Present_Kw3"}},
+    {ResultItem::DriveEnergyPerYearTotal, {"Tot_Kw_System"}},
+    {ResultItem::ProjectDriveEnergyPerYear, {"Tot_Kw_System3"}},
+    {ResultItem::PaybackTime, {"PaybackLabel02"}},
+    {ResultItem::ProjectPaybackTime, {"PaybackLabel023"}},
+    {ResultItem::Co2SavedPerYear, {"Co2_Saved"}},
+    {ResultItem::Co2SavedPerYearTotal, {"Tot_Co2_Saved"}},
+    {ResultItem::ProjectCo2SavedPerYear, {"Tot_Co2_Saved3"}},
+    {ResultItem::YearlySavings, {"Tot_Single"}},
+    {ResultItem::YearlySavingsTotal, {"Tot_Multi"}},
+    {ResultItem::ProjectYearlySavings, {"Tot_Multi3"}},
+    {ResultItem::EnergyCostSavedPerYear, {"Energy_Saved"}},
+    {ResultItem::EnergyCostSavedPerYearTotal, {"Tot_Energy_Saved"}},
+    {ResultItem::EnergySavedPerYear, {"Kw_Saved"}},
+    {ResultItem::EnergySavedPerYearTotal, {"Tot_Kw_Saved"}},
+    {ResultItem::ProjectEnergySavedPerYear, {"Tot_Kw_Saved3"}},
+    {ResultItem::DemandChargeSavedPerYear, {"Demand_Saved"}},
+    {ResultItem::DemandChargeSavedPerYearTotal, {"Tot_Demand_Saved"}},
+    {ResultItem::FlowControlCaption, {"FlowControlLabel2"}},
+    {ResultItem::FlowControl, {"FlowType", "lblStp3_ProjMgmt_FlowType_Valu"}},
+    {ResultItem::MotorEfficiency, {"lblStp3_ProjMgmt_MotrEffc_Valu"}},
+    {ResultItem::EfficiencyLostPerRewind, {"lblStp3_ProjMgmt_MotrEffcLostPerRwnd_Valu"}},
+    {ResultItem::MotorFla, {"lblStp3_ProjMgmt_MotrFla_Valu"}},
+    {ResultItem::MotorTimesRewound, {"lblStp3_ProjMgmt_MotrNumbOfTimeRwnd_Valu"}},
+    {ResultItem::MotorPower, {"lblStp3_ProjMgmt_MotrPowr_Valu"}},
+    {ResultItem::MotorType, {"lblStp3_ProjMgmt_MotrType_Valu"}},
+    {ResultItem::RewindCost, {"lblStp3_ProjMgmt_MotrPric_Valu"}},
+    {ResultItem::MotorRpm, {"lblStp3_ProjMgmt_MotrRpm_Valu"}},
+    {ResultItem::MotorVoltage, {"lblStp3_ProjMgmt_MotrVltg_Valu"}},
+    {ResultItem::NumberOfSystems, {"lblStp3_ProjMgmt_NumbOfSyst_Valu"}},
+    {ResultItem::OperatingHoursPerYear, {"Opr_Hours"}},
+    {ResultItem::OperatingHoursPerYearTotal, {"Tot_Opr_Hours"}},
+    {ResultItem::DaysPerWeek, {"lblStp3_ProjMgmt_DaysPerWeek_Valu"}},
+    {ResultItem::HoursPerDayOrYearCaption, {"lblStp3_ProjMgmt_HorsPerDayOrYear"}},
+    {ResultItem::HoursPerDayOrYear, {"lblStp3_ProjMgmt_HorsPerDayOrYear_Valu"}},
+    {ResultItem::WeeksPerYear, {"lblStp3_ProjMgmt_WeekPerYear_Valu"}},
+    {ResultItem::PaybackModeNote, {"CmLabel", "CmLabel2"}},
+    {ResultItem::PaybackEquipmentCostFiveYears, {"Tot_Equipment_Cost_5Years"}},
+    {ResultItem::ProjectEquipmentCost, {"Tot_Equipment_Cost3"}},
+    {ResultItem::PaybackEquipmentCostYear1, {"Tot_Equipment_Cost"}},
+    {ResultItem::PaybackExpensesPerUnitYear1, {"lblStp5_PaybPerYear_Expn_FlowCtrl_Year1"}},
+    {ResultItem::PaybackExpensesFiveYears, {"lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum"}},
+    {ResultItem::PaybackExpensesYear1, {"lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_Year1"}},
+    {ResultItem::ProjectExpenses, {"lblStp5_PaybPerYear_ExpnTotl_FlowCtrl_5YearSum_Proj"}},
+    {ResultItem::PaybackInstallationCostFiveYears, {"Tot_Install_Cost_5Years"}},
+    {ResultItem::ProjectInstallationCost, {"Tot_Install_Cost3"}},
+    {ResultItem::PaybackInstallationCostYear1, {"Tot_Install_Cost"}},
+    {ResultItem::PaybackNetCashFlowFiveYears, {"Net_Cash_Flow_Total_5Year"}},
+    {ResultItem::PaybackNetCashFlowYear1, {"Net_Cash_Flow_Year1"}},
+    {ResultItem::PaybackNetCashFlowYear2, {"Net_Cash_Flow_Year2"}},
+    {ResultItem::PaybackNetCashFlowYear3, {"Net_Cash_Flow_Year3"}},
+    {ResultItem::PaybackNetCashFlowYear4, {"Net_Cash_Flow_Year4"}},
+    {ResultItem::PaybackNetCashFlowYear5, {"Net_Cash_Flow_Year5"}},
+    {ResultItem::PaybackEnergySavedFiveYears, {"Tot_Energy_Saved_After_5Years"}},
+    {ResultItem::PaybackEnergySavedYear1, {"Tot_Energy_Saved_Year1"}},
+    {ResultItem::ProjectEnergySavedYear1, {"Tot_Energy_Saved3"}},
+    {ResultItem::PaybackEnergySavedYear2, {"Tot_Energy_Saved_Year2"}},
+    {ResultItem::PaybackEnergySavedYear3, {"Tot_Energy_Saved_Year3"}},
+    {ResultItem::PaybackEnergySavedYear4, {"Tot_Energy_Saved_Year4"}},
+    {ResultItem::PaybackEnergySavedYear5, {"Tot_Energy_Saved_Year5"}},
+    {ResultItem::PaybackDemandSavingsFiveYears,
+     {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Totl"}},
+    {ResultItem::ProjectDemandSavingsFiveYears,
+     {"lblStp4_Over_ProjCostAndRebt_SavdUtilDmndChrgTotl_Valu"}},
+    {ResultItem::PaybackDemandSavingsYear1, {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer1"}},
+    {ResultItem::ProjectDemandSavingsYear1, {"Tot_Demand_Saved3"}},
+    {ResultItem::PaybackDemandSavingsYear2, {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer2"}},
+    {ResultItem::PaybackDemandSavingsYear3, {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer3"}},
+    {ResultItem::PaybackDemandSavingsYear4, {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer4"}},
+    {ResultItem::PaybackDemandSavingsYear5, {"lblStp4_SystCalc_PaybAnly_SavdUtilDmndChrg_Yer5"}},
+    {ResultItem::PaybackUtilityRebatesFiveYears, {"Tot_Util_Rebate_5Years"}},
+    {ResultItem::ProjectUtilityRebates, {"Tot_Util_Rebate3"}},
+    {ResultItem::PaybackUtilityRebatesYear1, {"Tot_Util_Rebate"}},
+    {ResultItem::PaybackUtilityRebatesYear2, {"Tot_Util_Rebate_Year2"}},
+    {ResultItem::PaybackUtilityRebatesYear3, {"Tot_Util_Rebate_Year3"}},
+    {ResultItem::PaybackUtilityRebatesYear4, {"Tot_Util_Rebate_Year4"}},
+    {ResultItem::PaybackUtilityRebatesYear5, {"Tot_Util_Rebate_Year5"}},
+    {ResultItem::SystemIdentification, {"SystemIdLabel", "lblStp3_ProjMgmt_SystIden_Valu"}},
+    {ResultItem::SystemType, {"SystemType", "lblStp3_ProjMgmt_ApplType_Valu"}},
+    {ResultItem::AlternateRate, {"lblStp3_ProjMgmt_UtilAltrRate_Valu"}},
+    {ResultItem::DemandCharge, {"lblStp3_ProjMgmt_UtilDmndChrg_Valu"}},
+    {ResultItem::DemandRebate, {"lblStp3_ProjMgmt_UtilDmndChrgRebt_Valu"}},
+    {ResultItem::UtilityRebate, {"lblStp3_ProjMgmt_UtilInctRebt_Valu"}},
+    {ResultItem::MotorPowerRebate, {"lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu"}},
+    {ResultItem::UtilityRate, {"lblStp3_ProjMgmt_UtilRate_Valu"}},
+    {ResultItem::WeightUnitsNote, {"WeightLabelMain"}},
+};
+
+constexpr bool TableFollowsTheItems() {
+    for (int n = 0; n < ResultItemCount; ++n)
+        if (ResultItemNumber(kResultItemLabels[n].item) != n)
+            return false;
+    return true;
+}
+static_assert(TableFollowsTheItems(), "kResultItemLabels is in the order of ResultItem");
 
 } // namespace
 
-const ResultItemLabels& ResultItemLabelNames(int item) {
+const ResultItemLabels& ResultItemLabelNames(ResultItem item) {
     static constexpr ResultItemLabels none{};
-    return IsResultItem(item) ? kResultItemLabels[item] : none;
+    return IsResultItem(item) ? kResultItemLabels[ResultItemNumber(item)].labels : none;
 }
 
-int ResultItemOfLabel(std::string_view labelName) {
-    for (int item = 0; item < ResultItemCount; ++item)
-        for (const char* name : kResultItemLabels[item])
+std::optional<ResultItem> ResultItemOfLabel(std::string_view labelName) {
+    for (const ResultItemEntry& entry : kResultItemLabels)
+        for (const char* name : entry.labels)
             if (name != nullptr && labelName == name)
-                return item;
-    return -1;
+                return entry.item;
+    return std::nullopt;
 }

@@ -10,6 +10,8 @@
 
 namespace {
 
+using Item = ResultItem;
+
 bool IsRow(int row) {
     return IsValidFlowPercentIndex(row);
 }
@@ -36,13 +38,11 @@ ResultPanelModel::ResultPanelModel(TQlxEnergyProjectAnalysis& analysis,
     Reset();
 }
 
-const ResultText& ResultPanelModel::item(int n) const {
+const ResultText& ResultPanelModel::item(ResultItem resultItem) const {
     static const ResultText none;
-    return IsResultItem(n) ? m_panels.items[static_cast<std::size_t>(n)] : none;
-}
-
-QString ResultPanelModel::labelText(std::string_view labelName) const {
-    return text(ResultItemOfLabel(labelName));
+    return IsResultItem(resultItem)
+               ? m_panels.items[static_cast<std::size_t>(ResultItemNumber(resultItem))]
+               : none;
 }
 
 QString ResultPanelModel::flowPercentText(int row) const {
@@ -61,8 +61,8 @@ QString ResultPanelModel::rateTypeText(int row) const {
     return IsRow(row) ? m_panels.rateType[static_cast<std::size_t>(row - 1)] : QString();
 }
 
-void ResultPanelModel::set(int n, const QString& text, ResultTextColor color) {
-    m_panels.items[static_cast<std::size_t>(n)] = {text, color};
+void ResultPanelModel::set(ResultItem item, const QString& text, ResultTextColor color) {
+    m_panels.items[static_cast<std::size_t>(ResultItemNumber(item))] = {text, color};
 }
 
 void ResultPanelModel::announceChanges(const Panels& before) {
@@ -113,20 +113,23 @@ bool ResultPanelModel::ShowSystemResults(int systemIndex, int flowControlIndex, 
     }
     m_panels.yearlyRebateStripVisible =
         s.Utility_MotorPowerRebateInterval() == RebateIntervalYearly;
-    set(3, QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced "
-                          "from %1 at %2 %3 of CO2 per kWh")
-               .arg(carbonSourceName(),
-                    QString::fromStdString(FormatNumber(s.Co2WeightPerPower(), 0, 3, false)),
-                    weightCaption()));
-    set(100, QStringLiteral("Weight Units: ") +
-                 (m_settings.MetricUnits ? QStringLiteral("Metric") : QStringLiteral("English")));
+    set(Item::Co2BasisNote,
+        QStringLiteral("Carbon Dioxide (CO2) savings estimation based on electricity produced "
+                       "from %1 at %2 %3 of CO2 per kWh")
+            .arg(carbonSourceName(),
+                 QString::fromStdString(FormatNumber(s.Co2WeightPerPower(), 0, 3, false)),
+                 weightCaption()));
+    set(Item::WeightUnitsNote,
+        QStringLiteral("Weight Units: ") +
+            (m_settings.MetricUnits ? QStringLiteral("Metric") : QStringLiteral("English")));
     showIdentification(s);
-    set(53, m_analysis.L3s()
-                ? QStringLiteral("Cumulative (Zero-crossing indicates break-even point)")
-                : QStringLiteral("Non-Cumulative (Break-even point is total cost divided by the "
-                                 "savings per year)"));
-    set(20, PaybackResultText(s.GetFlowControl_PaybackTime(fc)));
-    set(21, PaybackResultText(m_analysis.GetFlowControl_PaybackTime(fc)));
+    set(Item::PaybackModeNote,
+        m_analysis.L3s()
+            ? QStringLiteral("Cumulative (Zero-crossing indicates break-even point)")
+            : QStringLiteral("Non-Cumulative (Break-even point is total cost divided by the "
+                             "savings per year)"));
+    set(Item::PaybackTime, PaybackResultText(s.GetFlowControl_PaybackTime(fc)));
+    set(Item::ProjectPaybackTime, PaybackResultText(m_analysis.GetFlowControl_PaybackTime(fc)));
     showInputs(s);
     showFlowPoints(s);
     showHours(s);
@@ -141,44 +144,51 @@ bool ResultPanelModel::ShowSystemResults(int systemIndex, int flowControlIndex, 
 
 void ResultPanelModel::showIdentification(const TQlxEnergySystemAnalysis& s) {
     const int index = m_document.indexOfSystem(&s);
-    set(92, QString::fromStdString(SystemTitle(s.Application_Description(), index)));
-    set(93, m_systemTexts.GetSystemType(index));
+    set(Item::SystemIdentification,
+        QString::fromStdString(SystemTitle(s.Application_Description(), index)));
+    set(Item::SystemType, m_systemTexts.GetSystemType(index));
     const QString flowControl = m_systemTexts.flowControlCaptionText(index);
-    set(36, flowControl);
-    set(35, flowControl.isEmpty() ? QString() : Caption(EditorCaptions::FlowControlLabel));
+    set(Item::FlowControl, flowControl);
+    set(Item::FlowControlCaption,
+        flowControl.isEmpty() ? QString() : Caption(EditorCaptions::FlowControlLabel));
 }
 
 void ResultPanelModel::showInputs(const TQlxEnergySystemAnalysis& s) {
     const int index = m_document.indexOfSystem(&s);
     const QString percent = Caption(EditorCaptions::MotorEfficiencyUnit);
-    set(7, PlainResultText(s.Head(), {}, m_labels.GetPressureUnits()));
-    set(41, PlainResultText(s.Motor_Power(), {}, m_labels.GetPowerUnits()));
-    set(45, PlainResultText(m_systemTexts.GetSystemVoltageValue(index), {},
-                            QString::fromLatin1(EditorCaptions::VoltageUnit)));
-    set(39, PlainResultText(s.Fla(), {}, Caption(EditorCaptions::MotorFlaUnit)));
-    set(37, PlainResultText(s.Mtr_Eff(), {}, percent));
-    set(38, PlainResultText(s.Motor_EfficiencyLostPerRewind(), {},
-                            Caption(EditorCaptions::EfficiencyLostPerRewindUnit)));
-    set(5, PlainResultText(s.Drive_MotorEfficiency(), {},
-                           Caption(EditorCaptions::DriveMotorEfficiencyUnit)));
-    set(40, PlainResultText(s.Motor_NumberOfTimesRewound()));
-    set(44, PlainResultText(s.Motor_Rpm()));
-    set(46, PlainResultText(s.Systems()));
+    set(Item::MinimumHead, PlainResultText(s.Head(), {}, m_labels.GetPressureUnits()));
+    set(Item::MotorPower, PlainResultText(s.Motor_Power(), {}, m_labels.GetPowerUnits()));
+    set(Item::MotorVoltage, PlainResultText(m_systemTexts.GetSystemVoltageValue(index), {},
+                                            QString::fromLatin1(EditorCaptions::VoltageUnit)));
+    set(Item::MotorFla, PlainResultText(s.Fla(), {}, Caption(EditorCaptions::MotorFlaUnit)));
+    set(Item::MotorEfficiency, PlainResultText(s.Mtr_Eff(), {}, percent));
+    set(Item::EfficiencyLostPerRewind,
+        PlainResultText(s.Motor_EfficiencyLostPerRewind(), {},
+                        Caption(EditorCaptions::EfficiencyLostPerRewindUnit)));
+    set(Item::DriveMotorEfficiency,
+        PlainResultText(s.Drive_MotorEfficiency(), {},
+                        Caption(EditorCaptions::DriveMotorEfficiencyUnit)));
+    set(Item::MotorTimesRewound, PlainResultText(s.Motor_NumberOfTimesRewound()));
+    set(Item::MotorRpm, PlainResultText(s.Motor_Rpm()));
+    set(Item::NumberOfSystems, PlainResultText(s.Systems()));
     const int motorType = s.Motor_Type();
-    set(42, motorType < static_cast<int>(std::size(EditorCaptions::MotorTypes))
-                ? QString::fromLatin1(EditorCaptions::MotorTypes[motorType])
-                : QString());
-    set(2, s.Catalog_Number().empty() ? QString::fromLatin1(NotAvailableText)
-                                      : QString::fromStdString(s.Catalog_Number()));
+    set(Item::MotorType, motorType < static_cast<int>(std::size(EditorCaptions::MotorTypes))
+                             ? QString::fromLatin1(EditorCaptions::MotorTypes[motorType])
+                             : QString());
+    set(Item::CatalogNumber, s.Catalog_Number().empty()
+                                 ? QString::fromLatin1(NotAvailableText)
+                                 : QString::fromStdString(s.Catalog_Number()));
     const QString currency = m_settings.CurrencySymbol;
-    set(97, PlainResultText(m_analysis.Utility_Rebate(), currency,
-                            IntervalCaption(m_analysis.Utility_IncentiveRebateInterval())));
+    set(Item::UtilityRebate,
+        PlainResultText(m_analysis.Utility_Rebate(), currency,
+                        IntervalCaption(m_analysis.Utility_IncentiveRebateInterval())));
     const QString basis = s.Utility_MotorPowerRebatePer() == RebatePerPowerUnit
                               ? m_labels.GetPowerUnits()
                               : QString::fromLatin1(EditorCaptions::PerSystemUnit);
-    set(98, PlainResultText(s.Utility_MotorPowerRebate(), currency,
-                            QStringLiteral("per ") + basis + QStringLiteral("; ") +
-                                IntervalCaption(s.Utility_MotorPowerRebateInterval())));
+    set(Item::MotorPowerRebate,
+        PlainResultText(s.Utility_MotorPowerRebate(), currency,
+                        QStringLiteral("per ") + basis + QStringLiteral("; ") +
+                            IntervalCaption(s.Utility_MotorPowerRebateInterval())));
 }
 
 void ResultPanelModel::showFlowPoints(const TQlxEnergySystemAnalysis& s) {
@@ -196,17 +206,21 @@ void ResultPanelModel::showFlowPoints(const TQlxEnergySystemAnalysis& s) {
 void ResultPanelModel::showHours(const TQlxEnergySystemAnalysis& s) {
     const QString hoursUnit = Caption(EditorCaptions::HoursPerDayUnit);
     if (s.HoursSelect() == HoursSelectYearly) {
-        set(50, Caption(EditorCaptions::HoursPerYearLabel));
-        set(51, PlainResultText(s.Hours_PerYear(), {}, hoursUnit));
+        set(Item::HoursPerDayOrYearCaption, Caption(EditorCaptions::HoursPerYearLabel));
+        set(Item::HoursPerDayOrYear, PlainResultText(s.Hours_PerYear(), {}, hoursUnit));
     } else {
-        set(50, Caption(EditorCaptions::HoursPerDayLabel));
-        set(51, PlainResultText(s.Hours_PerDay(), {}, hoursUnit));
+        set(Item::HoursPerDayOrYearCaption, Caption(EditorCaptions::HoursPerDayLabel));
+        set(Item::HoursPerDayOrYear, PlainResultText(s.Hours_PerDay(), {}, hoursUnit));
     }
-    set(49, PlainResultText(s.Days_PerWeek(), {}, Caption(EditorCaptions::DaysPerWeekUnit)));
-    set(52, PlainResultText(s.Weeks_PerYear(), {}, Caption(EditorCaptions::WeeksPerYearUnit)));
+    set(Item::DaysPerWeek,
+        PlainResultText(s.Days_PerWeek(), {}, Caption(EditorCaptions::DaysPerWeekUnit)));
+    set(Item::WeeksPerYear,
+        PlainResultText(s.Weeks_PerYear(), {}, Caption(EditorCaptions::WeeksPerYearUnit)));
     const QString yearlyHours = u' ' + Caption(EditorCaptions::HoursPerYearUnit);
-    set(47, ScaledResultText(s.OperatingTimePerYear(), 1, EnergyDecimals, yearlyHours));
-    set(48, ScaledResultText(s.OperatingTimePerYearTotal(), 1, EnergyDecimals, yearlyHours));
+    set(Item::OperatingHoursPerYear,
+        ScaledResultText(s.OperatingTimePerYear(), 1, EnergyDecimals, yearlyHours));
+    set(Item::OperatingHoursPerYearTotal,
+        ScaledResultText(s.OperatingTimePerYearTotal(), 1, EnergyDecimals, yearlyHours));
 }
 
 void ResultPanelModel::showEnergy(const TQlxEnergySystemAnalysis& s, int fc) {
@@ -216,18 +230,24 @@ void ResultPanelModel::showEnergy(const TQlxEnergySystemAnalysis& s, int fc) {
     };
     const ResultUnit system =
         EnergyResultUnit(s.GetFlowControl_OperatingPowerPerYear(fc), automatic);
-    set(14, energy(s.GetFlowControl_OperatingPowerPerYear(fc), system));
-    set(16, energy(s.GetFlowControl_OperatingPowerPerYearTotal(fc), system));
-    set(15, energy(s.GetFlowControl_OperatingPowerPerYear(FlowControlDrive), system));
-    set(18, energy(s.GetFlowControl_OperatingPowerPerYearTotal(FlowControlDrive), system));
-    set(30, energy(s.GetFlowControl_SavedOperatingPowerPerYear(fc), system));
-    set(31, energy(s.GetFlowControl_SavedOperatingPowerPerYearTotal(fc), system));
+    set(Item::PresentEnergyPerYear, energy(s.GetFlowControl_OperatingPowerPerYear(fc), system));
+    set(Item::PresentEnergyPerYearTotal,
+        energy(s.GetFlowControl_OperatingPowerPerYearTotal(fc), system));
+    set(Item::DriveEnergyPerYear,
+        energy(s.GetFlowControl_OperatingPowerPerYear(FlowControlDrive), system));
+    set(Item::DriveEnergyPerYearTotal,
+        energy(s.GetFlowControl_OperatingPowerPerYearTotal(FlowControlDrive), system));
+    set(Item::EnergySavedPerYear, energy(s.GetFlowControl_SavedOperatingPowerPerYear(fc), system));
+    set(Item::EnergySavedPerYearTotal,
+        energy(s.GetFlowControl_SavedOperatingPowerPerYearTotal(fc), system));
     const ResultUnit project =
         EnergyResultUnit(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(fc), automatic);
-    set(17, energy(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(fc), project));
-    set(19,
+    set(Item::ProjectPresentEnergyPerYear,
+        energy(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(fc), project));
+    set(Item::ProjectDriveEnergyPerYear,
         energy(m_analysis.GetFlowControl_OperatingPowerPerYearTotal(FlowControlDrive), project));
-    set(32, energy(m_analysis.GetFlowControl_SavedOperatingPowerPerYearTotal(fc), project));
+    set(Item::ProjectEnergySavedPerYear,
+        energy(m_analysis.GetFlowControl_SavedOperatingPowerPerYearTotal(fc), project));
 }
 
 void ResultPanelModel::showWeight(const TQlxEnergySystemAnalysis& s, int fc) {
@@ -238,34 +258,42 @@ void ResultPanelModel::showWeight(const TQlxEnergySystemAnalysis& s, int fc) {
     };
     const ResultUnit system =
         WeightResultUnit(s.GetFlowControl_Co2WeightPerYear(fc), metric, weightCaption(), tons);
-    set(8, weight(s.GetFlowControl_Co2WeightPerYear(fc), system));
-    set(10, weight(s.GetFlowControl_Co2WeightPerYearTotal(fc), system));
-    set(9, weight(s.GetFlowControl_Co2WeightPerYear(FlowControlDrive), system));
-    set(12, weight(s.GetFlowControl_Co2WeightPerYearTotal(FlowControlDrive), system));
-    set(22, weight(s.GetFlowControl_SavedCo2WeightPerYear(fc), system));
-    set(23, weight(s.GetFlowControl_SavedCo2WeightPerYearTotal(fc), system));
+    set(Item::PresentCo2PerYear, weight(s.GetFlowControl_Co2WeightPerYear(fc), system));
+    set(Item::PresentCo2PerYearTotal, weight(s.GetFlowControl_Co2WeightPerYearTotal(fc), system));
+    set(Item::DriveCo2PerYear, weight(s.GetFlowControl_Co2WeightPerYear(FlowControlDrive), system));
+    set(Item::DriveCo2PerYearTotal,
+        weight(s.GetFlowControl_Co2WeightPerYearTotal(FlowControlDrive), system));
+    set(Item::Co2SavedPerYear, weight(s.GetFlowControl_SavedCo2WeightPerYear(fc), system));
+    set(Item::Co2SavedPerYearTotal,
+        weight(s.GetFlowControl_SavedCo2WeightPerYearTotal(fc), system));
     const ResultUnit project = WeightResultUnit(m_analysis.GetFlowControl_Co2WeightPerYearTotal(fc),
                                                 metric, weightCaption(), tons);
-    set(11, weight(m_analysis.GetFlowControl_Co2WeightPerYearTotal(fc), project));
-    set(13, weight(m_analysis.GetFlowControl_Co2WeightPerYearTotal(FlowControlDrive), project));
-    set(24, weight(m_analysis.GetFlowControl_SavedCo2WeightPerYearTotal(fc), project));
+    set(Item::ProjectPresentCo2PerYear,
+        weight(m_analysis.GetFlowControl_Co2WeightPerYearTotal(fc), project));
+    set(Item::ProjectDriveCo2PerYear,
+        weight(m_analysis.GetFlowControl_Co2WeightPerYearTotal(FlowControlDrive), project));
+    set(Item::ProjectCo2SavedPerYear,
+        weight(m_analysis.GetFlowControl_SavedCo2WeightPerYearTotal(fc), project));
 }
 
 void ResultPanelModel::showMoney(const TQlxEnergySystemAnalysis& s, int fc) {
-    set(4, money(s.Installation_Cost()));
-    set(6, money(s.Drive_Sell_Price()));
-    set(43, money(s.Motor_Price()));
+    set(Item::DriveInstallationCost, money(s.Installation_Cost()));
+    set(Item::DrivePrice, money(s.Drive_Sell_Price()));
+    set(Item::RewindCost, money(s.Motor_Price()));
     constexpr bool Rate = true;
-    set(94, money(s.Alternate_Rate(), Rate));
-    set(95, money(s.Demand_Charge(), Rate));
-    set(96, money(s.Demand_Rebate(), Rate));
-    set(99, money(s.Utility_Rate(), Rate));
-    set(28, money(s.GetFlowControl_SavedOperatingCostPerYear(fc)));
-    set(29, money(s.GetFlowControl_SavedOperatingCostPerYearTotal(fc)));
-    set(25, money(s.GetFlowControl_SavedCostPerYear(fc)));
-    set(26, money(s.GetFlowControl_SavedCostPerYearTotal(fc)));
-    set(33, money(s.GetFlowControl_SavedUtilityDemandChargePerYear(fc)));
-    set(34, money(s.GetFlowControl_SavedUtilityDemandChargePerYearTotal(fc)));
+    set(Item::AlternateRate, money(s.Alternate_Rate(), Rate));
+    set(Item::DemandCharge, money(s.Demand_Charge(), Rate));
+    set(Item::DemandRebate, money(s.Demand_Rebate(), Rate));
+    set(Item::UtilityRate, money(s.Utility_Rate(), Rate));
+    set(Item::EnergyCostSavedPerYear, money(s.GetFlowControl_SavedOperatingCostPerYear(fc)));
+    set(Item::EnergyCostSavedPerYearTotal,
+        money(s.GetFlowControl_SavedOperatingCostPerYearTotal(fc)));
+    set(Item::YearlySavings, money(s.GetFlowControl_SavedCostPerYear(fc)));
+    set(Item::YearlySavingsTotal, money(s.GetFlowControl_SavedCostPerYearTotal(fc)));
+    set(Item::DemandChargeSavedPerYear,
+        money(s.GetFlowControl_SavedUtilityDemandChargePerYear(fc)));
+    set(Item::DemandChargeSavedPerYearTotal,
+        money(s.GetFlowControl_SavedUtilityDemandChargePerYearTotal(fc)));
 }
 
 void ResultPanelModel::showPayback(const TQlxEnergySystemAnalysis& s, int fc) {
@@ -273,18 +301,30 @@ void ResultPanelModel::showPayback(const TQlxEnergySystemAnalysis& s, int fc) {
     // The items of years 1 to 5 and of the five-year sum.
     struct Row {
         Getter getter;
-        std::array<int, 5> years;
-        int sum;
+        std::array<Item, 5> years;
+        Item sum;
     };
     constexpr Row rows[] = {
-        {&TQlxEnergySystemAnalysis::GetPaybackPerYear_PaybackTotal, {65, 66, 67, 68, 69}, 64},
+        {&TQlxEnergySystemAnalysis::GetPaybackPerYear_PaybackTotal,
+         {Item::PaybackNetCashFlowYear1, Item::PaybackNetCashFlowYear2,
+          Item::PaybackNetCashFlowYear3, Item::PaybackNetCashFlowYear4,
+          Item::PaybackNetCashFlowYear5},
+         Item::PaybackNetCashFlowFiveYears},
         {&TQlxEnergySystemAnalysis::GetPaybackPerYear_SavedOperatingCostTotal,
-         {71, 73, 74, 75, 76},
-         70},
+         {Item::PaybackEnergySavedYear1, Item::PaybackEnergySavedYear2,
+          Item::PaybackEnergySavedYear3, Item::PaybackEnergySavedYear4,
+          Item::PaybackEnergySavedYear5},
+         Item::PaybackEnergySavedFiveYears},
         {&TQlxEnergySystemAnalysis::GetPaybackPerYear_SavedUtilityDemandChargeTotal,
-         {79, 81, 82, 83, 84},
-         77},
-        {&TQlxEnergySystemAnalysis::GetPaybackPerYear_UtilityRebateTotal, {87, 88, 89, 90, 91}, 85},
+         {Item::PaybackDemandSavingsYear1, Item::PaybackDemandSavingsYear2,
+          Item::PaybackDemandSavingsYear3, Item::PaybackDemandSavingsYear4,
+          Item::PaybackDemandSavingsYear5},
+         Item::PaybackDemandSavingsFiveYears},
+        {&TQlxEnergySystemAnalysis::GetPaybackPerYear_UtilityRebateTotal,
+         {Item::PaybackUtilityRebatesYear1, Item::PaybackUtilityRebatesYear2,
+          Item::PaybackUtilityRebatesYear3, Item::PaybackUtilityRebatesYear4,
+          Item::PaybackUtilityRebatesYear5},
+         Item::PaybackUtilityRebatesFiveYears},
     };
     for (const Row& row : rows) {
         for (int year = 0; year < 5; ++year)
@@ -292,25 +332,38 @@ void ResultPanelModel::showPayback(const TQlxEnergySystemAnalysis& s, int fc) {
                 money((s.*row.getter)(fc, PaybackYearFirst + year)));
         set(row.sum, money((s.*row.getter)(fc, PaybackYearFiveYearTotal)));
     }
-    set(63, money(s.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFirst)));
-    set(61, money(s.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFiveYearTotal)));
-    set(56, money(s.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFirst)));
-    set(54, money(s.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFiveYearTotal)));
-    set(57, money(s.GetPaybackPerYear_Expenses(fc, PaybackYearFirst)));
-    set(58, money(s.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFiveYearTotal)));
-    set(59, money(s.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFirst)));
+    set(Item::PaybackInstallationCostYear1,
+        money(s.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFirst)));
+    set(Item::PaybackInstallationCostFiveYears,
+        money(s.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(Item::PaybackEquipmentCostYear1,
+        money(s.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFirst)));
+    set(Item::PaybackEquipmentCostFiveYears,
+        money(s.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(Item::PaybackExpensesPerUnitYear1,
+        money(s.GetPaybackPerYear_Expenses(fc, PaybackYearFirst)));
+    set(Item::PaybackExpensesFiveYears,
+        money(s.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFiveYearTotal)));
+    set(Item::PaybackExpensesYear1, money(s.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFirst)));
 }
 
 void ResultPanelModel::showProject(int fc) {
     const TQlxEnergyProjectAnalysis& p = m_analysis;
-    set(55, money(p.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFiveYearTotal)));
-    set(62, money(p.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFiveYearTotal)));
-    set(60, money(p.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFiveYearTotal)));
-    set(86, money(p.GetPaybackPerYear_UtilityRebateTotal(fc, PaybackYearFiveYearTotal)));
-    set(72, money(p.GetPaybackPerYear_SavedOperatingCostTotal(fc, PaybackYearFirst)));
-    set(78, money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, PaybackYearFiveYearTotal)));
-    set(80, money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, PaybackYearFirst)));
-    set(27, money(p.GetFlowControl_SavedCostPerYearTotal(fc)));
+    set(Item::ProjectEquipmentCost,
+        money(p.GetPaybackPerYear_EquipmentCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(Item::ProjectInstallationCost,
+        money(p.GetPaybackPerYear_InstallationCostTotal(fc, PaybackYearFiveYearTotal)));
+    set(Item::ProjectExpenses,
+        money(p.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFiveYearTotal)));
+    set(Item::ProjectUtilityRebates,
+        money(p.GetPaybackPerYear_UtilityRebateTotal(fc, PaybackYearFiveYearTotal)));
+    set(Item::ProjectEnergySavedYear1,
+        money(p.GetPaybackPerYear_SavedOperatingCostTotal(fc, PaybackYearFirst)));
+    set(Item::ProjectDemandSavingsFiveYears,
+        money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, PaybackYearFiveYearTotal)));
+    set(Item::ProjectDemandSavingsYear1,
+        money(p.GetPaybackPerYear_SavedUtilityDemandChargeTotal(fc, PaybackYearFirst)));
+    set(Item::ProjectYearlySavings, money(p.GetFlowControl_SavedCostPerYearTotal(fc)));
 }
 
 void ResultPanelModel::ShowAggregates(int applicationType) {
@@ -324,20 +377,22 @@ void ResultPanelModel::ShowAggregates(int applicationType) {
             power += system->Motor_Power();
         }
     }
-    set(0, PlainResultText(systems));
-    set(1, PlainResultText(power, {}, m_labels.GetPowerUnits()));
+    set(Item::AggregateSystemCount, PlainResultText(systems));
+    set(Item::AggregateMotorPower, PlainResultText(power, {}, m_labels.GetPowerUnits()));
     announceChanges(before);
 }
 
 ResultChartTexts ResultPanelModel::chartTexts() const {
     ResultChartTexts texts;
-    texts.systemTitle = text(92);
-    texts.presentMethodName = (text(36).isEmpty() ? text(93) : text(36)) + u' ';
+    texts.systemTitle = text(Item::SystemIdentification);
+    texts.presentMethodName =
+        (text(Item::FlowControl).isEmpty() ? text(Item::SystemType) : text(Item::FlowControl)) +
+        u' ';
     texts.projectName = m_document.customerInfo().Project;
     texts.currencySymbol = m_settings.CurrencySymbol;
     texts.weightUnitCaption = weightCaption();
     texts.tonsCaption = QString::fromLatin1(TonsCaption);
-    texts.paybackModeText = text(53);
+    texts.paybackModeText = text(Item::PaybackModeNote);
     texts.dutyCycleCaption = Caption(EditorCaptions::DutyCycleTitle);
     texts.metric = m_settings.MetricUnits;
     texts.automaticMegawatt = m_settings.AutoPowerUnit;

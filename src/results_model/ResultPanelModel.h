@@ -1,7 +1,7 @@
 #pragma once
 
 // The result panels of the estimation window without the window: the result
-// items 0 to 100 with their texts and colours, the yearly rebate strip and
+// items with their texts and colours, the yearly rebate strip and
 // the summary rows of the ten flow points, filled from a calculated system
 // and the project. The window shows these texts in its labels; the report
 // prints them. Each operation that changes them announces `changed` once.
@@ -36,13 +36,11 @@ public:
                      const ProgramSettings& settings, const ProgramSetupModel& setup,
                      const StoredSystemTexts& systemTexts, const EditorUnitLabels& labels);
 
-    // Item 0..100 (an empty text for another number).
-    const ResultText& item(int n) const;
-    QString text(int n) const { return item(n).text; }
-    // The text of the label `labelName` (objectName), empty for no result label.
-    QString labelText(std::string_view labelName) const;
+    // The item's text and colour (an empty text for a number out of range).
+    const ResultText& item(ResultItem resultItem) const;
+    QString text(ResultItem resultItem) const { return item(resultItem).text; }
 
-    // pnlStp4_SystCalc_UtilRebt, the strip of the yearly rebates (items 88 to 91).
+    // pnlStp4_SystCalc_UtilRebt, the strip of the yearly rebates of years 2 to 5.
     bool yearlyRebateStripVisible() const { return m_panels.yearlyRebateStripVisible; }
 
     // The summary rows of flow point 1..10 (empty for another row):
@@ -64,7 +62,7 @@ public:
     // for the system first. False, with nothing changed, when the index is
     // invalid or the analysis cannot be initialised.
     bool ShowSystemResults(int systemIndex, int flowControlIndex, int mode);
-    // Items 0 and 1: the number of the project's systems of `applicationType`
+    // The aggregates: the number of the project's systems of `applicationType`
     // and the sum of their motor powers with the power unit.
     void ShowAggregates(int applicationType);
 
@@ -86,8 +84,9 @@ private:
     };
     void announceChanges(const Panels& before);
 
-    void set(int n, const QString& text, ResultTextColor color = ResultTextColor::Default);
-    void set(int n, const ResultText& text) { set(n, text.text, text.color); }
+    void set(ResultItem item, const QString& text,
+             ResultTextColor color = ResultTextColor::Default);
+    void set(ResultItem item, const ResultText& text) { set(item, text.text, text.color); }
     void showIdentification(const TQlxEnergySystemAnalysis& s);
     void showInputs(const TQlxEnergySystemAnalysis& s);
     void showFlowPoints(const TQlxEnergySystemAnalysis& s);

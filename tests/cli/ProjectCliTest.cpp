@@ -375,26 +375,29 @@ TEST_F(ProjectCliTest, AnalyzePrintsWhatTheResultPanelsShow) {
         ASSERT_TRUE(context.showSystem(slot));
         const ResultPanelModel& panels = context.results();
         from = result.out.find("System " + std::to_string(slot) + ": " +
-                                   panels.labelText("SystemIdLabel").toStdString(),
+                                   panels.text(ResultItem::SystemIdentification).toStdString(),
                                from);
         ASSERT_NE(from, std::string::npos) << slot;
         EXPECT_EQ(lineOf("Energy Usage, Present System:", from),
-                  panels.labelText("Tot_Present_Kw").toStdString());
-        EXPECT_EQ(lineOf("Energy Saved:", from), panels.labelText("Tot_Kw_Saved").toStdString());
-        EXPECT_EQ(lineOf("CO2 Savings:", from), panels.labelText("Tot_Co2_Saved").toStdString());
+                  panels.text(ResultItem::PresentEnergyPerYearTotal).toStdString());
+        EXPECT_EQ(lineOf("Energy Saved:", from),
+                  panels.text(ResultItem::EnergySavedPerYearTotal).toStdString());
+        EXPECT_EQ(lineOf("CO2 Savings:", from),
+                  panels.text(ResultItem::Co2SavedPerYearTotal).toStdString());
         EXPECT_EQ(lineOf("Estimated Payback Time:", from),
-                  panels.labelText("PaybackLabel02").toStdString());
-        EXPECT_NE(
-            lineOf("Total:", from).find(panels.labelText("Net_Cash_Flow_Year5").toStdString()),
-            std::string::npos);
+                  panels.text(ResultItem::PaybackTime).toStdString());
+        EXPECT_NE(lineOf("Total:", from)
+                      .find(panels.text(ResultItem::PaybackNetCashFlowYear5).toStdString()),
+                  std::string::npos);
     }
     from = result.out.find("Project Total", from);
     ASSERT_NE(from, std::string::npos);
     const ResultPanelModel& panels = context.results();
-    EXPECT_EQ(lineOf("Yearly Savings:", from), panels.labelText("Tot_Multi3").toStdString());
+    EXPECT_EQ(lineOf("Yearly Savings:", from),
+              panels.text(ResultItem::ProjectYearlySavings).toStdString());
     EXPECT_EQ(lineOf("Estimated Payback Time:", from),
-              panels.labelText("PaybackLabel023").toStdString());
-    EXPECT_NE(panels.labelText("Tot_Multi3").indexOf(u','), -1); // digit grouping
+              panels.text(ResultItem::ProjectPaybackTime).toStdString());
+    EXPECT_NE(panels.text(ResultItem::ProjectYearlySavings).indexOf(u','), -1); // digit grouping
 }
 
 // Texts from a file reach the terminal: an escape sequence in a name must not

@@ -176,7 +176,7 @@ TEST_F(EstimationDialogSystemsTest, RemovingTheLastSystemLeavesNoSystemsAndNoRes
     EXPECT_EQ(find<QComboBox>("cboDefinedSystems")->count(), 0);
     int results = 0;
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (ResultItemOfLabel(label->objectName().toStdString()) < 0)
+        if (!ResultItemOfLabel(label->objectName().toStdString()))
             continue;
         ++results;
         EXPECT_EQ(label->text(), "N/A") << label->objectName().toStdString();

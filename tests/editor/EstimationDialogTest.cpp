@@ -93,21 +93,22 @@ TEST_F(EstimationDialogTest, EveryControlOfTheFrameStep1AndStep4ExistsWithItsTyp
     EXPECT_EQ(find<QLabel>("lblStp1_CityStatZip")->text(), "City, State:");
 
     // Step 4: every result label of the layout, and those the report reads.
-    std::vector<int> items(std::begin(Step4Layout::HiddenStores),
-                           std::end(Step4Layout::HiddenStores));
-    items.insert(items.end(), {3, 100, 35, 53});
+    std::vector<ResultItem> items(std::begin(Step4Layout::HiddenStores),
+                                  std::end(Step4Layout::HiddenStores));
+    items.insert(items.end(), {ResultItem::Co2BasisNote, ResultItem::WeightUnitsNote,
+                               ResultItem::FlowControlCaption, ResultItem::PaybackModeNote});
     for (std::span<const Step4Group> groups :
          {std::span<const Step4Group>(Step4Layout::Overview),
           std::span<const Step4Group>(Step4Layout::Calculation)})
         for (const Step4Group& group : groups)
             for (const Step4Row& row : group.rows)
-                for (int item : row.items)
-                    if (item != Step4Layout::None)
-                        items.push_back(item);
-    for (int item : items)
+                for (const std::optional<ResultItem>& item : row.items)
+                    if (item)
+                        items.push_back(*item);
+    for (ResultItem item : items)
         EXPECT_NE(window->findChild<QLabel*>(QString::fromLatin1(ResultItemLabelNames(item)[0])),
                   nullptr)
-            << "item " << item;
+            << "item " << ResultItemNumber(item);
 }
 
 TEST_F(EstimationDialogTest, Step1EditsTheProjectInformationWithTheirFilters) {
@@ -303,16 +304,25 @@ TEST_F(EstimationDialogTest, ClosingKeepsWhatWasTypedAndStep4ShowsTheResultModel
     click("Continue");
     click("Continue"); // Step 4
     const ResultPanelModel& results = context().results();
-    for (int item : {19, 17, 32, 13, 27, 21, 15, 14, 47, 64, 65, 92, 3, 100}) {
+    using Item = ResultItem;
+    for (Item item :
+         {Item::ProjectDriveEnergyPerYear, Item::ProjectPresentEnergyPerYear,
+          Item::ProjectEnergySavedPerYear, Item::ProjectDriveCo2PerYear, Item::ProjectYearlySavings,
+          Item::ProjectPaybackTime, Item::DriveEnergyPerYear, Item::PresentEnergyPerYear,
+          Item::OperatingHoursPerYear, Item::PaybackNetCashFlowFiveYears,
+          Item::PaybackNetCashFlowYear1, Item::SystemIdentification, Item::Co2BasisNote,
+          Item::WeightUnitsNote}) {
         auto* label =
             window->findChild<QLabel*>(QString::fromLatin1(ResultItemLabelNames(item)[0]));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), results.text(item)) << item;
-        EXPECT_NE(label->text(), "N/A") << item;
+        EXPECT_EQ(label->text(), results.text(item)) << ResultItemNumber(item);
+        EXPECT_NE(label->text(), "N/A") << ResultItemNumber(item);
     }
     auto* payback = find<QLabel>("PaybackLabel023");
     EXPECT_EQ(payback->palette().color(QPalette::WindowText),
-              results.item(21).color == ResultTextColor::Red ? QColor(Qt::red) : QColor(Qt::blue));
+              results.item(Item::ProjectPaybackTime).color == ResultTextColor::Red
+                  ? QColor(Qt::red)
+                  : QColor(Qt::blue));
     EXPECT_EQ(find<QLabel>("ProjectNameLabel")->text(),
               context().document().customerInfo().Project);
 }

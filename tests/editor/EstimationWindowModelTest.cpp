@@ -93,7 +93,7 @@ TEST_F(EstimationWindowModelTest, ShowingAProjectSetsUpTheWindowForItsKind) {
         EXPECT_EQ(model->tabCaption(Step::Step5), "Step 5. Final Report");
         EXPECT_EQ(model->dutyCycleGraphButtonVisible(), c.graphButton);
         EXPECT_EQ(model->showIntroScreen(), c.introOption);
-        EXPECT_EQ(context().results().text(92), "N/A");
+        EXPECT_EQ(context().results().text(ResultItem::SystemIdentification), "N/A");
     }
 }
 
@@ -110,7 +110,7 @@ TEST_F(EstimationWindowModelTest, ContinueAndGoBackWalkTheStepsAndCalculateSyste
     EXPECT_EQ(calculated.last().first().toInt(), 1);
     EXPECT_EQ(context().document().SystemCount(), 1);
     EXPECT_EQ(context().document().undoStack().undoText(), "Add System");
-    EXPECT_NE(context().results().text(92), "N/A");
+    EXPECT_NE(context().results().text(ResultItem::SystemIdentification), "N/A");
 
     for (Step expected : {Step::Step4, Step::Step3, Step::Step2, Step::Step1}) {
         model->goBack();
@@ -193,7 +193,7 @@ TEST_F(EstimationWindowModelTest, ClosingKeepsWhatWasTypedInTheEditor) {
     EXPECT_TRUE(model->closeQuery());
     EXPECT_FLOAT_EQ(context().document().system(1)->Motor_Power(), 75);
     EXPECT_TRUE(context().document().isModified());
-    EXPECT_EQ(context().results().text(41), "75 HP");
+    EXPECT_EQ(context().results().text(ResultItem::MotorPower), "75 HP");
     model->closed();
     EXPECT_EQ(screen().page, Step::Step1);
     EXPECT_FALSE(model->isShown());

@@ -112,53 +112,66 @@ TEST_F(ScreenEqualsCommandLineTest, Step4ShowsWhatTheToolPrintsForTheTypedProjec
                settings);
     EXPECT_EQ(Results(tool.out), Results(example.out));
 
-    auto label = [this](int item) {
+    using Item = ResultItem;
+    auto label = [this](ResultItem item) {
         return window->findChild<QLabel*>(QString::fromLatin1(ResultItemLabelNames(item)[0]))
             ->text();
     };
     struct Line {
         const char* section;
         const char* caption;
-        int item;
+        ResultItem item;
     };
     const Line lines[] = {
-        {"System 1:", "Operating Hours:", 47},
-        {"System 1:", "Energy Usage, Present System:", 14},
-        {"System 1:", "Energy Usage, VFD System:", 15},
-        {"System 1:", "Energy Saved:", 30},
-        {"System 1:", "Yearly Savings:", 25},
-        {"System 1:", "CO2, Present System:", 8},
-        {"System 1:", "CO2, VFD System:", 9},
-        {"System 1:", "CO2 Savings:", 22},
-        {"System 1:", "Estimated Payback Time:", 20},
-        {"Project Total", "Energy Usage, Present System:", 17},
-        {"Project Total", "Energy Usage, VFD System:", 19},
-        {"Project Total", "Energy Saved:", 32},
-        {"Project Total", "Yearly Savings:", 27},
-        {"Project Total", "CO2, Present System:", 11},
-        {"Project Total", "CO2, VFD System:", 13},
-        {"Project Total", "CO2 Savings:", 24},
-        {"Project Total", "Total Equipment Cost:", 55},
-        {"Project Total", "Total Installation Cost:", 62},
-        {"Project Total", "Total Utility Rebates:", 86},
-        {"Project Total", "Estimated Payback Time:", 21},
+        {"System 1:", "Operating Hours:", Item::OperatingHoursPerYear},
+        {"System 1:", "Energy Usage, Present System:", Item::PresentEnergyPerYear},
+        {"System 1:", "Energy Usage, VFD System:", Item::DriveEnergyPerYear},
+        {"System 1:", "Energy Saved:", Item::EnergySavedPerYear},
+        {"System 1:", "Yearly Savings:", Item::YearlySavings},
+        {"System 1:", "CO2, Present System:", Item::PresentCo2PerYear},
+        {"System 1:", "CO2, VFD System:", Item::DriveCo2PerYear},
+        {"System 1:", "CO2 Savings:", Item::Co2SavedPerYear},
+        {"System 1:", "Estimated Payback Time:", Item::PaybackTime},
+        {"Project Total", "Energy Usage, Present System:", Item::ProjectPresentEnergyPerYear},
+        {"Project Total", "Energy Usage, VFD System:", Item::ProjectDriveEnergyPerYear},
+        {"Project Total", "Energy Saved:", Item::ProjectEnergySavedPerYear},
+        {"Project Total", "Yearly Savings:", Item::ProjectYearlySavings},
+        {"Project Total", "CO2, Present System:", Item::ProjectPresentCo2PerYear},
+        {"Project Total", "CO2, VFD System:", Item::ProjectDriveCo2PerYear},
+        {"Project Total", "CO2 Savings:", Item::ProjectCo2SavedPerYear},
+        {"Project Total", "Total Equipment Cost:", Item::ProjectEquipmentCost},
+        {"Project Total", "Total Installation Cost:", Item::ProjectInstallationCost},
+        {"Project Total", "Total Utility Rebates:", Item::ProjectUtilityRebates},
+        {"Project Total", "Estimated Payback Time:", Item::ProjectPaybackTime},
     };
     for (const Line& line : lines)
         EXPECT_EQ(label(line.item), ToolValue(tool.out, QString::fromLatin1(line.section),
                                               QString::fromLatin1(line.caption)))
             << line.section << " " << line.caption;
 
-    const std::pair<const char*, std::vector<int>> rows[] = {
-        {"Equipment Cost:", {56, 54}},
-        {"Installation Cost:", {63, 61}},
-        {"Utility Rebate:", {87, 85}}, // one-time: years 2 to 5 are not shown
-        {"Demand Savings:", {79, 81, 82, 83, 84, 77}},
-        {"Energy Saved:", {71, 73, 74, 75, 76, 70}},
-        {"Total:", {65, 66, 67, 68, 69, 64}},
+    const std::pair<const char*, std::vector<ResultItem>> rows[] = {
+        {"Equipment Cost:", {Item::PaybackEquipmentCostYear1, Item::PaybackEquipmentCostFiveYears}},
+        {"Installation Cost:",
+         {Item::PaybackInstallationCostYear1, Item::PaybackInstallationCostFiveYears}},
+        {"Utility Rebate:",
+         {Item::PaybackUtilityRebatesYear1,
+          Item::PaybackUtilityRebatesFiveYears}}, // one-time: years 2 to 5 are not shown
+        {"Demand Savings:",
+         {Item::PaybackDemandSavingsYear1, Item::PaybackDemandSavingsYear2,
+          Item::PaybackDemandSavingsYear3, Item::PaybackDemandSavingsYear4,
+          Item::PaybackDemandSavingsYear5, Item::PaybackDemandSavingsFiveYears}},
+        {"Energy Saved:",
+         {Item::PaybackEnergySavedYear1, Item::PaybackEnergySavedYear2,
+          Item::PaybackEnergySavedYear3, Item::PaybackEnergySavedYear4,
+          Item::PaybackEnergySavedYear5, Item::PaybackEnergySavedFiveYears}},
+        {"Total:",
+         {Item::PaybackNetCashFlowYear1, Item::PaybackNetCashFlowYear2,
+          Item::PaybackNetCashFlowYear3, Item::PaybackNetCashFlowYear4,
+          Item::PaybackNetCashFlowYear5, Item::PaybackNetCashFlowFiveYears}},
     };
     for (const auto& [caption, items] : rows) {
         QStringList shown;
-        for (int item : items)
+        for (ResultItem item : items)
             shown.append(label(item));
         EXPECT_EQ(shown, ToolPaybackRow(tool.out, QString::fromLatin1(caption))) << caption;
     }

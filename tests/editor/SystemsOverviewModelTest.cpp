@@ -71,7 +71,8 @@ TEST_F(SystemsOverviewModelTest, ShowingTheProjectSelectsItsLastSystemAndListsEv
     EXPECT_EQ(overview->view().definedSystems[0].title, "Boiler FD fan");
     EXPECT_EQ(overview->view().definedSystemShown, 2);
     // The panels show the selected system.
-    EXPECT_EQ(context().results().text(92), "Warehouse make-up air fan");
+    EXPECT_EQ(context().results().text(ResultItem::SystemIdentification),
+              "Warehouse make-up air fan");
     EXPECT_EQ(window->calculatedSystem(), 5);
 }
 
@@ -118,8 +119,8 @@ TEST_F(SystemsOverviewModelTest, EachKindOfNodeShowsItsTabsAndFigures) {
         EXPECT_EQ(std::max(document().currentSystem(), 0), c.current);
         if (c.caption != nullptr) {
             EXPECT_EQ(overview->view().aggregateCaption, c.caption);
-            EXPECT_EQ(context().results().text(0), c.count);
-            EXPECT_EQ(context().results().text(1), c.power);
+            EXPECT_EQ(context().results().text(ResultItem::AggregateSystemCount), c.count);
+            EXPECT_EQ(context().results().text(ResultItem::AggregateMotorPower), c.power);
             EXPECT_EQ(context().editor().systemEditor().controls().applicationType,
                       c.node.applicationType);
         }
@@ -127,7 +128,7 @@ TEST_F(SystemsOverviewModelTest, EachKindOfNodeShowsItsTabsAndFigures) {
     // System 3 counts yearly hours: no days and weeks; its pump shows its flow control.
     EXPECT_FALSE(overview->view().daysAndWeeksVisible);
     EXPECT_TRUE(overview->view().flowControlVisible);
-    EXPECT_EQ(context().results().text(92), "Process water pump");
+    EXPECT_EQ(context().results().text(ResultItem::SystemIdentification), "Process water pump");
     EXPECT_EQ(context().editor().systemEditor().controls().applicationType, ApplicationTypePump);
 
     // The duty cycle tab stays in front from one system to the next; a
@@ -171,7 +172,7 @@ TEST_F(SystemsOverviewModelTest, AddingASystemStoresWhatTheEditorShowsAndGoingBa
     EXPECT_EQ(listedSystems(), (std::vector<int>{1, 2, 5, 6, 3, 4}));
     EXPECT_EQ(overview->view().definedSystems[3].title, "Cooling tower fan");
     EXPECT_EQ(overview->view().definedSystemShown, 3);
-    EXPECT_EQ(context().results().text(92), "Cooling tower fan");
+    EXPECT_EQ(context().results().text(ResultItem::SystemIdentification), "Cooling tower fan");
     EXPECT_EQ(overview->view().activeTab, Tab::MainSystemData);
 }
 
@@ -242,7 +243,7 @@ TEST_F(SystemsOverviewModelTest, CommandsWithoutASelectedSystemOrWithoutSystemsE
     EXPECT_TRUE(overview->view().definedSystems.empty());
     EXPECT_EQ(overview->view().activeTab, Tab::Navigation);
     for (int item = 0; item < ResultItemCount; ++item)
-        EXPECT_EQ(context().results().text(item), "N/A") << item;
+        EXPECT_EQ(context().results().text(static_cast<ResultItem>(item)), "N/A") << item;
 
     // Without systems "Edit System" offers to add one.
     messages().clear();
@@ -264,7 +265,8 @@ TEST_F(SystemsOverviewModelTest, RemovingASystemAnswersNoKeepsItAndYesCalculates
     EXPECT_EQ(document().SystemCount(), 4);
     // The tree selects the next fan, which the panels show.
     EXPECT_EQ(document().currentSystem(), 4);
-    EXPECT_EQ(context().results().text(92), "Warehouse make-up air fan");
+    EXPECT_EQ(context().results().text(ResultItem::SystemIdentification),
+              "Warehouse make-up air fan");
     EXPECT_EQ(overview->view().counterText, "4");
 }
 
@@ -276,7 +278,7 @@ TEST_F(SystemsOverviewModelTest, TheStep4ListFollowsTheTreeOrderAndSelectsWhatIt
     EXPECT_EQ(document().currentSystem(), 3);
     EXPECT_EQ(overview->view().definedSystemShown, 3);
     EXPECT_EQ(overview->view().activeTab, Tab::MainSystemData);
-    EXPECT_EQ(context().results().text(92), "Process water pump");
+    EXPECT_EQ(context().results().text(ResultItem::SystemIdentification), "Process water pump");
 }
 
 TEST_F(SystemsOverviewModelTest, SystemCalculationFromStep4AndBackShowsTheStep4Overview) {

@@ -127,9 +127,12 @@ TEST_F(ProjectReportTest, SummaryPageAloneWithTheProjectFigures) {
     ResultPanelModel& results = context().results();
     EXPECT_EQ(composer.objectText(0, "PROJECT_NAME_FIELD"), "North plant energy study");
     EXPECT_EQ(composer.objectText(0, "SUMMARY_PAGE_UTILITY_LABEL"), "Lakeshore Electric");
-    EXPECT_EQ(composer.objectText(0, "Summary_Page_Present_System_Label"), results.text(17));
-    EXPECT_EQ(composer.objectText(0, "Summary_Page_Energy_Saved_Co2_Label"), results.text(24));
-    EXPECT_EQ(composer.objectText(0, "Summary_Page_Simple_Payback_Label"), results.text(21));
+    EXPECT_EQ(composer.objectText(0, "Summary_Page_Present_System_Label"),
+              results.text(ResultItem::ProjectPresentEnergyPerYear));
+    EXPECT_EQ(composer.objectText(0, "Summary_Page_Energy_Saved_Co2_Label"),
+              results.text(ResultItem::ProjectCo2SavedPerYear));
+    EXPECT_EQ(composer.objectText(0, "Summary_Page_Simple_Payback_Label"),
+              results.text(ResultItem::ProjectPaybackTime));
     EXPECT_EQ(composer.objectText(0, "fmvPge1_UtilInctRebt_Value"), "$ 5,000.0; One-time");
     EXPECT_EQ(composer.objectText(0, "fmvPge1_UtilRate_Valu"), "$ 0.09");
     // The city line without state and zip keeps its separators.

@@ -82,14 +82,18 @@ TEST_F(ResultFormatTest, UnitScaling) {
 }
 
 TEST(ResultItemsTest, LabelsFindTheirItems) {
-    EXPECT_EQ(ResultItemOfLabel("Net_Cash_Flow_Year3"), 67);
-    EXPECT_EQ(ResultItemOfLabel("FlowType"), 36);
-    EXPECT_EQ(ResultItemOfLabel("lblStp3_ProjMgmt_FlowType_Valu"), 36);
-    EXPECT_EQ(ResultItemOfLabel("CmLabel2"), 53);
-    EXPECT_EQ(ResultItemOfLabel("WeightLabelMain"), 100);
-    EXPECT_EQ(ResultItemOfLabel("flowtype"), -1); // objectNames are exact
-    EXPECT_EQ(ResultItemLabelNames(92)[1], std::string_view("lblStp3_ProjMgmt_SystIden_Valu"));
-    EXPECT_EQ(ResultItemLabelNames(101)[0], nullptr);
+    EXPECT_EQ(ResultItemOfLabel("Net_Cash_Flow_Year3"), ResultItem::PaybackNetCashFlowYear3);
+    EXPECT_EQ(ResultItemOfLabel("FlowType"), ResultItem::FlowControl);
+    EXPECT_EQ(ResultItemOfLabel("lblStp3_ProjMgmt_FlowType_Valu"), ResultItem::FlowControl);
+    EXPECT_EQ(ResultItemOfLabel("CmLabel2"), ResultItem::PaybackModeNote);
+    EXPECT_EQ(ResultItemOfLabel("WeightLabelMain"), ResultItem::WeightUnitsNote);
+    EXPECT_EQ(ResultItemOfLabel("flowtype"), std::nullopt); // objectNames are exact
+    EXPECT_EQ(ResultItemLabelNames(ResultItem::SystemIdentification)[1],
+              std::string_view("lblStp3_ProjMgmt_SystIden_Valu"));
+    // The numbers stay: scripts and label names may count on them.
+    EXPECT_EQ(ResultItemNumber(ResultItem::DriveInstallationCost), 4);
+    EXPECT_EQ(ResultItemNumber(ResultItem::WeightUnitsNote), 100);
+    EXPECT_EQ(ResultItemLabelNames(static_cast<ResultItem>(ResultItemCount))[0], nullptr);
 }
 
 // --- The panels filled from a calculated system ----------------------------------------------
@@ -132,20 +136,21 @@ protected:
         return c.editor().calculateSystem(n, 0) &&
                c.results().ShowSystemResults(n, FlowControlPresentMethod, 0);
     }
-    QString item(int n) { return context().results().text(n); }
+    QString item(ResultItem shown) { return context().results().text(shown); }
 };
 
 TEST_F(ResultPanelTest, ResetAndRefusedCallsLeaveNotAvailable) {
     ResultPanelModel& results = context().results();
-    EXPECT_EQ(results.text(0), "N/A");
-    EXPECT_EQ(results.text(100), "N/A");
+    EXPECT_EQ(results.text(ResultItem::AggregateSystemCount), "N/A");
+    EXPECT_EQ(results.text(ResultItem::WeightUnitsNote), "N/A");
     EXPECT_FALSE(results.ShowSystemResults(3, 3, 0)); // not a system of the project
     EXPECT_FALSE(results.ShowSystemResults(1, 1, 0)); // the drive is no present method
-    EXPECT_EQ(results.text(92), "N/A");
+    EXPECT_EQ(results.text(ResultItem::SystemIdentification), "N/A");
     ASSERT_TRUE(show(1));
-    EXPECT_EQ(results.text(92), "Supply fan");
+    EXPECT_EQ(results.text(ResultItem::SystemIdentification), "Supply fan");
     results.Reset();
-    EXPECT_EQ(results.item(92), (ResultText{"N/A", ResultTextColor::Default}));
+    EXPECT_EQ(results.item(ResultItem::SystemIdentification),
+              (ResultText{"N/A", ResultTextColor::Default}));
 }
 
 // Selecting a system in the tree calculates it without loading it into the
@@ -157,9 +162,9 @@ TEST_F(ResultPanelTest, ASystemNotLoadedIntoTheEditorShowsItsOwnTexts) {
     ASSERT_TRUE(show(1)); // the fan is in the editor
     ASSERT_TRUE(c.editor().calculateSystem(2, 0));
     ASSERT_TRUE(c.results().ShowSystemResults(2, FlowControlPresentMethod, 0));
-    EXPECT_EQ(item(36), "Throttling Valve");
-    EXPECT_EQ(item(35), "Flow Control:");
-    EXPECT_EQ(item(45), "480 V");
+    EXPECT_EQ(item(ResultItem::FlowControl), "Throttling Valve");
+    EXPECT_EQ(item(ResultItem::FlowControlCaption), "Flow Control:");
+    EXPECT_EQ(item(ResultItem::MotorVoltage), "480 V");
     EXPECT_EQ(c.results().chartTexts().presentMethodName, "Throttling Valve ");
 }
 
@@ -183,41 +188,46 @@ TEST_F(ResultPanelTest, ShowSystemResultsFillsTheItemsOfTheSystemAndTheProject) 
     ASSERT_TRUE(show(2));
     ProgramContext& c = context();
     const TQlxEnergySystemAnalysis& s = *c.document().system(2);
-    EXPECT_EQ(item(92), "<No Name>: 002");
-    EXPECT_EQ(item(93), "Pump System");
-    EXPECT_EQ(item(36), "Throttling Valve");
-    EXPECT_EQ(item(35), "Flow Control:");
-    EXPECT_EQ(item(42), ""); // motor type 2
-    EXPECT_EQ(item(2), "N/A");
-    EXPECT_EQ(item(99), "$ 0.09");
-    EXPECT_EQ(item(6), "$ 3,000");
-    EXPECT_EQ(item(41), "40 HP");
-    EXPECT_EQ(item(46), "2");
-    EXPECT_EQ(item(98), "$ 100 per HP; Yearly");
+    EXPECT_EQ(item(ResultItem::SystemIdentification), "<No Name>: 002");
+    EXPECT_EQ(item(ResultItem::SystemType), "Pump System");
+    EXPECT_EQ(item(ResultItem::FlowControl), "Throttling Valve");
+    EXPECT_EQ(item(ResultItem::FlowControlCaption), "Flow Control:");
+    EXPECT_EQ(item(ResultItem::MotorType), ""); // motor type 2
+    EXPECT_EQ(item(ResultItem::CatalogNumber), "N/A");
+    EXPECT_EQ(item(ResultItem::UtilityRate), "$ 0.09");
+    EXPECT_EQ(item(ResultItem::DrivePrice), "$ 3,000");
+    EXPECT_EQ(item(ResultItem::MotorPower), "40 HP");
+    EXPECT_EQ(item(ResultItem::NumberOfSystems), "2");
+    EXPECT_EQ(item(ResultItem::MotorPowerRebate), "$ 100 per HP; Yearly");
     EXPECT_TRUE(c.results().yearlyRebateStripVisible());
-    EXPECT_EQ(item(3), "Carbon Dioxide (CO2) savings estimation based on electricity produced "
-                       "from Coal at 0.705 lbs of CO2 per kWh");
-    EXPECT_EQ(item(100), "Weight Units: English");
-    EXPECT_EQ(item(50), "Hours per Day:");
-    EXPECT_EQ(item(51), "24 Hours");
-    EXPECT_EQ(item(47), "8,760 Hours");
-    EXPECT_EQ(item(48), "17,520 Hours");
-    EXPECT_EQ(c.results().item(20), PaybackResultText(s.GetFlowControl_PaybackTime(3)));
-    EXPECT_EQ(c.results().item(21), PaybackResultText(c.analysis().GetFlowControl_PaybackTime(3)));
+    EXPECT_EQ(item(ResultItem::Co2BasisNote),
+              "Carbon Dioxide (CO2) savings estimation based on electricity produced "
+              "from Coal at 0.705 lbs of CO2 per kWh");
+    EXPECT_EQ(item(ResultItem::WeightUnitsNote), "Weight Units: English");
+    EXPECT_EQ(item(ResultItem::HoursPerDayOrYearCaption), "Hours per Day:");
+    EXPECT_EQ(item(ResultItem::HoursPerDayOrYear), "24 Hours");
+    EXPECT_EQ(item(ResultItem::OperatingHoursPerYear), "8,760 Hours");
+    EXPECT_EQ(item(ResultItem::OperatingHoursPerYearTotal), "17,520 Hours");
+    EXPECT_EQ(c.results().item(ResultItem::PaybackTime),
+              PaybackResultText(s.GetFlowControl_PaybackTime(3)));
+    EXPECT_EQ(c.results().item(ResultItem::ProjectPaybackTime),
+              PaybackResultText(c.analysis().GetFlowControl_PaybackTime(3)));
     // Energy in kWh while the automatic unit is off; CO2 of tens of tons.
-    EXPECT_EQ(item(16), QString::fromStdString(FormatNumber(
-                            s.GetFlowControl_OperatingPowerPerYearTotal(3), 0, 0, false)) +
-                            " kWh");
-    EXPECT_TRUE(item(10).endsWith(" Tons"));
-    EXPECT_EQ(item(65), MoneyResultText(s.GetPaybackPerYear_PaybackTotal(3, 2), "$", false));
+    EXPECT_EQ(item(ResultItem::PresentEnergyPerYearTotal),
+              QString::fromStdString(
+                  FormatNumber(s.GetFlowControl_OperatingPowerPerYearTotal(3), 0, 0, false)) +
+                  " kWh");
+    EXPECT_TRUE(item(ResultItem::PresentCo2PerYearTotal).endsWith(" Tons"));
+    EXPECT_EQ(item(ResultItem::PaybackNetCashFlowYear1),
+              MoneyResultText(s.GetPaybackPerYear_PaybackTotal(3, 2), "$", false));
     EXPECT_EQ(c.results().rateTypeText(1), "Normal");
     EXPECT_EQ(c.results().flowPercentText(2), "90");
 
     c.setup().setField(&ProgramSetupFields::L4, true);
     c.setup().save();
     ASSERT_TRUE(show(2));
-    EXPECT_TRUE(item(16).endsWith(" MWh"));
-    EXPECT_TRUE(item(17).endsWith(" MWh"));
+    EXPECT_TRUE(item(ResultItem::PresentEnergyPerYearTotal).endsWith(" MWh"));
+    EXPECT_TRUE(item(ResultItem::ProjectPresentEnergyPerYear).endsWith(" MWh"));
     const ResultChartTexts texts = c.results().chartTexts();
     EXPECT_EQ(texts.systemTitle, "<No Name>: 002");
     EXPECT_EQ(texts.presentMethodName, "Throttling Valve ");
@@ -243,13 +253,13 @@ TEST_F(ResultPanelTest, TheDiagnosticLogSwitchWritesBothAnalyses) {
 
 TEST_F(ResultPanelTest, AggregatesCountTheSystemsOfAType) {
     context().results().ShowAggregates(1);
-    EXPECT_EQ(item(0), "1");
-    EXPECT_EQ(item(1), "40 HP");
+    EXPECT_EQ(item(ResultItem::AggregateSystemCount), "1");
+    EXPECT_EQ(item(ResultItem::AggregateMotorPower), "40 HP");
     context().document().system(1)->SetMtr_Hp(12.5f);
     context().document().system(1)->SetApplication_Type(1);
     context().results().ShowAggregates(1);
-    EXPECT_EQ(item(0), "2");
-    EXPECT_EQ(item(1), "52.5 HP");
+    EXPECT_EQ(item(ResultItem::AggregateSystemCount), "2");
+    EXPECT_EQ(item(ResultItem::AggregateMotorPower), "52.5 HP");
 }
 
 } // namespace
