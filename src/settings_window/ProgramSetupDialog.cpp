@@ -292,11 +292,14 @@ QWidget* ProgramSetupDialog::createPreferencesPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("PreferencesPage"));
 
-    m_L2 = createCheckBox("L2", "Project introduction screen", &ProgramSetupFields::L2);
-    m_L3 =
-        createCheckBox("L3", "Display payback values per year cumulative", &ProgramSetupFields::L3);
-    m_L4 = createCheckBox("L4", "Automatic power unit selection kW / MW", &ProgramSetupFields::L4);
-    m_L50 = createCheckBox("L50", "Check for updates", &ProgramSetupFields::L50);
+    m_showIntroScreen =
+        createCheckBox("L2", "Project introduction screen", &ProgramSetupFields::showIntroScreen);
+    m_paybackCumulative = createCheckBox("L3", "Display payback values per year cumulative",
+                                         &ProgramSetupFields::paybackCumulative);
+    m_autoPowerUnit = createCheckBox("L4", "Automatic power unit selection kW / MW",
+                                     &ProgramSetupFields::autoPowerUnit);
+    m_checkForUpdates =
+        createCheckBox("L50", "Check for updates", &ProgramSetupFields::checkForUpdatesOnStartUp);
     m_proxyLink = new QLabel(QStringLiteral("<a href=\"proxy\">Use Proxy Server</a>"));
     m_proxyLink->setObjectName(QStringLiteral("UseProxyServer"));
     m_proxyLink->setAccessibleName(QStringLiteral("Use Proxy Server"));
@@ -304,7 +307,7 @@ QWidget* ProgramSetupDialog::createPreferencesPage() {
                                          Qt::LinksAccessibleByKeyboard);
     connect(m_proxyLink, &QLabel::linkActivated, this, [this] { m_model.useProxyServer(); });
     auto* update = new QHBoxLayout;
-    update->addWidget(m_L50);
+    update->addWidget(m_checkForUpdates);
     update->addSpacing(16);
     update->addWidget(m_proxyLink);
     update->addStretch();
@@ -347,7 +350,8 @@ QWidget* ProgramSetupDialog::createPreferencesPage() {
 
     auto* layout = new QVBoxLayout(page);
     for (QWidget* box :
-         {static_cast<QWidget*>(m_L2), static_cast<QWidget*>(m_L3), static_cast<QWidget*>(m_L4)})
+         {static_cast<QWidget*>(m_showIntroScreen), static_cast<QWidget*>(m_paybackCumulative),
+          static_cast<QWidget*>(m_autoPowerUnit)})
         layout->addWidget(box);
     layout->addLayout(update);
     layout->addSpacing(8);
@@ -525,12 +529,13 @@ QWidget* ProgramSetupDialog::createReportLayoutPage() {
                         2, 0, 1, 3);
     logoGrid->setColumnStretch(1, 1);
 
-    m_L5 = createCheckBox("L5", "Show Corporate Logo on Report", &ProgramSetupFields::L5);
+    m_showLogoOnReport = createCheckBox("L5", "Show Corporate Logo on Report",
+                                        &ProgramSetupFields::showLogoOnReport);
 
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(logo);
-    layout->addWidget(m_L5);
+    layout->addWidget(m_showLogoOnReport);
     layout->addStretch();
     return page;
 }
@@ -574,12 +579,12 @@ void ProgramSetupDialog::turnPage(int step) {
 void ProgramSetupDialog::showModel() {
     m_showing = true;
     const ProgramSetupFields& f = m_model.fields();
-    m_L2->setChecked(f.L2);
-    m_L3->setChecked(f.L3);
-    m_L4->setChecked(f.L4);
-    m_L5->setChecked(f.L5);
-    m_L50->setChecked(f.L50);
-    m_L50->setVisible(m_model.offersUpdateCheck());
+    m_showIntroScreen->setChecked(f.showIntroScreen);
+    m_paybackCumulative->setChecked(f.paybackCumulative);
+    m_autoPowerUnit->setChecked(f.autoPowerUnit);
+    m_showLogoOnReport->setChecked(f.showLogoOnReport);
+    m_checkForUpdates->setChecked(f.checkForUpdatesOnStartUp);
+    m_checkForUpdates->setVisible(m_model.offersUpdateCheck());
     m_proxyLink->setVisible(m_model.offersUpdateCheck());
     CheckRadio(m_power, f.Kw ? 1 : 0);
     CheckRadio(m_units, f.Metric ? 1 : 0);

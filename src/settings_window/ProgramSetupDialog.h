@@ -89,11 +89,11 @@ private:
     QLabel* m_activeProjectSettings = nullptr;
     QLabel* m_proxyLink = nullptr;
     QLabel* m_carbonUnit = nullptr;
-    QCheckBox* m_L2 = nullptr;
-    QCheckBox* m_L3 = nullptr;
-    QCheckBox* m_L4 = nullptr;
-    QCheckBox* m_L5 = nullptr;
-    QCheckBox* m_L50 = nullptr;
+    QCheckBox* m_showIntroScreen = nullptr;
+    QCheckBox* m_paybackCumulative = nullptr;
+    QCheckBox* m_autoPowerUnit = nullptr;
+    QCheckBox* m_showLogoOnReport = nullptr;
+    QCheckBox* m_checkForUpdates = nullptr;
     QButtonGroup* m_power = nullptr;
     QButtonGroup* m_units = nullptr;
     QButtonGroup* m_currency = nullptr;

@@ -139,7 +139,7 @@ TEST_F(ProjectReportTest, SummaryPageAloneWithTheProjectFigures) {
     EXPECT_EQ(composer.objectText(0, "Summury_Page_Utility_Incentive_Label"), "");
     EXPECT_TRUE(composer.isObjectVisible(0, "fpvSummary_PaybackPerYear"));
 
-    context().setup().setField(&ProgramSetupFields::L1, false);
+    context().setup().setField(&ProgramSetupFields::showCustomerBlock, false);
     context().setup().save();
     EXPECT_EQ(composer.objectText(0, "CUSTOMER_INFO_FIELD"), "");
     EXPECT_FALSE(composer.isObjectVisible(0, "TO_Field"));

@@ -93,11 +93,11 @@ TEST_F(SettingsStoreTest, MultiLineTextsKeepTheirLines) {
 // text under its own key, and nothing else is written.
 TEST_F(SettingsStoreTest, EveryValueIsStoredAsTextUnderItsKey) {
     ProgramSetupFields f = context().setup().fields();
-    f.L1 = false;
-    f.L2 = false;
-    f.L3 = false;
-    f.L4 = true;
-    f.L5 = false;
+    f.showCustomerBlock = false;
+    f.showIntroScreen = false;
+    f.paybackCumulative = false;
+    f.autoPowerUnit = true;
+    f.showLogoOnReport = false;
     f.Kw = true;
     f.Metric = true;
     f.currencyRadio = 3;
