@@ -61,7 +61,7 @@ std::string ReportOptionsError(const CliProjectOptions& options) {
 ReportChoice ChosenReport(const CliProjectOptions& options, ReportChoice choice,
                           QlxMessageService& messages) {
     if (Has(options, "--summary")) {
-        choice.SetPage_R1(true);
+        choice.setSummaryPageOnly(true);
         return choice;
     }
     const auto charts = options.values.find("--charts");
@@ -69,23 +69,23 @@ ReportChoice ChosenReport(const CliProjectOptions& options, ReportChoice choice,
                           charts != options.values.end();
     if (!Has(options, "--full") && !sections)
         return choice;
-    choice.SetPage_R2(true);
+    choice.setFullReport(true);
     if (charts != options.values.end()) {
         for (int box = 1; box <= ReportChartBoxCount; ++box)
-            choice.SetG(box, false);
+            choice.setChartChecked(box, false);
         for (const QString& name : charts->second.split(u','))
-            choice.SetG(ChartBox(name), true);
+            choice.setChartChecked(ChartBox(name), true);
     }
     // Each section the options name is turned on before the other is turned
     // off, so the section rule never has to step in.
     if (charts != options.values.end() || Has(options, "--no-system-data"))
-        choice.SetPage_R2c(true, messages);
+        choice.setChartPages(true, messages);
     if (Has(options, "--no-charts"))
-        choice.SetPage_R2b(true, messages);
+        choice.setSystemData(true, messages);
     if (Has(options, "--no-system-data"))
-        choice.SetPage_R2b(false, messages);
+        choice.setSystemData(false, messages);
     if (Has(options, "--no-charts"))
-        choice.SetPage_R2c(false, messages);
+        choice.setChartPages(false, messages);
     return choice;
 }
 

@@ -132,7 +132,7 @@ QWidget* ReportPage::createLayoutPanel() {
         m_charts[std::size_t(box - 1)] = check;
         charts->addWidget(check, (box - 1) / 2, (box - 1) % 2);
         connect(check, &QAbstractButton::clicked, this, [this, box](bool on) {
-            m_choice.SetG(box, on);
+            m_choice.setChartChecked(box, on);
             showChoice();
         });
     }
@@ -140,19 +140,19 @@ QWidget* ReportPage::createLayoutPanel() {
     layout->addLayout(sections);
 
     connect(m_summaryPage, &QAbstractButton::clicked, this, [this] {
-        m_choice.SetPage_R1(true);
+        m_choice.setSummaryPageOnly(true);
         showChoice();
     });
     connect(m_fullReport, &QAbstractButton::clicked, this, [this] {
-        m_choice.SetPage_R2(true);
+        m_choice.setFullReport(true);
         showChoice();
     });
     connect(m_systemData, &QAbstractButton::clicked, this, [this](bool on) {
-        m_choice.SetPage_R2b(on, m_context.messages());
+        m_choice.setSystemData(on, m_context.messages());
         showChoice();
     });
     connect(m_chartPages, &QAbstractButton::clicked, this, [this](bool on) {
-        m_choice.SetPage_R2c(on, m_context.messages());
+        m_choice.setChartPages(on, m_context.messages());
         showChoice();
     });
     return panel;
@@ -181,15 +181,15 @@ QWidget* ReportPage::createSavePanel() {
 }
 
 void ReportPage::showChoice() {
-    m_summaryPage->setChecked(m_choice.Page_R1());
-    m_fullReport->setChecked(m_choice.Page_R2());
-    m_systemData->setChecked(m_choice.Page_R2b());
-    m_chartPages->setChecked(m_choice.Page_R2c());
-    const bool sections = m_choice.SectionsEnabled();
+    m_summaryPage->setChecked(m_choice.summaryPageOnly());
+    m_fullReport->setChecked(m_choice.fullReport());
+    m_systemData->setChecked(m_choice.systemData());
+    m_chartPages->setChecked(m_choice.chartPages());
+    const bool sections = m_choice.sectionsEnabled();
     m_systemData->setEnabled(sections);
     m_chartPages->setEnabled(sections);
     for (int box = 1; box <= ReportChartBoxCount; ++box) {
-        m_charts[std::size_t(box - 1)]->setChecked(m_choice.G(box));
+        m_charts[std::size_t(box - 1)]->setChecked(m_choice.chartChecked(box));
         m_charts[std::size_t(box - 1)]->setEnabled(sections);
     }
 }

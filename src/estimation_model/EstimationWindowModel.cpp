@@ -17,7 +17,7 @@ int IndexOf(EstimationStep step) {
 } // namespace
 
 EstimationWindowModel::EstimationWindowModel(ProgramContext& context) : m_context(context) {
-    // The introduction screen's check box is Program Setup's L2.
+    // The introduction screen's check box shows a field of Program Setup.
     connect(&context.setup(), &ProgramSetupModel::fieldsChanged, this,
             &EstimationWindowModel::changed);
 }
@@ -54,11 +54,11 @@ QString EstimationWindowModel::helpTopic() const {
 }
 
 bool EstimationWindowModel::showIntroScreen() const {
-    return m_context.setup().fields().L2;
+    return m_context.setup().fields().showIntroScreen;
 }
 
 void EstimationWindowModel::setShowIntroScreen(bool show) {
-    m_context.setup().setField(&ProgramSetupFields::L2, show);
+    m_context.setup().setField(&ProgramSetupFields::showIntroScreen, show);
 }
 
 EstimationWindowModel::Step3Content EstimationWindowModel::normalStep3() const {

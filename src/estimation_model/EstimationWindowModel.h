@@ -70,7 +70,7 @@ public:
     bool dutyCycleGraphButtonVisible() const;
     // The help topic of what is in front.
     QString helpTopic() const;
-    // "Show introduction screen", which is Program Setup's check box L2.
+    // "Show introduction screen", the same field as the box of Program Setup.
     bool showIntroScreen() const;
     void setShowIntroScreen(bool show);
     // The system whose results the panels and charts show (0: none yet).

@@ -8,7 +8,7 @@ bool IsChartBox(int box) {
 
 } // namespace
 
-void ReportChoice::SetPage_R2b(bool on, QlxMessageService& messages) {
+void ReportChoice::setSystemData(bool on, QlxMessageService& messages) {
     m_systemData = on;
     if (!m_systemData && !m_chartPages) {
         m_chartPages = true;
@@ -16,7 +16,7 @@ void ReportChoice::SetPage_R2b(bool on, QlxMessageService& messages) {
     }
 }
 
-void ReportChoice::SetPage_R2c(bool on, QlxMessageService& messages) {
+void ReportChoice::setChartPages(bool on, QlxMessageService& messages) {
     m_chartPages = on;
     if (!m_systemData && !m_chartPages) {
         m_systemData = true;
@@ -24,19 +24,19 @@ void ReportChoice::SetPage_R2c(bool on, QlxMessageService& messages) {
     }
 }
 
-bool ReportChoice::G(int box) const {
+bool ReportChoice::chartChecked(int box) const {
     return IsChartBox(box) && m_charts[static_cast<std::size_t>(box - 1)];
 }
 
-void ReportChoice::SetG(int box, bool on) {
+void ReportChoice::setChartChecked(int box, bool on) {
     if (IsChartBox(box))
         m_charts[static_cast<std::size_t>(box - 1)] = on;
 }
 
-std::vector<int> ReportChoice::CheckedCharts() const {
+std::vector<int> ReportChoice::checkedCharts() const {
     std::vector<int> boxes;
     for (int box = 1; box <= ReportChartBoxCount; ++box)
-        if (G(box))
+        if (chartChecked(box))
             boxes.push_back(box);
     return boxes;
 }

@@ -52,7 +52,7 @@ QSize LayoutPixelSize(const QSizeF& millimetres) {
 ReportComposer::ReportComposer(ReportValueSource& source, ReportComposerOptions options)
     : m_source(source), m_options(std::move(options)), m_choice(source.reportChoice()),
       m_plan(m_choice, source.recordCount()), m_recordCount(source.recordCount()) {
-    for (int box : m_choice.CheckedCharts())
+    for (int box : m_choice.checkedCharts())
         m_checkedCharts.push_back(box);
     m_dateText = QLocale().toString(m_options.date, QLocale::ShortFormat);
     m_source.startReport();

@@ -7,17 +7,17 @@ int ChartPageCount(int checkedCharts) {
 }
 
 ReportPagePlan::ReportPagePlan(const ReportChoice& choice, int recordCount) {
-    if (choice.Page_R1()) {
+    if (choice.summaryPageOnly()) {
         // The summary page is printed once, with the first record's values.
         m_pagesPerRecord = {SummaryPage};
         m_recordCount = recordCount > 0 ? 1 : 0;
         return;
     }
     m_recordCount = recordCount;
-    if (choice.Page_R2b())
+    if (choice.systemData())
         m_pagesPerRecord.push_back(SystemDataPage);
-    if (choice.Page_R2c()) {
-        const int chartPages = ChartPageCount(static_cast<int>(choice.CheckedCharts().size()));
+    if (choice.chartPages()) {
+        const int chartPages = ChartPageCount(static_cast<int>(choice.checkedCharts().size()));
         for (int i = 0; i < chartPages; ++i)
             m_pagesPerRecord.push_back(FirstChartPage + i);
     }

@@ -4,14 +4,33 @@
 
 namespace {
 
-enum ChoiceKey { PR1, PR2, PR2B, PR2C, G1 };
+// Where the settings store keeps a part of the choice, and its value when the
+// key is missing.
+struct StoredChoice {
+    const char* key;
+    bool defaultValue;
+};
 
-QString Key(int index) {
-    return QString::fromLatin1(ReportChoiceKeys[index].key);
+constexpr StoredChoice kSummaryPageOnly = {"PRG/PR1", false};
+constexpr StoredChoice kFullReport = {"PRG/PR2", true};
+constexpr StoredChoice kSystemData = {"PRG/PR2B", true};
+constexpr StoredChoice kChartPages = {"PRG/PR2C", true};
+// Chart boxes 1 to 6.
+constexpr StoredChoice kChartBoxes[ReportChartBoxCount] = {
+    {"PRG/G1", true}, {"PRG/G2", true}, {"PRG/G3", true},
+    {"PRG/G4", true}, {"PRG/G5", true}, {"PRG/G6", true},
+};
+
+bool ReadChoice(const SettingsStore& store, const StoredChoice& stored) {
+    return store.readBool(QString::fromLatin1(stored.key), stored.defaultValue);
 }
 
-bool Read(const SettingsStore& store, int index) {
-    return store.readBool(Key(index), ReportChoiceKeys[index].defaultValue);
+void WriteChoice(SettingsStore& store, const StoredChoice& stored, bool on) {
+    store.writeBool(QString::fromLatin1(stored.key), on);
+}
+
+const StoredChoice& StoredChartBox(int box) {
+    return kChartBoxes[static_cast<std::size_t>(box - 1)];
 }
 
 // Nobody sees a message while the choice is being loaded.
@@ -28,21 +47,22 @@ public:
 ReportChoice LoadReportChoice(const SettingsStore& store) {
     ReportChoice choice;
     // The two alternatives: the full report unless only the summary page is chosen.
-    choice.SetPage_R1(Read(store, PR1) && !Read(store, PR2));
+    choice.setSummaryPageOnly(ReadChoice(store, kSummaryPageOnly) &&
+                              !ReadChoice(store, kFullReport));
     SilentMessages silent;
-    choice.SetPage_R2b(Read(store, PR2B), silent);
-    choice.SetPage_R2c(Read(store, PR2C), silent);
+    choice.setSystemData(ReadChoice(store, kSystemData), silent);
+    choice.setChartPages(ReadChoice(store, kChartPages), silent);
     for (int box = 1; box <= ReportChartBoxCount; ++box)
-        choice.SetG(box, Read(store, G1 + box - 1));
+        choice.setChartChecked(box, ReadChoice(store, StoredChartBox(box)));
     return choice;
 }
 
 void SaveReportChoice(SettingsStore& store, const ReportChoice& choice) {
-    store.writeBool(Key(PR1), choice.Page_R1());
-    store.writeBool(Key(PR2), choice.Page_R2());
-    store.writeBool(Key(PR2B), choice.Page_R2b());
-    store.writeBool(Key(PR2C), choice.Page_R2c());
+    WriteChoice(store, kSummaryPageOnly, choice.summaryPageOnly());
+    WriteChoice(store, kFullReport, choice.fullReport());
+    WriteChoice(store, kSystemData, choice.systemData());
+    WriteChoice(store, kChartPages, choice.chartPages());
     for (int box = 1; box <= ReportChartBoxCount; ++box)
-        store.writeBool(Key(G1 + box - 1), choice.G(box));
+        WriteChoice(store, StoredChartBox(box), choice.chartChecked(box));
     store.sync();
 }

@@ -211,14 +211,14 @@ TEST_F(EstimationWindowModelTest, ClosingFromTheIntroductionAddsNoSystem) {
 TEST_F(EstimationWindowModelTest, TheIntroductionOptionIsKeptWhenTheWindowCloses) {
     startNewProject();
     model->setShowIntroScreen(false);
-    EXPECT_FALSE(context().setup().fields().L2);
+    EXPECT_FALSE(context().setup().fields().showIntroScreen);
     EXPECT_TRUE(context().settings().ShowIntroScreen); // not yet
     model->closed();
     EXPECT_FALSE(context().settings().ShowIntroScreen);
     EXPECT_EQ(rawSettings()->value("PROGRAM/L2").toString(), "0");
 
     // A Program Setup dialog cancelled with the box changed does not count.
-    context().setup().setField(&ProgramSetupFields::L2, true);
+    context().setup().setField(&ProgramSetupFields::showIntroScreen, true);
     model->show(false, std::nullopt);
     EXPECT_FALSE(model->showIntroScreen());
 }

@@ -166,7 +166,7 @@ TEST_F(ProjectModifiedTest, WhatChangesNothingLeavesTheProjectUnmodified) {
          }},
         {"Program Setup saved without a carried change",
          [&] {
-             c.setup().setField(&ProgramSetupFields::L4, true);
+             c.setup().setField(&ProgramSetupFields::autoPowerUnit, true);
              c.setup().save();
          }},
         {"Program Setup cancelled",

@@ -120,7 +120,7 @@ TEST_F(ProjectReportTest, VariablesAreFoundWithoutRegardToCaseAndUnknownOnesAreE
 
 TEST_F(ProjectReportTest, SummaryPageAloneWithTheProjectFigures) {
     ReportChoice choice;
-    choice.SetPage_R1(true);
+    choice.setSummaryPageOnly(true);
     ProjectReportValueSource source(context(), choice);
     ReportComposer composer(source);
     ASSERT_EQ(composer.pageCount(), 1);
@@ -142,7 +142,7 @@ TEST_F(ProjectReportTest, SummaryPageAloneWithTheProjectFigures) {
     EXPECT_EQ(composer.objectText(0, "Summury_Page_Utility_Incentive_Label"), "");
     EXPECT_TRUE(composer.isObjectVisible(0, "fpvSummary_PaybackPerYear"));
 
-    context().setup().setField(&ProgramSetupFields::L1, false);
+    context().setup().setField(&ProgramSetupFields::showCustomerBlock, false);
     context().setup().save();
     EXPECT_EQ(composer.objectText(0, "CUSTOMER_INFO_FIELD"), "");
     EXPECT_FALSE(composer.isObjectVisible(0, "TO_Field"));
@@ -151,22 +151,22 @@ TEST_F(ProjectReportTest, SummaryPageAloneWithTheProjectFigures) {
 TEST_F(ProjectReportTest, TheChoiceTravelsThroughTheSettingsStore) {
     writeRawSettings({{"PRG/PR1", "1"}, {"PRG/PR2", "0"}, {"PRG/G3", "0"}});
     ReportChoice choice = LoadReportChoice(context().store());
-    EXPECT_TRUE(choice.Page_R1());
-    EXPECT_FALSE(choice.G(3));
-    EXPECT_TRUE(choice.G(4));
+    EXPECT_TRUE(choice.summaryPageOnly());
+    EXPECT_FALSE(choice.chartChecked(3));
+    EXPECT_TRUE(choice.chartChecked(4));
     // Both sections off would print nothing: the system data come back.
     writeRawSettings({{"PRG/PR1", "0"}, {"PRG/PR2", "1"}, {"PRG/PR2B", "0"}, {"PRG/PR2C", "0"}});
     choice = LoadReportChoice(context().store());
-    EXPECT_TRUE(choice.Page_R2());
-    EXPECT_TRUE(choice.Page_R2b());
-    EXPECT_FALSE(choice.Page_R2c());
+    EXPECT_TRUE(choice.fullReport());
+    EXPECT_TRUE(choice.systemData());
+    EXPECT_FALSE(choice.chartPages());
 
-    choice.SetG(2, false);
-    choice.SetPage_R1(true);
+    choice.setChartChecked(2, false);
+    choice.setSummaryPageOnly(true);
     SaveReportChoice(context().store(), choice);
     const ReportChoice loaded = LoadReportChoice(context().store());
-    EXPECT_TRUE(loaded.Page_R1());
-    EXPECT_EQ(loaded.CheckedCharts(), (std::vector<int>{1, 4, 5, 6})); // G3 was off already
+    EXPECT_TRUE(loaded.summaryPageOnly());
+    EXPECT_EQ(loaded.checkedCharts(), (std::vector<int>{1, 4, 5, 6})); // G3 was off already
     EXPECT_EQ(rawSettings()->value("PRG/PR2").toString(), "0");
 }
 

@@ -159,7 +159,7 @@ protected:
 };
 
 TEST_F(ReportMailTest, TheAttachmentGoesToTheMailProgramAsOneArgument) {
-    source.choice.SetPage_R1(true);
+    source.choice.setSummaryPageOnly(true);
     ReportMailHandOff mail(messages, FakeMailProgram(0));
     mail.setTemporaryParent(folder.path());
     const auto result = mail.mailReport(source, QStringLiteral("Tessarine Energy Project"));

@@ -9,50 +9,50 @@ namespace {
 
 TEST(ReportChoiceTest, StartsAsTheFullReportWithEverySection) {
     const ReportChoice choice;
-    EXPECT_FALSE(choice.Page_R1());
-    EXPECT_TRUE(choice.Page_R2());
-    EXPECT_TRUE(choice.Page_R2b());
-    EXPECT_TRUE(choice.Page_R2c());
-    EXPECT_EQ(choice.CheckedCharts(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_TRUE(choice.SectionsEnabled());
+    EXPECT_FALSE(choice.summaryPageOnly());
+    EXPECT_TRUE(choice.fullReport());
+    EXPECT_TRUE(choice.systemData());
+    EXPECT_TRUE(choice.chartPages());
+    EXPECT_EQ(choice.checkedCharts(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(choice.sectionsEnabled());
 }
 
 TEST(ReportChoiceTest, SummaryAndFullReportAreAlternatives) {
     ReportChoice choice;
-    choice.SetPage_R1(true);
-    EXPECT_FALSE(choice.Page_R2());
-    EXPECT_FALSE(choice.SectionsEnabled());
-    choice.SetPage_R2(true);
-    EXPECT_FALSE(choice.Page_R1());
-    EXPECT_TRUE(choice.SectionsEnabled());
+    choice.setSummaryPageOnly(true);
+    EXPECT_FALSE(choice.fullReport());
+    EXPECT_FALSE(choice.sectionsEnabled());
+    choice.setFullReport(true);
+    EXPECT_FALSE(choice.summaryPageOnly());
+    EXPECT_TRUE(choice.sectionsEnabled());
 }
 
 TEST(ReportChoiceTest, TurningOffTheLastSectionTurnsTheOtherOnAgain) {
     RecordingMessageService messages;
     ReportChoice choice;
-    choice.SetPage_R2c(false, messages);
+    choice.setChartPages(false, messages);
     EXPECT_TRUE(messages.messages().empty());
-    choice.SetPage_R2b(false, messages);
-    EXPECT_FALSE(choice.Page_R2b());
-    EXPECT_TRUE(choice.Page_R2c());
+    choice.setSystemData(false, messages);
+    EXPECT_FALSE(choice.systemData());
+    EXPECT_TRUE(choice.chartPages());
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].kind, TQlxMessageKind::Information);
     EXPECT_EQ(messages.messages()[0].text, "At least one report section has to be selected.");
 
-    choice.SetPage_R2b(true, messages);
-    choice.SetPage_R2c(false, messages);
-    choice.SetPage_R2b(false, messages);
-    EXPECT_TRUE(choice.Page_R2c());
+    choice.setSystemData(true, messages);
+    choice.setChartPages(false, messages);
+    choice.setSystemData(false, messages);
+    EXPECT_TRUE(choice.chartPages());
     EXPECT_EQ(messages.messages().size(), 2u);
 }
 
 TEST(ReportChoiceTest, ChartBoxesOutsideOneToSixAreIgnored) {
     ReportChoice choice;
-    choice.SetG(0, false);
-    choice.SetG(7, false);
-    choice.SetG(3, false);
-    EXPECT_FALSE(choice.G(7));
-    EXPECT_EQ(choice.CheckedCharts(), (std::vector<int>{1, 2, 4, 5, 6}));
+    choice.setChartChecked(0, false);
+    choice.setChartChecked(7, false);
+    choice.setChartChecked(3, false);
+    EXPECT_FALSE(choice.chartChecked(7));
+    EXPECT_EQ(choice.checkedCharts(), (std::vector<int>{1, 2, 4, 5, 6}));
 }
 
 // Pages printed per system for each choice, as template page numbers.
@@ -76,11 +76,11 @@ TEST(ReportPagePlanTest, PagesFollowTheChoiceForEverySystem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReportChoice choice;
-        choice.SetPage_R1(c.summary);
-        choice.SetPage_R2c(c.chartPages, messages);
-        choice.SetPage_R2b(c.systemData, messages);
+        choice.setSummaryPageOnly(c.summary);
+        choice.setChartPages(c.chartPages, messages);
+        choice.setSystemData(c.systemData, messages);
         for (int box = 1; box <= 6; ++box)
-            choice.SetG(box, box <= c.charts);
+            choice.setChartChecked(box, box <= c.charts);
         const ReportPagePlan plan(choice, 3);
         ASSERT_EQ(plan.pageCount(), c.pagesForThreeSystems);
         for (std::size_t i = 0; i < c.firstSystemPages.size(); ++i) {

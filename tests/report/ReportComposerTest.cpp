@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(ReportComposerTest, SummaryPageAloneIsOnePageWithItsTexts) {
-    source.choice.SetPage_R1(true);
+    source.choice.setSummaryPageOnly(true);
     ReportComposerOptions options;
     options.date = QDate(2026, 3, 14);
     ReportComposer composer(source, options);
@@ -43,7 +43,7 @@ TEST_F(ReportComposerTest, SummaryPageAloneIsOnePageWithItsTexts) {
 
 TEST_F(ReportComposerTest, FullReportFillsEachSystemsPagesWithThatSystem) {
     for (int box : {2, 4, 6})
-        source.choice.SetG(box, false); // payback, power required and CO2 remain
+        source.choice.setChartChecked(box, false); // payback, power required and CO2 remain
     ReportComposer composer(source);
     ASSERT_EQ(composer.pageCount(), 9); // pages 2, 3 and 4 for each of three systems
     const int secondSystemData = IndexOfPage(composer, 2, 1);
@@ -84,7 +84,7 @@ TEST_F(ReportComposerTest, UnknownReferencesAndNamesGiveEmptyOrLiteralText) {
 }
 
 TEST_F(ReportComposerTest, VisibilityRulesOfTheSummaryPage) {
-    source.choice.SetPage_R1(true);
+    source.choice.setSummaryPageOnly(true);
     {
         ReportComposer composer(source);
         EXPECT_TRUE(composer.isObjectVisible(0, QStringLiteral("FRAME1")));
@@ -109,7 +109,7 @@ TEST_F(ReportComposerTest, VisibilityRulesOfTheSummaryPage) {
     EXPECT_EQ(composer.objectText(0, QStringLiteral("CUSTOMER_INFO_FIELD")), QString());
 
     FakeReportValueSource single(1);
-    single.choice.SetPage_R1(true);
+    single.choice.setSummaryPageOnly(true);
     ReportComposer singleComposer(single);
     EXPECT_TRUE(singleComposer.isObjectVisible(0, QStringLiteral("Utility_Label_Main")));
     EXPECT_EQ(singleComposer.objectText(0, QStringLiteral("Summury_Page_Utility_Incentive_Label")),
@@ -128,7 +128,7 @@ TEST_F(ReportComposerTest, LogoAndChartPicturesShowOnlyWhenTheyCanBeHad) {
     file.write("not an image");
     file.close();
 
-    source.choice.SetPage_R1(true);
+    source.choice.setSummaryPageOnly(true);
     for (const auto& [fileName, shown] :
          {std::pair{logo, true}, std::pair{broken, false},
           std::pair{dir.filePath(QStringLiteral("none.png")), false}}) {
@@ -191,7 +191,7 @@ TEST_F(ReportComposerTest, LayoutScriptClosesTheGapsOfHiddenRows) {
     EXPECT_DOUBLE_EQ(rect("fmvField_MotrEffc").left(), 33); // the motor column stays
 
     // Summary page: the rebate pair takes the place of the hidden demand charge.
-    source.choice.SetPage_R1(true);
+    source.choice.setSummaryPageOnly(true);
     ReportComposer summary(source);
     const ComposedReportPage first = summary.composePage(0);
     EXPECT_EQ(first.find(QStringLiteral("fmvPge1_UtilInctRebt"))->rect.topLeft(), QPointF(2, 102));

@@ -62,7 +62,7 @@ TEST_F(ReportExportTest, PdfHasEveryPageItsTextsAndABlankAuthorAndSubject) {
     // Charts are vectors: their texts are text in the PDF.
     EXPECT_TRUE(text.contains(QStringLiteral("Annual Energy Savings: Cooling Tower Fan")));
 
-    source.choice.SetPage_R1(true);
+    source.choice.setSummaryPageOnly(true);
     const QString summary = OutputPath(QStringLiteral("summary.pdf"));
     ASSERT_TRUE(ExportReport(source, ReportExportFormat::Pdf, summary).ok);
     EXPECT_TRUE(Poppler("pdfinfo", {summary}).contains(QRegularExpression("Pages:\\s+1\\n")));
@@ -76,7 +76,7 @@ protected:
     void SetUp() override {
         source = FakeReportValueSource(2);
         for (int box = 3; box <= 6; ++box)
-            source.choice.SetG(box, false);
+            source.choice.setChartChecked(box, false);
     }
 };
 
@@ -226,7 +226,7 @@ TEST_F(ReportFourPageExportTest, RtfDrawsTheFramesAndRulesOfEveryPage) {
     }
 
     // The summary page leaves out its payback frame, FRAME1, and keeps the others.
-    source.choice.SetPage_R1(true);
+    source.choice.setSummaryPageOnly(true);
     const QString summary = OutputPath(QStringLiteral("summary.rtf"));
     ASSERT_TRUE(ExportReport(source, ReportExportFormat::Rtf, summary).ok);
     QFile summaryRtf(summary);
@@ -300,9 +300,9 @@ TEST_F(ReportExportTest, FailuresAreReportedNotHidden) {
 
     // Charts only, and no chart checked: nothing to print.
     RecordingMessageService messages;
-    source.choice.SetPage_R2b(false, messages);
+    source.choice.setSystemData(false, messages);
     for (int box = 1; box <= 6; ++box)
-        source.choice.SetG(box, false);
+        source.choice.setChartChecked(box, false);
     const ReportExportResult empty =
         ExportReport(source, ReportExportFormat::Pdf, temporary.filePath(QStringLiteral("e.pdf")));
     EXPECT_FALSE(empty.ok);

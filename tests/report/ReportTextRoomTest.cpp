@@ -173,7 +173,7 @@ TEST_P(ReportTextRoomTest, NoTextPrintsOverAnotherOrOutOfItsRoom) {
     render(source, "full");
 
     ReportChoice summary;
-    summary.SetPage_R1(true);
+    summary.setSummaryPageOnly(true);
     ProjectReportValueSource summarySource(context(), summary);
     ReportComposer summaryComposer(summarySource);
     ASSERT_EQ(summaryComposer.pageCount(), 1);

@@ -223,7 +223,7 @@ TEST_F(ResultPanelTest, ShowSystemResultsFillsTheItemsOfTheSystemAndTheProject) 
     EXPECT_EQ(c.results().rateTypeText(1), "Normal");
     EXPECT_EQ(c.results().flowPercentText(2), "90");
 
-    c.setup().setField(&ProgramSetupFields::L4, true);
+    c.setup().setField(&ProgramSetupFields::autoPowerUnit, true);
     c.setup().save();
     ASSERT_TRUE(show(2));
     EXPECT_TRUE(item(ResultItem::PresentEnergyPerYearTotal).endsWith(" MWh"));

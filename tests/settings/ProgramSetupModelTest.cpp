@@ -92,7 +92,7 @@ TEST_F(ProgramSetupModelTest, WithAProjectOpenASaveChangesTheProjectNotTheStore)
     ASSERT_TRUE(context().commands().newProject(ProjectTypeMultiSystem));
     ASSERT_TRUE(context().settings().SettingsFromProject);
     context().setup().setField(&ProgramSetupFields::currencyRadio, 2);
-    context().setup().setField(&ProgramSetupFields::L2, false);
+    context().setup().setField(&ProgramSetupFields::showIntroScreen, false);
     context().setup().save();
     EXPECT_TRUE(context().document().isModified());
     EXPECT_EQ(context().settings().CurrencySymbol, QStringLiteral("£"));
@@ -109,7 +109,7 @@ TEST_F(ProgramSetupModelTest, TheIntroductionScreenOptionIsSavedAloneWithoutTheD
     ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
     ProgramSetupModel& setup = context().setup();
     setup.setField(&ProgramSetupFields::Kw, true); // typed into the dialog, never confirmed
-    setup.setField(&ProgramSetupFields::L2, false);
+    setup.setField(&ProgramSetupFields::showIntroScreen, false);
     QSignalSpy settingsChanged(&setup, &ProgramSetupModel::settingsChanged);
     setup.saveShowIntroScreen();
     EXPECT_FALSE(context().settings().ShowIntroScreen);
@@ -128,12 +128,12 @@ TEST_F(ProgramSetupModelTest, LoadingForTheDialogLeavesTheProjectsSettingsAlone)
     setup.setField(&ProgramSetupFields::currencyRadio, 2);
     setup.setParameterText(43, QStringLiteral("0.5000"));
     setup.save();
-    setup.setField(&ProgramSetupFields::L2, true); // typed, then the dialog cancelled
+    setup.setField(&ProgramSetupFields::showIntroScreen, true); // typed, then the dialog cancelled
     setup.loadForDialog();
     EXPECT_TRUE(setup.activeProjectSettingsVisible());
     EXPECT_EQ(context().settings().CurrencySelection, 2);
     EXPECT_DOUBLE_EQ(context().analysis().GetEfficiency(1, 4, 2), 0.5);
-    EXPECT_FALSE(setup.fields().L2); // not carried by a project: reloaded
+    EXPECT_FALSE(setup.fields().showIntroScreen); // not carried by a project: reloaded
     messages().setNextAnswer(TQlxMessageAnswer::No);
     ASSERT_TRUE(context().commands().closeProject());
     EXPECT_FALSE(setup.activeProjectSettingsVisible());
@@ -199,7 +199,7 @@ TEST_F(ProgramSetupModelTest, OnlyAChangedCarriedValueMarksTheProjectModified) {
     }
 
     ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
-    setup.setField(&ProgramSetupFields::L4, true); // not carried
+    setup.setField(&ProgramSetupFields::autoPowerUnit, true); // not carried
     setup.setParameterText(43, setup.parameterText(43));
     setup.leaveParameterEdit(43);
     setup.save();
@@ -267,7 +267,7 @@ TEST_F(ProgramSetupModelTest, TheEditorLabelsFollowCurrencyPowerAndUnits) {
 TEST_F(ProgramSetupModelTest, CancelShowsTheSettingsInUseAgain) {
     ProgramSetupModel& setup = context().setup();
     ProgramSetupFields f = setup.fields();
-    f.L2 = false;
+    f.showIntroScreen = false;
     f.currencyRadio = 2;
     f.preparedBy = QStringList{QStringLiteral("Typed, not kept")};
     f.logoFileEdit = QStringLiteral("typed.png");
@@ -275,7 +275,7 @@ TEST_F(ProgramSetupModelTest, CancelShowsTheSettingsInUseAgain) {
     setup.setParameterText(43, QStringLiteral("0.5000"));
     EXPECT_TRUE(context().settings().PreparedBy.isEmpty()); // the report reads only what OK took
     setup.cancel();
-    EXPECT_TRUE(setup.fields().L2);
+    EXPECT_TRUE(setup.fields().showIntroScreen);
     EXPECT_EQ(setup.fields().currencyRadio, 1);
     EXPECT_TRUE(setup.fields().preparedBy.isEmpty());
     EXPECT_TRUE(setup.fields().logoFileEdit.isEmpty());
@@ -314,29 +314,29 @@ TEST_F(ProgramSetupModelTest, TheUpdateCheckBoxAndTheProxyLinkGoThroughTheUpdate
     update.check = false;
     setup.setUpdateCheckOptions(&update);
     EXPECT_TRUE(setup.offersUpdateCheck());
-    EXPECT_FALSE(setup.fields().L50);
+    EXPECT_FALSE(setup.fields().checkForUpdatesOnStartUp);
 
     update.check = true; // the update's own box changed it meanwhile
     setup.save();
     EXPECT_EQ(update.sets, 0);
-    EXPECT_TRUE(setup.fields().L50);
+    EXPECT_TRUE(setup.fields().checkForUpdatesOnStartUp);
 
-    setup.setField(&ProgramSetupFields::L50, false);
+    setup.setField(&ProgramSetupFields::checkForUpdatesOnStartUp, false);
     setup.save();
     EXPECT_EQ(update.sets, 1);
     EXPECT_FALSE(update.check);
     EXPECT_FALSE(rawSettings()->contains("AutomaticUpdate/UpdateNotification/UpdateNotification"));
 
-    setup.setField(&ProgramSetupFields::L50, true);
+    setup.setField(&ProgramSetupFields::checkForUpdatesOnStartUp, true);
     update.checkAfterProxy = false;
     setup.useProxyServer();
     EXPECT_EQ(update.proxyShown, 1);
     EXPECT_EQ(update.sets, 2); // the box's state went first
-    EXPECT_FALSE(setup.fields().L50);
+    EXPECT_FALSE(setup.fields().checkForUpdatesOnStartUp);
 
     update.stored = true; // changed in the store since
     setup.loadForDialog();
-    EXPECT_TRUE(setup.fields().L50); // read again before it was shown
+    EXPECT_TRUE(setup.fields().checkForUpdatesOnStartUp); // read again before it was shown
     setup.setUpdateCheckOptions(nullptr);
 }
 

@@ -89,39 +89,106 @@ TEST_F(SettingsStoreTest, MultiLineTextsKeepTheirLines) {
               (QStringList{QStringLiteral("J. Smith"), QStringLiteral("Drives, Inc.")}));
 }
 
+// Every field of Program Setup away from its default, then OK: each value is
+// text under its own key, and nothing else is written.
 TEST_F(SettingsStoreTest, EveryValueIsStoredAsTextUnderItsKey) {
     ProgramSetupFields f = context().setup().fields();
-    f.currencyRadio = 3;
-    f.customCurrencyEdit = QStringLiteral("CHF");
+    f.showCustomerBlock = false;
+    f.showIntroScreen = false;
+    f.paybackCumulative = false;
+    f.autoPowerUnit = true;
+    f.showLogoOnReport = false;
     f.Kw = true;
     f.Metric = true;
+    f.currencyRadio = 3;
+    f.customCurrencyEdit = QStringLiteral("CHF");
     f.carbonRadio = 2;
-    f.L4 = true;
+    f.carbonTitleEdit = QStringLiteral("Hydro");
+    f.custom1TitleEdit = QStringLiteral("Clutch");
+    f.custom2TitleEdit = QStringLiteral("Coupling");
+    f.custom1Check = true;
+    f.custom2Check = true;
+    f.damperCheck = false;
+    f.inletVaneCheck = false;
+    f.valveCheck = false;
+    f.preparedBy = QStringList{QStringLiteral("J. Smith"), QStringLiteral("Sales")};
+    f.companyInfo = QStringList{QStringLiteral("Drives Inc."), QStringLiteral("1 Main Street")};
+    f.logoFileEdit = QStringLiteral("/home/jsmith/logo.png");
     context().setup().setFields(f);
-    context().setup().setParameterText(43, QStringLiteral("0.7000"));
+    const std::pair<int, const char*> typed[] = {
+        {PrmCarbonFactorUserDefined, "0.150"},
+        {PrmCarbonFactorCoal, "0.800"},
+        {PrmCarbonFactorNaturalGas, "0.500"},
+        {PrmCarbonFactorOil, "0.600"},
+        {PrmDriveEfficiency, "95.0"},
+        {PrmFirstOutletDamper + 1, "0.7000"},    // 90 %
+        {PrmFirstInletVane + 2, "0.6500"},       // 80 %
+        {PrmFirstThrottlingValve + 9, "0.1500"}, // 10 %
+        {PrmFirstCustom1 + 6, "0.2500"},         // 40 %
+        {PrmFirstCustom2, "0.9000"},             // 100 %
+    };
+    for (const auto& [parameter, text] : typed)
+        context().setup().setParameterText(parameter, QString::fromLatin1(text));
     context().setup().save();
-    const auto raw = rawSettings();
+
     const std::pair<const char*, const char*> expected[] = {
-        {"PROGRAM/CS", "3"},
-        {"PROGRAM/CC", "CHF"},
+        {"PROGRAM/L1", "0"},
+        {"PROGRAM/L2", "0"},
+        {"PROGRAM/L3", "0"},
+        {"PROGRAM/L4", "1"},
+        {"PROGRAM/L5", "0"},
         {"PROGRAM/PS", "1"},
         {"PROGRAM/DS", "1"},
+        {"PROGRAM/CS", "3"},
+        {"PROGRAM/CC", "CHF"},
         {"CARBONFP/CFP", "2"},
-        {"PROGRAM/L4", "1"},
+        {"CARBONFP/CFPDES", "Hydro"},
+        {"CARBONFP/CBFPCONV", "0.150"},
+        {"CARBONFP/CBFPCONV1", "0.800"},
+        {"CARBONFP/CBFPCONV2", "0.500"},
+        {"CARBONFP/CBFPCONV3", "0.600"},
+        {"EFF/CUSTOM1", "1"},
+        {"EFF/CUSTOM2", "1"},
+        {"EFF/DAMPER", "0"},
+        {"EFF/INLETVANE", "0"},
+        {"EFF/VALVE", "0"},
+        {"EFF/CUSTOM1TITLE", "Clutch"},
+        {"EFF/CUSTOM2TITLE", "Coupling"},
+        {"USER/PREP", "J. Smith\r\nSales\r\n"},
+        {"USER/CPINFO", "Drives Inc.\r\n1 Main Street\r\n"},
+        {"CUSTOMREP/LOGOFN", "/home/jsmith/logo.png"},
+        {"EFF/VFDE100", "95.0"}, // the drive's one edit is every point of its curve
+        {"EFF/VFDE10", "95.0"},
+        {"EFF/DE100", "1.0000"},
         {"EFF/DE90", "0.7000"},
-        {"EFF/VFDE50", "97.0"},
-        {"CARBONFP/CBFPCONV1", "0.705"},
-        {"EFF/CUSTOM1TITLE", "Custom 1"},
+        {"EFF/IVE90", "0.8100"},
+        {"EFF/IVE80", "0.6500"},
+        {"EFF/VAE10", "0.1500"},
+        {"EFF/C1E40", "0.2500"},
+        {"EFF/C2E100", "0.9000"},
     };
+    const auto raw = rawSettings();
+    QStringList keys;
     for (const auto& [key, value] : expected) {
+        keys.append(QString::fromLatin1(key));
         EXPECT_EQ(raw->value(QString::fromLatin1(key)).typeId(), QMetaType::QString) << key;
         EXPECT_EQ(raw->value(QString::fromLatin1(key)).toString(), QString::fromLatin1(value))
             << key;
     }
+    // Ten points for each of the six curves.
+    for (const char* curve : {"C1E", "C2E", "IVE", "DE", "VAE", "VFDE"})
+        for (int percent = 10; percent <= 100; percent += 10)
+            keys.append(QStringLiteral("EFF/%1%2").arg(QLatin1String(curve)).arg(percent));
+    keys.removeDuplicates();
+    keys.sort();
+    EXPECT_EQ(raw->allKeys(), keys);
+
     startProgram();
     EXPECT_EQ(context().settings().CurrencySymbol, QStringLiteral("CHF"));
     EXPECT_TRUE(context().analysis().Power_Kw_Selected());
     EXPECT_DOUBLE_EQ(context().analysis().GetEfficiency(1, 4, 2), 0.7);
+    f.carbonUnitLabel = QStringLiteral("kg"); // metric since OK
+    EXPECT_TRUE(context().setup().fields() == f);
 }
 
 TEST_F(SettingsStoreTest, AReadOnlyStoreWritesNothingNotEvenARepair) {
