@@ -116,8 +116,8 @@ struct Project {
     }
     // Two changes of a shared setting clear every cache.
     void MakeCold() {
-        analysis.SetL3s(false);
-        analysis.SetL3s(true);
+        analysis.SetPaybackPerYearCumulative(false);
+        analysis.SetPaybackPerYearCumulative(true);
     }
 
     AllSlots slots;

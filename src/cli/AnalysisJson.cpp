@@ -148,7 +148,7 @@ void ProjectObject(JsonWriter& json, const TQlxEnergyProjectAnalysis& project) {
     json.key("Power_Kw_Selected");
     json.value(project.Power_Kw_Selected());
     json.key("L3s");
-    json.value(project.L3s());
+    json.value(project.PaybackPerYearCumulative());
     json.key("Kva_Conversion");
     json.value(project.Kva_Conversion());
     json.key("Carbon_Foot_Print_Selection");

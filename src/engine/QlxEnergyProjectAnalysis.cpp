@@ -66,7 +66,7 @@ TQlxEnergyProjectAnalysis::SystemSettings(int applicationIndex, int flowControlC
     settings.Cfp_Lbs3 = m_relCo2Emissions_Oil;
     settings.CompatibilityMode = m_bcmCompatibilityMode;
     settings.Kva_Conversion = m_relKvaPowerFactor;
-    settings.L3s = m_blnPaybackPerYear_Cumulative;
+    settings.PaybackPerYearCumulative = m_blnPaybackPerYear_Cumulative;
     settings.Power_Kw_Selected = m_blnPower_IsInKw;
     // Cases 4 to 7 keep the all-zero curve.
     const TQlxEfficiencyCurves& table = m_baaApplication[applicationIndex];
@@ -205,7 +205,7 @@ void TQlxEnergyProjectAnalysis::SetCompatibilityMode(TQlxCompatibilityMode value
     SettingsChanged();
 }
 
-void TQlxEnergyProjectAnalysis::SetL3s(bool value) {
+void TQlxEnergyProjectAnalysis::SetPaybackPerYearCumulative(bool value) {
     if (value == m_blnPaybackPerYear_Cumulative)
         return;
     m_blnPaybackPerYear_Cumulative = value;

@@ -124,8 +124,8 @@ public:
     void SetCarbon_Foot_Print_Selection(std::int32_t value);
     TQlxCompatibilityMode CompatibilityMode() const { return m_bcmCompatibilityMode; }
     void SetCompatibilityMode(TQlxCompatibilityMode value);
-    bool L3s() const { return m_blnPaybackPerYear_Cumulative; }
-    void SetL3s(bool value);
+    bool PaybackPerYearCumulative() const { return m_blnPaybackPerYear_Cumulative; }
+    void SetPaybackPerYearCumulative(bool value);
     bool Power_Kw_Selected() const override { return m_blnPower_IsInKw; }
     void SetPower_Kw_Selected(bool value);
     double Kva_Conversion() const { return m_relKvaPowerFactor; }

@@ -128,7 +128,7 @@ void TQlxEnergySystemAnalysis::DebugLog(TQlxDebugLog& log) const {
     log.LogValue(settings.Cfp_Lbs2, "Cfp_Lbs2");
     log.LogValue(settings.Cfp_Lbs3, "Cfp_Lbs3");
     log.LogValue(settings.Kva_Conversion, "Kva_Conversion");
-    log.LogValue(settings.L3s, "L3s");
+    log.LogValue(settings.PaybackPerYearCumulative, "L3s");
     log.LogValue(settings.Power_Kw_Selected, "Power_Kw_Selected");
     LogPerCaseAndIndex(log, *this, {"FlowPercent_Efficiency", &Analysis::GetFlowPercent_Efficiency},
                        FlowPercentCount);

@@ -241,7 +241,7 @@ YearSeries BalanceSeries(const TQlxFlowControlResults& results, bool cumulative)
 void TQlxEnergySystemAnalysis::CalculatePaybackPayback() const {
     Require(Value::savPaybackPerYear_Savings);
     Require(Value::savPaybackPerYear_Expenses);
-    const bool cumulative = m_bepParameters.Settings.L3s;
+    const bool cumulative = m_bepParameters.Settings.PaybackPerYearCumulative;
     StoreSeries(m_bepParameters, &Year::Payback,
                 [&](int c) { return BalanceSeries(m_bepParameters.FlowControl[c], cumulative); });
 }

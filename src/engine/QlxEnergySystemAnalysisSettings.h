@@ -24,7 +24,7 @@ struct TQlxEnergySystemAnalysisSettings {
     TQlxCompatibilityMode CompatibilityMode = TQlxCompatibilityMode::bcmOndrel;
     TQlxEfficiencyCurves Efficiency{};
     double Kva_Conversion = 0; // power factor for demand billed per kVA
-    bool L3s = false;          // payback per year shown cumulative
+    bool PaybackPerYearCumulative = false;
     bool Power_Kw_Selected = false;
 
     friend bool operator==(const TQlxEnergySystemAnalysisSettings&,

@@ -124,7 +124,7 @@ bool ResultPanelModel::ShowSystemResults(int systemIndex, int flowControlIndex, 
             (m_settings.MetricUnits ? QStringLiteral("Metric") : QStringLiteral("English")));
     showIdentification(s);
     set(Item::PaybackModeNote,
-        m_analysis.L3s()
+        m_analysis.PaybackPerYearCumulative()
             ? QStringLiteral("Cumulative (Zero-crossing indicates break-even point)")
             : QStringLiteral("Non-Cumulative (Break-even point is total cost divided by the "
                              "savings per year)"));

@@ -69,7 +69,7 @@ void PreferencesPart::loadCheckBoxes() {
     const SettingsStore& store = m_state.store;
     settings.ShowCustomerBlock = store.readBool(ShowCustomerBlockKey, true);
     settings.ShowIntroScreen = store.readBool(ShowIntroScreenKey, true);
-    m_state.analysis.SetL3s(store.readBool(PaybackCumulativeKey, true));
+    m_state.analysis.SetPaybackPerYearCumulative(store.readBool(PaybackCumulativeKey, true));
     settings.AutoPowerUnit = store.readBool(AutoPowerUnitKey, false);
     if (m_update)
         m_update->initialize();
@@ -80,7 +80,7 @@ void PreferencesPart::showCheckBoxes() {
     ProgramSetupFields& fields = m_state.fields;
     fields.showCustomerBlock = m_state.settings.ShowCustomerBlock;
     fields.showIntroScreen = m_state.settings.ShowIntroScreen;
-    fields.paybackCumulative = m_state.analysis.L3s();
+    fields.paybackCumulative = m_state.analysis.PaybackPerYearCumulative();
     fields.autoPowerUnit = m_state.settings.AutoPowerUnit;
     showUpdateCheck();
 }
@@ -94,7 +94,7 @@ void PreferencesPart::saveCheckBoxes() {
     const ProgramSetupFields& fields = m_state.fields;
     m_state.settings.ShowCustomerBlock = fields.showCustomerBlock;
     m_state.settings.ShowIntroScreen = fields.showIntroScreen;
-    m_state.analysis.SetL3s(fields.paybackCumulative);
+    m_state.analysis.SetPaybackPerYearCumulative(fields.paybackCumulative);
     m_state.settings.AutoPowerUnit = fields.autoPowerUnit;
     // The update may have changed its flag since the box showed it (its
     // first-start notice, its own box): only a change made here is passed on.

@@ -47,7 +47,7 @@ ProgramSetupModel::Snapshot ProgramSetupModel::snapshot() const {
         for (int point = 1; point <= FlowPercentCount; ++point)
             carried.append(
                 QString::number(m_state.parameters.PrmValue(method.ParameterOfPoint(point))));
-    return {m_fields, m_state.settings, m_state.analysis.L3s(), carried};
+    return {m_fields, m_state.settings, m_state.analysis.PaybackPerYearCumulative(), carried};
 }
 
 void ProgramSetupModel::announceChanges(const Snapshot& before, bool edit) {

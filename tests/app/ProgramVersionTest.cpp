@@ -1,7 +1,7 @@
 #include "version/ProgramVersion.h"
 
 #include "LoopbackHttpServer.h"
-#include "TestCoreApplication.h"
+#include "TestApplication.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -31,7 +31,7 @@ TEST(ProgramVersionTest, BothProgramsTellTheBuildsVersion) {
 }
 
 TEST(ProgramVersionTest, TheStartUpUpdateCheckIntroducesItselfWithTheVersion) {
-    TestCoreApplication(); // the server's sockets
+    TestApplication<QCoreApplication>(); // the server's sockets
     LoopbackHttpServer server;
     server.serve(QStringLiteral("/update.inf"), QByteArray());
     QTemporaryDir folder;

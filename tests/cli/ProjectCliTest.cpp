@@ -584,7 +584,7 @@ const std::map<std::string, std::function<QJsonValue(const System&)>> kSystemRes
 
 const std::map<std::string, std::function<QJsonValue(const Project&)>> kProjectValues = {
     {"Power_Kw_Selected", [](const Project& p) { return QJsonValue(p.Power_Kw_Selected()); }},
-    {"L3s", [](const Project& p) { return QJsonValue(p.L3s()); }},
+    {"L3s", [](const Project& p) { return QJsonValue(p.PaybackPerYearCumulative()); }},
     {"Kva_Conversion", [](const Project& p) { return Number(p.Kva_Conversion()); }},
     {"Carbon_Foot_Print_Selection", [](const Project& p) { return QJsonValue(p.Carbon_Foot_Print_Selection()); }},
     {"Cfp_Lbs", [](const Project& p) { return Number(p.Cfp_Lbs()); }},

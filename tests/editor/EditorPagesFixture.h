@@ -10,6 +10,7 @@
 #include "editor_window/SystemEditorPanel.h"
 #include "editor_window/UtilityInformationPage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -59,7 +60,7 @@ protected:
             QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
     }
 
-    QApplication& application = TestApplication(); // before any widget
+    QApplication& application = TestApplication<QApplication>(); // before any widget
     std::unique_ptr<QWidget> window;
     UtilityInformationPage* step2 = nullptr;
     SystemEditorPanel* editor = nullptr;

@@ -9,6 +9,7 @@
 #include "editor_window/EstimationDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTest>
@@ -82,7 +83,7 @@ protected:
         return window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex();
     }
 
-    QApplication& application = TestApplication(); // before any widget or printer
+    QApplication& application = TestApplication<QApplication>(); // before any widget or printer
     std::unique_ptr<EstimationDialog> window;
     PdfPrinterDialog printer{path(QStringLiteral("graph.pdf"))};
     QStringList helpTopics;

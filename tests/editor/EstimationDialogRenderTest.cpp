@@ -58,7 +58,7 @@ TEST_F(EstimationDialogRenderTest, EveryScreenShowsWholeTexts) {
     EXPECT_LE(window->height(), 740);
     save(QStringLiteral("introduction"));
 
-    click("BitBtn22");
+    click(EstimationButtons::StartProject.objectName);
     const std::pair<int, const char*> fields[] = {{0, "Cascade Paper Mill"},
                                                   {1, "Ann Example-Smith"},
                                                   {5, "Portland"},
@@ -84,11 +84,11 @@ TEST_F(EstimationDialogRenderTest, EveryScreenShowsWholeTexts) {
           "btnStp4_Over_EnrgUsag", "btnStp4_Over_EnrgSavn", "btnStp4_Over_Co2Emis"}) {
         click(button);
         save(QStringLiteral("graph-%1").arg(QString::fromLatin1(button).section(u'_', 2)));
-        click("BitBtn5");
+        click(EstimationButtons::GraphBack.objectName);
     }
     window->model().showProjectGraph(); // a multi-system project's button
     save(QStringLiteral("graph-project-payback"));
-    click("BitBtn5");
+    click(EstimationButtons::GraphBack.objectName);
     window->model().showSystemCalculation();
     save(QStringLiteral("step4-system-calculation"));
 }

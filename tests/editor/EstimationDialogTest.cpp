@@ -149,7 +149,7 @@ TEST_F(EstimationDialogTest, Step1EditsTheProjectInformationWithTheirFilters) {
         EXPECT_EQ(find<QLineEdit>(field.objectName)->text(), "") << field.objectName;
     EXPECT_EQ(context().document().customerInfo().Project, "");
 
-    click("BitBtn10");
+    click(EstimationButtons::EditContact.objectName);
     EXPECT_EQ(setupPages, std::vector{ProgramSetupPage::ReportLayout});
 }
 
@@ -162,10 +162,10 @@ TEST_F(EstimationDialogTest, TheIntroductionShowsForANewProjectAndStartsOnStep1)
               "View, Print or E-mail Energy Savings Estimation Report");
     auto* option = find<QCheckBox>("L2");
     EXPECT_TRUE(option->isChecked());
-    click("BitBtn4");
+    click(EstimationButtons::IntroductionHelp.objectName);
     EXPECT_EQ(helpTopics, QStringList{"NEW_PROJECT"});
     option->click();
-    click("BitBtn22");
+    click(EstimationButtons::StartProject.objectName);
     EXPECT_EQ(main->currentWidget()->objectName(), "MainPage");
     EXPECT_EQ(currentPage(), 0);
     EXPECT_EQ(window->focusWidget(), find<QLineEdit>("ProjectName"));
@@ -362,7 +362,7 @@ TEST_F(EstimationDialogTest, TheGraphPanelsShowTheirTabYearsAndValuesAndPrintThe
     ASSERT_TRUE(box.hasMatch());
     EXPECT_GT(box.captured(1).toDouble(), box.captured(2).toDouble());
 
-    click("BitBtn5");
+    click(EstimationButtons::GraphBack.objectName);
     EXPECT_EQ(work->currentWidget()->objectName(), "StepsPanel");
     window->model().showProjectGraph(); // a multi-system project's button
     EXPECT_EQ(work->currentWidget()->objectName(), "GraphPanel2");

@@ -326,7 +326,7 @@ TEST_F(ReportPageTest, ThePreviewWindowRenders) {
 // A page that cannot be composed closes the preview; no later page is asked
 // for, and the action has said why.
 TEST(QtReportPreviewDialogTest, APageThatFailsClosesThePreview) {
-    TestApplication();
+    TestApplication<QApplication>();
     std::vector<int> asked;
     ReportPreviewPages pages;
     pages.pageCount = 50;
@@ -468,7 +468,7 @@ TEST_F(ReportPageTest, NoProjectOrNoSystemsIsSaidAndNothingRuns) {
 // The desktop's progress dialog: nothing for a short report, then the pages
 // done, and Cancel stops the report.
 TEST(QtReportProgressTest, AppearsAfterHalfASecondAndCancels) {
-    TestApplication();
+    TestApplication<QApplication>();
     QtReportProgress progress(nullptr);
     EXPECT_TRUE(progress.pageDone(0, 100));
     auto dialog = [] {

@@ -4,6 +4,7 @@
 #include "QStringPrinter.h"
 #include "TestApplication.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -36,7 +37,7 @@ protected:
         page = std::make_unique<ResultsStepPage>(context().results(), new QWidget);
     }
 
-    QApplication& application = TestApplication(); // before any widget
+    QApplication& application = TestApplication<QApplication>(); // before any widget
     std::unique_ptr<ResultsStepPage> page;
 };
 

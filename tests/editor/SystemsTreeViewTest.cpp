@@ -7,6 +7,7 @@
 #include "editor_model/SystemsTreeModel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,7 +46,7 @@ protected:
         return view->visualRect(node).center();
     }
 
-    QApplication& application = TestApplication();
+    QApplication& application = TestApplication<QApplication>();
     std::unique_ptr<SystemsTreeModel> model;
     std::unique_ptr<SystemsTreeCommands> commands;
     std::unique_ptr<SystemsTreeView> view;

@@ -25,7 +25,7 @@ inline TQlxEnergySystemAnalysisSettings FanSettings() {
     settings.Cfp_Lbs2 = 0.419;
     settings.Cfp_Lbs3 = 0.55;
     settings.Kva_Conversion = 0.98;
-    settings.L3s = true;
+    settings.PaybackPerYearCumulative = true;
     for (int p = 1; p <= FlowPercentCount; ++p) {
         settings.Efficiency[FlowControlDrive][p] = 97;
         settings.Efficiency[FlowControlPresentMethod][p] =

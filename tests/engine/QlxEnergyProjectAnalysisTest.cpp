@@ -43,7 +43,7 @@ TEST_F(QlxEnergyProjectAnalysisTest, StartsWithTheProgramDefaults) {
     TQlxEnergyProjectAnalysis fresh;
     EXPECT_EQ(fresh.ClassState(), TQlxClassState::Initialized);
     EXPECT_DOUBLE_EQ(fresh.Kva_Conversion(), 0.98);
-    EXPECT_TRUE(fresh.L3s());
+    EXPECT_TRUE(fresh.PaybackPerYearCumulative());
     EXPECT_FALSE(fresh.Power_Kw_Selected());
     EXPECT_DOUBLE_EQ(fresh.Cfp_Lbs(), 1.0);
     EXPECT_DOUBLE_EQ(fresh.Cfp_Lbs1(), 0);
@@ -111,7 +111,7 @@ TEST_F(QlxEnergyProjectAnalysisTest, YearlyIncentiveAccumulatesEvenWhenNotCumula
     UseFans(1);
     TPaybackYearArray_Single without{};
     project.PaybackPerYear_PaybackTotal_AsArray(3, without);
-    project.SetL3s(false);
+    project.SetPaybackPerYearCumulative(false);
     project.PaybackPerYear_PaybackTotal_AsArray(3, without);
     project.SetUtility_Rebate(200);
     project.SetUtility_IncentiveRebateInterval(0);

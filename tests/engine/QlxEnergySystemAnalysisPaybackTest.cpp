@@ -77,7 +77,7 @@ TEST_F(QlxEnergySystemAnalysisPaybackTest, InvestmentAndSavingsWithoutRebates) {
 
 TEST_F(QlxEnergySystemAnalysisPaybackTest, PaybackOfEachYearAloneWhenNotCumulative) {
     TQlxEnergySystemAnalysisSettings settings = system.Settings();
-    settings.L3s = false;
+    settings.PaybackPerYearCumulative = false;
     system.Initialize(settings);
     EXPECT_NEAR(system.GetPaybackPerYear_Payback(3, 4), 1500, 0.01);
     EXPECT_NEAR(system.GetPaybackPerYear_CumulativePayback(3, 4), 500, 0.01);

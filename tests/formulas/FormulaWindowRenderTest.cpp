@@ -4,6 +4,7 @@
 #include "formulas_window/FormulaWindow.h"
 #include "formulas_window/MetricFormulaWindow.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,7 +67,7 @@ protected:
         folder = chosen.isEmpty() ? temporary.path() : chosen;
     }
 
-    QApplication& application = TestApplication(); // before any widget
+    QApplication& application = TestApplication<QApplication>(); // before any widget
     RecordingMessageService messages;
     QTemporaryDir temporary;
     QString folder;

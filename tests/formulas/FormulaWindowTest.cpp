@@ -5,6 +5,7 @@
 #include "engine/QlxShared.h"
 #include "formulas_window/MetricFormulaWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,7 @@ protected:
 
     void click(const char* name) { control<QPushButton>(name, window)->click(); }
 
-    QApplication& application = TestApplication(); // before any widget
+    QApplication& application = TestApplication<QApplication>(); // before any widget
     RecordingMessageService messages;
     FormulaWindow window{messages};
 };

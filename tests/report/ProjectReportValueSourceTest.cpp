@@ -7,6 +7,7 @@
 #include "report/ReportComposer.h"
 #include "report_values/ReportChoiceSettings.h"
 
+#include <QApplication>
 #include <qcustomplot.h>
 
 // The report of the multi-system example through the real value source,
@@ -20,7 +21,7 @@ constexpr int PagesPerSystem = 4;
 
 class ProjectReportTest : public ProgramContextFixture {
 protected:
-    QApplication& application = TestApplication(); // the charts are widgets
+    QApplication& application = TestApplication<QApplication>(); // the charts are widgets
 
     void SetUp() override {
         ProgramContextFixture::SetUp();

@@ -6,6 +6,7 @@
 #include "files/PrivateTemporaryFolder.h"
 #include "report/ReportMailHandOff.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -135,7 +136,7 @@ TEST(PrivateTemporaryFolderTest, AMissingTemporaryFolderFallsBackToTmp) {
 // with the status the test chose.
 class ReportMailTest : public ::testing::Test {
 protected:
-    QApplication& application = TestApplication();
+    QApplication& application = TestApplication<QApplication>();
     QTemporaryDir folder;
     RecordingMessageService messages;
     FakeReportValueSource source{2};

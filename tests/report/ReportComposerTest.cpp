@@ -3,6 +3,7 @@
 #include "FakeReportValueSource.h"
 #include "TestApplication.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 class ReportComposerTest : public ::testing::Test {
 protected:
-    QApplication& application = TestApplication(); // the charts are widgets
+    QApplication& application = TestApplication<QApplication>(); // the charts are widgets
     FakeReportValueSource source{3};
 
     static int IndexOfPage(ReportComposer& composer, int templatePage, int record) {

@@ -6,6 +6,7 @@
 #include "TestApplication.h"
 #include "report/ReportExportWriters.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -24,7 +25,7 @@ QByteArray Head(const QString& fileName, int size) {
 
 class ReportExportTest : public ::testing::Test {
 protected:
-    QApplication& application = TestApplication(); // the charts are widgets
+    QApplication& application = TestApplication<QApplication>(); // the charts are widgets
     FakeReportValueSource source{3};
     QTemporaryDir temporary;
 

@@ -5,6 +5,7 @@
 #include "report/ReportExport.h"
 #include "report_values/ProjectReportValueSource.h"
 
+#include <QApplication>
 #include <QDir>
 
 // The report of the multi-system example with the longest texts the editor,
@@ -114,7 +115,7 @@ void ExpectEveryTextInItsRoom(const ComposedReportPage& page) {
 class ReportTextRoomTest : public ProgramContextFixture,
                            public ::testing::WithParamInterface<LongTexts> {
 protected:
-    QApplication& application = TestApplication(); // the charts are widgets
+    QApplication& application = TestApplication<QApplication>(); // the charts are widgets
 
     void SetUp() override {
         ProgramContextFixture::SetUp();
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class ReportTextFitTest : public ::testing::Test {
 protected:
-    QApplication& application = TestApplication(); // fonts need the application
+    QApplication& application = TestApplication<QApplication>(); // fonts need the application
 };
 
 TEST_F(ReportTextFitTest, ShrinksThenCutsAndBreaksOnlyAtBlanks) {

@@ -76,7 +76,7 @@ TEST_F(PaybackItemsTest, EachItemShowsItsOwnAmount) {
 // 2 x 1780 in each later year, and the five-year sum is no year's.
 TEST_F(PaybackItemsTest, TheNetCashFlowOfEachYearWhenNotCumulative) {
     using namespace PaybackAmounts;
-    context().analysis().SetL3s(false);
+    context().analysis().SetPaybackPerYearCumulative(false);
     ASSERT_TRUE(context().results().ShowSystemResults(1, FlowControlPresentMethod, 0));
     const ItemCase cases[] = {
         {Item::PaybackNetCashFlowYear1, "$ -4,380"},

@@ -7,6 +7,7 @@
 #include "charts/ResultChartTitle.h"
 #include "charts/ResultChartValueMarks.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ protected:
         return title != nullptr ? title->text() : QString();
     }
 
-    QApplication& application = TestApplication(); // before the plot, a widget
+    QApplication& application = TestApplication<QApplication>(); // before the plot, a widget
     QCustomPlot plot;
     ResultChartData data = FanData();
 };

@@ -12,6 +12,7 @@
 #include "settings_window/ProgramSetupDialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -104,7 +105,7 @@ protected:
         QTest::keyClick(target, Qt::Key_Tab);
     }
 
-    QApplication& application = TestApplication(); // before any widget
+    QApplication& application = TestApplication<QApplication>(); // before any widget
     ScriptedPictureFileDialog pictures;
     std::unique_ptr<ProgramSetupDialog> window;
 };

@@ -19,6 +19,7 @@
 #include "version/ProgramVersion.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -81,7 +82,7 @@ public:
 class MainWindowFixture : public ProgramContextFixture {
 protected:
     void SetUp() override {
-        TestApplication();
+        TestApplication<QApplication>();
         ProgramContextFixture::SetUp();
         QDir().mkpath(path(QStringLiteral("help")));
         QDir().mkpath(path(QStringLiteral("documents")));

@@ -8,6 +8,7 @@
 #include "ui/UrlOpener.h"
 #include "version/ProgramVersion.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,7 +36,7 @@ protected:
     }
     void click(const char* name) { Find<QPushButton>(selection, name)->click(); }
 
-    QApplication& application = TestApplication();
+    QApplication& application = TestApplication<QApplication>();
     QStringList helpTopics;
     ApplicationSelectionDialog selection{[this](const QString& topic) { helpTopics << topic; }};
 };
@@ -83,7 +84,7 @@ TEST_F(ApplicationSelectionDialogTest, NoSelectionCancelAndHelpMakeNoChoice) {
 }
 
 TEST(CalculatorWindowTest, TheKeyboardAndTheButtonsDriveTheCalculator) {
-    TestApplication();
+    TestApplication<QApplication>();
     SetNumberSeparators(".", ",");
     CalculatorWindow calculator;
     calculator.show();
@@ -118,7 +119,7 @@ public:
 };
 
 TEST(AboutBoxTest, ShowsTheVersionAndTheWebLink) {
-    TestApplication();
+    TestApplication<QApplication>();
     NoUrls urls;
     AboutBox about(urls);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Solvane for VFDs"));
@@ -131,7 +132,7 @@ TEST(AboutBoxTest, ShowsTheVersionAndTheWebLink) {
 }
 
 TEST(SplashScreenTest, TheSplashIsBorderlessOnTopAndAClickHidesIt) {
-    TestApplication();
+    TestApplication<QApplication>();
     SplashScreen splash;
     splash.showNow();
     EXPECT_TRUE(splash.isVisible());

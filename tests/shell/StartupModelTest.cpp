@@ -1,5 +1,5 @@
 #include "ProgramContextFixture.h"
-#include "TestCoreApplication.h"
+#include "TestApplication.h"
 #include "shell_model/FileHandOff.h"
 #include "shell_model/HandOffPoller.h"
 #include "shell_model/MainWindowStatus.h"
@@ -58,7 +58,7 @@ TEST(SingleInstanceLockTest, ALiveHolderMakesASecondCopyAnUnwritableFolderDoesNo
 class HandOffTest : public ProgramContextFixture, public HandOffTarget {
 protected:
     void SetUp() override {
-        TestCoreApplication();
+        TestApplication<QCoreApplication>();
         ProgramContextFixture::SetUp();
         handOffRecord = std::make_unique<FileHandOff>(context().store());
         pollerOf = std::make_unique<HandOffPoller>(*handOffRecord, *this);

@@ -2,7 +2,7 @@
 
 #include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
-#include "TestCoreApplication.h"
+#include "TestApplication.h"
 #include "shell_model/RecoveryPrompt.h"
 #include "version/ProgramVersion.h"
 
@@ -25,7 +25,7 @@ class StartupSequenceTest : public ProgramContextFixture,
                             public RecoveryPrompt {
 protected:
     void SetUp() override {
-        TestCoreApplication();
+        TestApplication<QCoreApplication>();
         ProgramContextFixture::SetUp();
     }
 

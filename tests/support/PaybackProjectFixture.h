@@ -77,7 +77,7 @@ protected:
         TQlxEnergyProjectAnalysis& analysis = c.analysis();
         for (int point = 1; point <= FlowPercentCount; ++point)
             analysis.SetEfficiency(ApplicationTypeFan + 1, FlowControlDrive, point, 0);
-        analysis.SetL3s(true);
+        analysis.SetPaybackPerYearCumulative(true);
         analysis.SetUtility_Rebate(700);
         analysis.SetUtility_IncentiveRebateInterval(RebateIntervalYearly);
         ASSERT_TRUE(c.results().ShowSystemResults(1, FlowControlPresentMethod, 0));

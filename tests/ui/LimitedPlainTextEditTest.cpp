@@ -20,7 +20,7 @@ protected:
         box.setFocus();
     }
 
-    QApplication& application = TestApplication(); // before any widget
+    QApplication& application = TestApplication<QApplication>(); // before any widget
     LimitedPlainTextEdit box{10};
 };
 

@@ -3,6 +3,7 @@
 #include "TestApplication.h"
 #include "engine/QlxShared.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ protected:
     }
     void TearDown() override { SetNumberSeparators(".", ","); }
 
-    QApplication& application = TestApplication(); // before any widget
+    QApplication& application = TestApplication<QApplication>(); // before any widget
     QLineEdit edit;
 };
 

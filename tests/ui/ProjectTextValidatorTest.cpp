@@ -18,7 +18,7 @@ struct FilterCase {
 
 class ProjectTextValidatorTest : public ::testing::TestWithParam<FilterCase> {
 protected:
-    void SetUp() override { TestApplication(); }
+    void SetUp() override { TestApplication<QApplication>(); }
 };
 
 TEST_P(ProjectTextValidatorTest, PastedTextLosesOnlyWhatAFileLineCannotHold) {
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{Filter::Digits, "Zip: 0 42", "042"}));
 
 TEST(ProjectTextValidatorTyping, TypedBracketsAndEqualSignsAreDiscardedWhereTheCursorIs) {
-    TestApplication();
+    TestApplication<QApplication>();
     QLineEdit edit;
     ProjectTextValidator::install(&edit, ProjectTextValidator::Filter::ProjectName);
     edit.show();

@@ -3,6 +3,7 @@
 #include "TestApplication.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ TQlxMessageAnswer ShowAndPress(TQlxMessageKind kind, TQlxMessageButtons buttons,
 }
 
 TEST(QtMessageServiceTest, ShowsTheKindAndButtonsAndReturnsTheChoice) {
-    TestApplication();
+    TestApplication<QApplication>();
     Shown shown;
     EXPECT_EQ(
         ShowAndPress(TQlxMessageKind::Warning, TQlxMessageButtons::Ok, QMessageBox::Ok, shown),
@@ -70,7 +71,7 @@ TEST(QtMessageServiceTest, ShowsTheKindAndButtonsAndReturnsTheChoice) {
 }
 
 TEST(QtMessageServiceTest, ClosingAQuestionWithoutAButtonIsTheCautiousAnswer) {
-    TestApplication();
+    TestApplication<QApplication>();
     Shown shown;
     EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNo,
                            QMessageBox::NoButton, shown),

@@ -11,6 +11,7 @@
 #include "update/AutoUpdateModel.h"
 #include "update/PendingRestart.h"
 
+#include <QApplication>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -106,7 +107,7 @@ protected:
             [&] { return model.page() != UpdatePage::Download || !messages.messages().empty(); }));
     }
 
-    QApplication& application = TestApplication(); // before any network object
+    QApplication& application = TestApplication<QApplication>(); // before any network object
     QTemporaryDir m_folder;
     SettingsStore store{SettingsStore::openFile(settingsFile()), false};
     RecordingMessageService messages;

@@ -3,6 +3,7 @@
 #include "TestApplication.h"
 #include "UpdateTestSupport.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 // service (as on the build machines) it says it cannot, and in neither case
 // does the secret land in a file.
 TEST(KeychainSecretStoreTest, KeepsTheSecretInTheKeychainOrSaysItCannotButNeverInAFile) {
-    TestApplication();
+    TestApplication<QApplication>();
     QTemporaryDir home;
     const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));

@@ -3,6 +3,7 @@
 #include "TestApplication.h"
 #include "UpdateTestSupport.h"
 
+#include <QApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -51,7 +52,7 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return !outcome.isEmpty(); }));
     }
 
-    QApplication& application = TestApplication();
+    QApplication& application = TestApplication<QApplication>();
     UpdateClient& client() { return *m_client; }
 
     LoopbackHttpServer server;

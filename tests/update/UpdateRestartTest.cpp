@@ -3,6 +3,7 @@
 #include "UpdateTestSupport.h"
 #include "update/UpdateSettings.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,7 +16,7 @@
 namespace {
 
 TEST(UpdateRestartTest, AnUpdatedPerUserInstallStartsAgainAsTheNewVersion) {
-    TestApplication();
+    TestApplication<QApplication>();
     QTemporaryDir folder;
     const QString home = folder.filePath(QStringLiteral("home"));
     const QString program = home + QStringLiteral("/.local/opt/solvane/bin/solvane");
