@@ -4,6 +4,7 @@
 
 #include "app/DesktopProgram.h"
 #include "app/SolvaneApplication.h"
+#include "files/FileSizeLimit.h"
 #include "settings/SettingsStore.h"
 #include "shell_model/FileHandOff.h"
 #include "shell_model/SingleInstanceLock.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         std::cout << "solvane " << ProgramVersion << '\n';
         return 0;
     }
+    IgnoreFileSizeLimitSignal();
     // The lock file names its program; another copy knows a live holder by it.
     QCoreApplication::setApplicationName(QStringLiteral("solvane"));
     QStringList arguments;

@@ -7,6 +7,7 @@
 #include "cli/FormulaCommand.h"
 #include "cli/MailCommand.h"
 #include "cli/ReportCommand.h"
+#include "files/FileSizeLimit.h"
 #include "settings/ProgramNumberSeparators.h"
 #include "version/ProgramVersion.h"
 
@@ -81,6 +82,7 @@ int RunCommandLine(const CliArguments& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeLimitSignal();
     // Results use the separators of the user's locale, as the windows do.
     InstallProgramNumberSeparators();
     return CheckedStandardOutput(

@@ -185,8 +185,10 @@ namespace {
 
 class Reader {
 public:
-    Reader(const ProjectFileEnvironment& environment, TProjectFileReadMode mode)
-        : m_env(environment), m_mode(mode), m_info(environment.document.customerInfoForReading()),
+    Reader(const ProjectFileEnvironment& environment, TProjectFileReadMode mode,
+           ProjectFileOrigin origin = ProjectFileOrigin::UserFile)
+        : m_env(environment), m_mode(mode), m_origin(origin),
+          m_info(environment.document.customerInfoForReading()),
           m_working(environment.document.workingSystem()) {}
 
     bool read(const QString& text);
@@ -200,6 +202,11 @@ public:
 
 private:
     bool loading() const { return m_mode == TProjectFileReadMode::Load; }
+    // Whether a system value that was read is taken: one within its range
+    // always, one outside it from a recovery copy.
+    bool takes(bool withinRange) const {
+        return withinRange || m_origin == ProjectFileOrigin::RecoveryCopy;
+    }
 
     bool line(QStringView raw);
     bool enterSection(ProjectSection section);
@@ -223,6 +230,7 @@ private:
 
     const ProjectFileEnvironment& m_env;
     TProjectFileReadMode m_mode;
+    ProjectFileOrigin m_origin;
     CustomerInfo& m_info;
     TQlxEnergySystem& m_working;
 
@@ -504,7 +512,7 @@ bool Reader::applyItem(const ProjectItemKey& key, QStringView text) {
         if (text.isEmpty())
             return true;
         const std::optional<long long> whole = WholeNumber(text);
-        if (!whole || *whole < key.minimum || *whole > key.maximum)
+        if (!whole || !takes(*whole >= key.minimum && *whole <= key.maximum))
             return checkFailed(key.errorName);
         value.number = static_cast<double>(*whole);
         break;
@@ -517,7 +525,7 @@ bool Reader::applyItem(const ProjectItemKey& key, QStringView text) {
         // applies to the percentage it becomes.
         if (number && m_kvo && key.item == ProjectItem::MotorEfficiency)
             *number *= 100;
-        if (!number || *number > key.maximum)
+        if (!number || !takes(*number <= key.maximum))
             return checkFailed(key.errorName);
         value.number = *number;
         break;
@@ -552,10 +560,10 @@ bool Reader::listValue(const ProjectItemKey& key, QStringView text, FlowPointNum
         if (key.kind == ProjectItemKind::TextList || field.isEmpty())
             continue;
         const std::optional<long long> whole = WholeNumber(field);
-        if (!whole || *whole < key.minimum || *whole > key.maximum)
+        if (!whole || !takes(*whole >= key.minimum && *whole <= key.maximum))
             return checkFailed(key.errorName);
         total += static_cast<int>(*whole);
-        if (key.kind == ProjectItemKind::TimeList && total > 100)
+        if (!takes(key.kind != ProjectItemKind::TimeList || total <= 100))
             return checkFailed(key.errorName);
         numbers[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(*whole);
     }
@@ -754,9 +762,9 @@ void Reader::install() {
 } // namespace
 
 bool ReadProjectBytes(const QByteArray& bytes, TProjectFileReadMode mode,
-                      const ProjectFileEnvironment& environment) {
+                      const ProjectFileEnvironment& environment, ProjectFileOrigin origin) {
     try {
-        Reader reader(environment, mode);
+        Reader reader(environment, mode, origin);
         return reader.read(DecodeProjectFileText(bytes));
     } catch (const std::bad_alloc&) {
         // A file near the size limit needs several times its size while it

@@ -16,6 +16,12 @@
 
 enum class TProjectFileReadMode { Check, Load };
 
+// Where a file comes from. A user's file is refused at its first value
+// outside its range. A recovery copy holds the work as it was, a value the
+// user was still typing included: such a value is taken as it is, and the
+// save check points at it once the project is open.
+enum class ProjectFileOrigin { UserFile, RecoveryCopy };
+
 // The section a line of a file starts, when the reader takes it for a header:
 // letter case and blanks around it do not matter.
 std::optional<ProjectSection> ProjectSectionOfLine(QStringView line);
@@ -31,7 +37,8 @@ bool ReadProjectFile(const QString& fileName, TProjectFileReadMode mode,
                      const ProjectFileEnvironment& environment);
 // The same for the bytes of a file.
 bool ReadProjectBytes(const QByteArray& bytes, TProjectFileReadMode mode,
-                      const ProjectFileEnvironment& environment);
+                      const ProjectFileEnvironment& environment,
+                      ProjectFileOrigin origin = ProjectFileOrigin::UserFile);
 
 // Whether `bytes` would open again: the check read of the open command, which
 // here leaves the project information as it is and says nothing; `reason` is

@@ -19,6 +19,7 @@ void ProjectUndoStack::push(std::unique_ptr<ProjectCommand> command) {
         ++m_index;
     }
     announce(before);
+    emit contentChanged();
 }
 
 QString ProjectUndoStack::undoText() const {
@@ -36,6 +37,7 @@ void ProjectUndoStack::undo() {
     --m_index;
     m_commands[static_cast<std::size_t>(m_index)]->undo();
     announce(before);
+    emit contentChanged();
 }
 
 void ProjectUndoStack::redo() {
@@ -45,6 +47,7 @@ void ProjectUndoStack::redo() {
     m_commands[static_cast<std::size_t>(m_index)]->redo();
     ++m_index;
     announce(before);
+    emit contentChanged();
 }
 
 void ProjectUndoStack::setClean() {

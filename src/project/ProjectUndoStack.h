@@ -88,6 +88,9 @@ public:
     void clear();
 
 signals:
+    // A command was done, merged into the last one, undone or redone: the
+    // project's content changed (also when the index stays, as typing does).
+    void contentChanged();
     void indexChanged(int index);
     void cleanChanged(bool clean);
     void canUndoChanged(bool canUndo);

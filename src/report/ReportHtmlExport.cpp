@@ -85,7 +85,7 @@ private:
             return false;
         if (png.isEmpty())
             return file.fail(QStringLiteral("the PNG image could not be made"));
-        file.device().write(png);
+        file.write(png);
         return file.commit();
     }
 
@@ -146,9 +146,8 @@ bool WritePages(ReportComposer& composer, const QFileInfo& info, QIODevice& file
     return true;
 }
 
-} // namespace
-
-ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& fileName) {
+// The page and its pictures; on failure `files` holds the pictures written.
+ReportExportResult WritePageAndPictures(ReportComposer& composer, const QString& fileName) {
     ReportExportResult result;
     ReportOutputFile output(fileName);
     if (!output.open())
@@ -187,5 +186,19 @@ ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& file
         return {false, output.error(), result.files};
     result.ok = true;
     result.files.prepend(fileName);
+    return result;
+}
+
+} // namespace
+
+ReportExportResult WriteReportHtml(ReportComposer& composer, const QString& fileName) {
+    ReportExportResult result = WritePageAndPictures(composer, fileName);
+    // Pictures without their page are no report: those this export wrote go
+    // again (pictures of an earlier export that it did not write stay).
+    if (!result.ok) {
+        for (const QString& written : std::as_const(result.files))
+            QFile::remove(written);
+        result.files.clear();
+    }
     return result;
 }

@@ -30,7 +30,7 @@ ReportExportResult WriteReportPdf(ReportComposer& composer, const QString& fileN
         file.fail(QStringLiteral("its document information could not be added"));
         return {false, file.error(), {}};
     }
-    file.device().write(update);
+    file.write(update);
     if (!file.commit())
         return {false, file.error(), {}};
     return {true, {}, {fileName}};

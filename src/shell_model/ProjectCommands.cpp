@@ -37,7 +37,7 @@ ProjectCommands::ProjectCommands(const ProjectFileEnvironment& environment, Edit
     : m_env(environment), m_editor(editor), m_store(store) {}
 
 bool ProjectCommands::openProject(const QString& fileName, bool addToRecentList) {
-    if (!loadProject(fileName, fileName))
+    if (!loadProject(fileName, fileName, ProjectFileOrigin::UserFile))
         return false;
     if (const QString directory = QFileInfo(fileName).absolutePath(); QDir(directory).exists())
         m_projectDirectory = directory;
@@ -48,15 +48,24 @@ bool ProjectCommands::openProject(const QString& fileName, bool addToRecentList)
 
 bool ProjectCommands::openRecoveryCopy(const QString& recoveryFile,
                                        const QString& originalFileName) {
-    if (!loadProject(recoveryFile, originalFileName))
+    if (!loadProject(recoveryFile, originalFileName, ProjectFileOrigin::RecoveryCopy))
         return false;
     // The copy holds changes that the user's file does not: they stay
     // unsaved until the user saves them.
     m_env.document.markUnrecordedChange();
+    // Work recovered in the middle of typing may hold a value that a save
+    // refuses: the user learns at once which one to finish.
+    if (const std::optional<QByteArray> bytes =
+            ProjectFileBytesToSave(m_editor.utilityValues(), m_env)) {
+        if (std::string reason; !ProjectBytesWouldOpen(*bytes, m_env, reason))
+            m_env.messages.Show(TQlxMessageKind::Information,
+                                "The recovered project cannot be saved yet:\n" + reason);
+    }
     return true;
 }
 
-bool ProjectCommands::loadProject(const QString& file, const QString& projectFileName) {
+bool ProjectCommands::loadProject(const QString& file, const QString& projectFileName,
+                                  ProjectFileOrigin origin) {
     if (!QFileInfo::exists(file)) {
         m_env.messages.Show(TQlxMessageKind::Error, "File does not exist.");
         return false;
@@ -65,10 +74,10 @@ bool ProjectCommands::loadProject(const QString& file, const QString& projectFil
         return false;
     // Both reads take the same bytes: a pipe gives its bytes only once.
     const std::optional<QByteArray> bytes = ReadProjectFileBytes(file, m_env.messages);
-    if (!bytes || !ReadProjectBytes(*bytes, TProjectFileReadMode::Check, m_env))
+    if (!bytes || !ReadProjectBytes(*bytes, TProjectFileReadMode::Check, m_env, origin))
         return false;
     m_env.setup.takeSettingsFromProject();
-    if (!ReadProjectBytes(*bytes, TProjectFileReadMode::Load, m_env)) {
+    if (!ReadProjectBytes(*bytes, TProjectFileReadMode::Load, m_env, origin)) {
         m_env.setup.loadAll();
         return false;
     }

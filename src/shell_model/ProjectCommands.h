@@ -7,6 +7,7 @@
 // answer them.
 
 #include "project/ProjectFileEnvironment.h"
+#include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 
 #include <QObject>
@@ -47,7 +48,8 @@ public:
     bool openProject(const QString& fileName, bool addToRecentList);
     // A recovery copy opened as the project it was made of: under its
     // original file name (empty for a project never saved) and modified, so
-    // that the work is kept until the user saves it.
+    // that the work is kept until the user saves it. A value the user was
+    // still typing opens as it is; what a save would refuse is shown.
     bool openRecoveryCopy(const QString& recoveryFile, const QString& originalFileName);
     // Asks "Save active project?" when there are unsaved changes; false when
     // cancelled, or when "Yes" did not end in a saved project.
@@ -74,7 +76,7 @@ signals:
 private:
     // Closes the current project and reads `file` as the project saved under
     // `projectFileName` (empty: never saved).
-    bool loadProject(const QString& file, const QString& projectFileName);
+    bool loadProject(const QString& file, const QString& projectFileName, ProjectFileOrigin origin);
     // Whether the operation that closes the project may go on.
     bool savePrompt();
     bool checkSavable();

@@ -1,10 +1,11 @@
 #include "shell_model/RecoveryCopy.h"
 
+#include "files/ReportOutputFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -13,13 +14,15 @@ QString DescriptionFile(const QString& projectFile) {
     return projectFile + QStringLiteral(".json");
 }
 
-bool WriteWhole(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+// Replaces the file whole or not at all: a failed write (a full disk) leaves
+// the last good copy as it was. The reason, or nothing when it was written.
+QString WriteWhole(const QString& fileName, const QByteArray& bytes) {
+    ReportOutputFile file(fileName);
+    if (!file.open())
+        return file.error();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     file.write(bytes);
-    return file.commit();
+    return file.commit() ? QString() : file.error();
 }
 
 } // namespace
@@ -60,20 +63,22 @@ std::vector<RecoveryCopy> FindRecoveryCopies(const QString& folder) {
     return copies;
 }
 
-bool WriteRecoveryCopy(const RecoveryCopy& copy, const QByteArray& projectBytes) {
+QString WriteRecoveryCopy(const RecoveryCopy& copy, const QByteArray& projectBytes) {
     const QString folder = QFileInfo(copy.projectFile).absolutePath();
     // Unsaved projects are the user's business only.
     if (!QDir().mkpath(folder) ||
         !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                            QFileDevice::ExeOwner))
-        return false;
+        return QStringLiteral("The folder %1 could not be made")
+            .arg(QDir::toNativeSeparators(folder));
     const QJsonObject description{
         {QStringLiteral("originalFileName"), copy.originalFileName},
         {QStringLiteral("projectName"), copy.projectName},
         {QStringLiteral("savedAt"), copy.savedAt.toString(Qt::ISODateWithMs)},
     };
-    return WriteWhole(copy.projectFile, projectBytes) &&
-           WriteWhole(DescriptionFile(copy.projectFile), QJsonDocument(description).toJson());
+    if (QString problem = WriteWhole(copy.projectFile, projectBytes); !problem.isEmpty())
+        return problem;
+    return WriteWhole(DescriptionFile(copy.projectFile), QJsonDocument(description).toJson());
 }
 
 void RemoveRecoveryCopy(const RecoveryCopy& copy) {

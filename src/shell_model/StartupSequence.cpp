@@ -36,7 +36,6 @@ void StartupSequence::mainWindowShown() {
         dismissSplash();
     }
     m_poller.start();
-    m_recovery.start();
     // After the window is on the screen: the questions go over it.
     QTimer::singleShot(0, this, &StartupSequence::askStartQuestions);
     qCInfo(lcShell) << "main window shown";

@@ -71,6 +71,7 @@ public:
     bool handOffInProgress() const { return m_poller.handOffInProgress(); }
     // Writes the recovery copy now (the program is about to abort).
     void keepUnsavedWork() { m_recovery.update(); }
+    const ProjectRecovery& recovery() const { return m_recovery; }
 
 private:
     // The questions of a start, once the window is on the screen.

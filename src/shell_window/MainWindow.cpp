@@ -106,6 +106,16 @@ MainWindow::MainWindow(const MainWindowServices& services, const QString& startF
     connect(&document, &ProjectDocument::projectTypeChanged, this, &MainWindow::showStatus);
     connect(&document, &ProjectDocument::customerInfoChanged, this, &MainWindow::showStatus);
     connect(&m_commands, &ProjectCommands::captionChanged, this, &QWidget::setWindowTitle);
+    // Told once when the recovery copy cannot be written (a full disk), for a
+    // while: the project's own panels come back after it.
+    connect(&m_startup.recovery(), &ProjectRecovery::problemChanged, this,
+            [this](const QString& problem) {
+                constexpr int ShownMs = 20000;
+                if (problem.isEmpty())
+                    statusBar()->clearMessage();
+                else
+                    statusBar()->showMessage(problem, ShownMs);
+            });
     connect(&m_commands, &ProjectCommands::recentProjectsChanged, this,
             &MainWindow::showRecentProjects);
     // A file deleted since the list last changed is hidden when the menu opens.

@@ -71,11 +71,11 @@ inline CliRun RunCliInShell(const QString& script, const QStringList& arguments 
                       setup);
 }
 
-// The tool as "$@" runs it, on a disk that takes at most 1 KB of every file
-// written: a longer write fails ("File too large") as on a full disk, also
-// for root, and the tool lives on.
-inline const QString kCliOnAFullDisk =
-    QStringLiteral("trap '' XFSZ; ulimit -f 1; exec \"$CLI\" \"$@\"");
+// The tool as "$@" runs it under a file size limit of 1 KB, as a job
+// scheduler sets one: a longer write fails ("File too large") as on a full
+// disk, also for root. The limit's signal, which ends a program by default,
+// is left as it is: the tool must live on by itself and say why.
+inline const QString kCliOnAFullDisk = QStringLiteral("ulimit -f 1; exec \"$CLI\" \"$@\"");
 
 inline CliRun RunCli(const QStringList& arguments,
                      const QString& locale = QStringLiteral("C.UTF-8"),

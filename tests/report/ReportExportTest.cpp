@@ -268,6 +268,33 @@ TEST_F(ReportFourPageExportTest, HtmlHasFixedWidthPagesAndPngPicturesBesideIt) {
     }
 }
 
+TEST_F(ReportFourPageExportTest, AnHtmlPageThatFailsTakesItsNewPicturesWithIt) {
+    const QString folder = temporary.filePath(QStringLiteral("html"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString page = folder + QStringLiteral("/report.html");
+    // A picture of an earlier export, which this one does not write.
+    const QString older = folder + QStringLiteral("/report.9.LOGO.png");
+    QFile olderFile(older);
+    ASSERT_TRUE(olderFile.open(QIODevice::WriteOnly));
+    olderFile.close();
+    // Once the export is under way, a folder takes the page's name: the page
+    // cannot take it at the end, after every picture was written.
+    const ReportExportResult result =
+        ExportReport(source, ReportExportFormat::Html, page, [&](int pagesDone, int) {
+            if (pagesDone == 2) {
+                EXPECT_TRUE(QDir().mkdir(page));
+            }
+            return true;
+        });
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(
+        result.error.startsWith(QStringLiteral("The file %1 could not be written: ").arg(page)))
+        << result.error.toStdString();
+    EXPECT_TRUE(result.files.isEmpty());
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("report.9.LOGO.png"), QStringLiteral("report.html")}));
+}
+
 TEST_F(ReportFourPageExportTest, EveryFormatWritesFilesAsTheUsersOtherFilesAre) {
     // A file the usual way, under the user's umask.
     QFile reference(temporary.filePath(QStringLiteral("reference")));

@@ -1,4 +1,7 @@
 #include "ProgramContextFixture.h"
+#include "RecoveryWork.h"
+#include "TestApplication.h"
+#include "files/FileSizeLimit.h"
 #include "shell_model/FatalErrorGuard.h"
 #include "shell_model/ProjectRecovery.h"
 #include "shell_model/RecoveryPrompt.h"
@@ -8,8 +11,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <chrono>
 #include <csignal>
 #include <stdexcept>
+#include <sys/resource.h>
 
 // Recovery copies of unsaved work: written while the project is modified,
 // removed when there is nothing to keep, offered at the next start, and
@@ -31,6 +41,7 @@ public:
 
 class RecoveryTest : public ProgramContextFixture {
 protected:
+    QCoreApplication& application = TestApplication<QCoreApplication>(); // the copy's timer
     QString folder() const { return path(QStringLiteral("state/solvane/recovery")); }
     void openExample() {
         ASSERT_TRUE(context().commands().openProject(
@@ -71,6 +82,111 @@ TEST_F(RecoveryTest, ACopyIsKeptOnlyWhileThereAreUnsavedChanges) {
     EXPECT_FALSE(recovery.hasCopy());
     EXPECT_TRUE(FindRecoveryCopies(folder()).empty());
     EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
+}
+
+QByteArray Content(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(RecoveryTest, TheCopyFollowsTheTypingOnceItPausesAndAStoredSystemAtOnce) {
+    openExample();
+    ProjectRecovery recovery(context(), folder(), 100);
+    ProjectDocument& document = context().document();
+    // The first key is kept at once, the next ones once the typing pauses.
+    for (const QString& typed : {QStringLiteral("U"), QStringLiteral("Un"), QStringLiteral("Uni")})
+        document.setCustomerText(&CustomerInfo::Project, typed);
+    ASSERT_TRUE(recovery.hasCopy());
+    EXPECT_TRUE(Content(recovery.copy().projectFile).contains("[PROJECT]\r\nU\r\n"));
+    QTest::qWait(30);
+    EXPECT_FALSE(Content(recovery.copy().projectFile).contains("[PROJECT]\r\nUni\r\n"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Content(recovery.copy().projectFile).contains("[PROJECT]\r\nUni\r\n"); }));
+
+    // A system stored is kept without waiting.
+    TQlxEnergySystem values;
+    values.SetPowerUnitSource(&context().analysis());
+    values.Clone(document.system(2));
+    values.SetApplication_Description("Cooling Tower Fan CT-9");
+    ASSERT_TRUE(document.storeSystem(2, values));
+    EXPECT_TRUE(Content(recovery.copy().projectFile).contains("Cooling Tower Fan CT-9"));
+}
+
+// On a full disk (here a file size limit, which fails a write alike) the
+// last good copy stays whole, and the user is told once, not at every write.
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenKeepsTheLastOneAndIsToldOnce) {
+    openExample();
+    ProjectRecovery recovery(context(), folder());
+    QSignalSpy told(&recovery, &ProjectRecovery::problemChanged);
+    edit();
+    ASSERT_TRUE(recovery.hasCopy());
+    const QByteArray lastGood = Content(recovery.copy().projectFile);
+    ASSERT_TRUE(lastGood.contains("R. Keller"));
+
+    IgnoreFileSizeLimitSignal();
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_FSIZE, &before); });
+    const rlimit small{1024, before.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (const char* contact : {"S. Okafor", "T. Lindqvist"}) {
+        context().document().setCustomerText(&CustomerInfo::Contact, QLatin1String(contact));
+        recovery.update();
+    }
+    restore.dismiss();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+
+    EXPECT_TRUE(recovery.hasCopy());
+    EXPECT_EQ(Content(recovery.copy().projectFile), lastGood);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), 2); // copy, description
+    ASSERT_EQ(told.size(), 1);
+    const QString problem = told[0][0].toString();
+    EXPECT_TRUE(problem.startsWith(
+        QStringLiteral("Unsaved work could not be kept for recovery: The file %1 could not be "
+                       "written: ")
+            .arg(recovery.copy().projectFile)))
+        << problem.toStdString();
+    EXPECT_TRUE(problem.endsWith(QStringLiteral("File too large"))) << problem.toStdString();
+    EXPECT_EQ(recovery.problem(), problem);
+
+    // Written again: the latest work, and the problem is over.
+    recovery.update();
+    EXPECT_TRUE(Content(recovery.copy().projectFile).contains("T. Lindqvist"));
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1][0].toString(), QString());
+    EXPECT_TRUE(recovery.problem().isEmpty());
+}
+
+// A new project's system is blank until the user fills it in: days per
+// week 0, which no saved file may hold. Its copy still opens, as it was.
+TEST_F(RecoveryTest, AnIncompleteNewSystemIsRecoveredAsItWasAndNamedForTheUser) {
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
+    context().document().setCustomerText(&CustomerInfo::Project, QStringLiteral("Unit 4 Pumps"));
+    RecoveryCopy copy;
+    {
+        ProjectRecovery crashed(context(), folder());
+        crashed.update();
+        ASSERT_TRUE(crashed.hasCopy());
+        copy = crashed.copy();
+    } // the program ended without removing its copy
+    const QString before = RecoveryWorkOf(context().document()).line();
+    messages().setNextAnswer(TQlxMessageAnswer::No);
+    ASSERT_TRUE(context().commands().closeProject());
+
+    // As a user's file it is refused, as a recovery copy it opens.
+    messages().clear();
+    EXPECT_FALSE(context().commands().openProject(copy.projectFile, false));
+    EXPECT_EQ(messages().messages().back().text, "Days per Week Error: Line 83.");
+    messages().clear();
+    ASSERT_TRUE(recover(copy));
+    EXPECT_EQ(RecoveryWorkOf(context().document()).line(), before);
+    EXPECT_TRUE(context().document().isModified());
+    ASSERT_FALSE(messages().messages().empty());
+    EXPECT_EQ(messages().messages().back().kind, TQlxMessageKind::Information);
+    EXPECT_TRUE(QString::fromStdString(messages().messages().back().text)
+                    .startsWith(QStringLiteral("The recovered project cannot be saved yet:\n"
+                                               "System 1 has no valid \"Days per Week\"")))
+        << messages().messages().back().text;
 }
 
 TEST_F(RecoveryTest, RecoverOpensTheWorkModifiedUnderItsOwnNameDiscardRemovesIt) {
@@ -161,6 +277,92 @@ TEST_F(RecoveryTest, AKilledProgramLeavesItsWorkToTheNextStart) {
     ASSERT_EQ(prompt.questions.size(), 1U);
     EXPECT_TRUE(context().document().isModified());
     EXPECT_EQ(context().document().customerInfo().Contact, QStringLiteral("Killed while editing"));
+}
+
+long long SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A change the child printed: when (steady clock, ms) and the project after it.
+struct PrintedWork {
+    long long at = 0;
+    QString work;
+};
+
+// The scripted child edits (new single-system project, the sample project,
+// new multi-system project) and is killed at moments drawn from a seed: in a
+// burst of typing or in a pause after it. The next start recovers the work:
+// after a pause longer than the child's delay (250 ms) and a generous margin
+// for a busy machine, exactly the last change; within a burst, one of the
+// changes since the last such pause, never an older one and never a copy
+// that does not open.
+TEST_F(RecoveryTest, AProgramKilledWhileEditingLeavesItsLatestWork) {
+    constexpr long long SettledMs = 250 + 2000;
+    QRandomGenerator random(20261214);
+    int run = 0;
+    for (const QString& kind :
+         {QStringLiteral("new"), QStringLiteral("open"), QStringLiteral("multi")})
+        for (int seedRun = 0; seedRun < 2; ++seedRun, ++run) {
+            const quint32 seed = random.generate();
+            SCOPED_TRACE(QStringLiteral("%1, seed %2").arg(kind).arg(seed).toStdString());
+            const QString state = path(QStringLiteral("state%1").arg(run));
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("SOLVANE_SETTINGS"),
+                               path(QStringLiteral("child%1.ini").arg(run)));
+            environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+            child.setProcessEnvironment(environment);
+            child.start(QStringLiteral(RECOVERY_CHILD_PATH),
+                        {QStringLiteral("--script"), kind, QString::number(seed),
+                         QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj")});
+            ASSERT_TRUE(child.waitForStarted());
+
+            // Killed after a number of changes, at once or after a while.
+            const int changesBeforeKill = 2 + static_cast<int>(random.bounded(5));
+            std::vector<PrintedWork> printed;
+            auto readPrinted = [&] {
+                while (child.canReadLine()) {
+                    const QString line = QString::fromUtf8(child.readLine()).chopped(1);
+                    const qsizetype blank = line.indexOf(u' ');
+                    printed.push_back({line.left(blank).toLongLong(), line.mid(blank + 1)});
+                }
+            };
+            while (static_cast<int>(printed.size()) < changesBeforeKill) {
+                ASSERT_TRUE(child.waitForReadyRead(30000));
+                readPrinted();
+            }
+            QThread::msleep(random.bounded(3) == 0 ? 2800 : random.bounded(200U));
+            const long long killedAt = SteadyMs();
+            ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+            ASSERT_TRUE(child.waitForFinished());
+            readPrinted();
+            ASSERT_FALSE(printed.empty());
+
+            // The last change followed by a pause long enough to be kept.
+            std::size_t settled = 0;
+            for (std::size_t i = 0; i < printed.size(); ++i) {
+                const long long next = i + 1 < printed.size() ? printed[i + 1].at : killedAt;
+                if (next - printed[i].at >= SettledMs)
+                    settled = i;
+            }
+
+            const std::vector<RecoveryCopy> copies =
+                FindRecoveryCopies(state + QStringLiteral("/solvane/recovery"));
+            ASSERT_EQ(copies.size(), 1U);
+            ASSERT_TRUE(recover(copies[0])) << messages().messages().back().text;
+            const QString recovered = RecoveryWorkOf(context().document()).line();
+            QStringList allowed;
+            for (std::size_t i = settled; i < printed.size(); ++i)
+                allowed << printed[i].work;
+            EXPECT_TRUE(allowed.contains(recovered))
+                << "recovered: " << recovered.toStdString()
+                << "\nallowed: " << allowed.join(QStringLiteral("\n         ")).toStdString();
+            messages().setNextAnswer(TQlxMessageAnswer::No);
+            ASSERT_TRUE(context().commands().closeProject());
+        }
 }
 
 } // namespace

@@ -138,7 +138,7 @@ TEST_F(StartupSequenceTest, ARecoveryCopyIsOfferedBeforeTheUpdateCheckAndOpensTh
     ASSERT_TRUE(plant.open(QIODevice::ReadOnly));
     const RecoveryCopy left{path(QStringLiteral("state/solvane/recovery/crashed.QORBEProj")),
                             kPlant, QString(), QDateTime::currentDateTime()};
-    ASSERT_TRUE(WriteRecoveryCopy(left, plant.readAll()));
+    ASSERT_EQ(WriteRecoveryCopy(left, plant.readAll()), QString());
 
     recoveryAnswer = Answer::Recover;
     const std::unique_ptr<StartupSequence> start = makeStart();
