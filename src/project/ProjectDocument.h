@@ -68,7 +68,12 @@ public:
     // The order of the systems tree (slot indexes); new systems are appended,
     // the tree may reorder them.
     const std::vector<int>& systemOrder() const { return m_systemOrder; }
-    // Multi-system: the systems in tree order; single-system: system 1.
+    // The systems as the tree shows them, category by category: the fans,
+    // then the pumps, each in systemOrder; a type without a category comes
+    // last, so that every system is listed.
+    std::vector<int> systemsInTreeOrder() const;
+    // Multi-system: systemsInTreeOrder, so that a file's system N is the
+    // tree's and the report's Nth; single-system: system 1.
     std::vector<int> systemsForSaving() const;
 
     // --- Life cycle: each one forgets the undo stack; the project is then unmodified --

@@ -3,6 +3,7 @@
 #include "ProgramContextFixture.h"
 #include "editor_model/SystemsTreeCommands.h"
 #include "editor_model/SystemsTreeModel.h"
+#include "report_values/ProjectReportValueSource.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -77,13 +78,29 @@ TEST_F(ProjectEditsFileTest, ADraggedOrderIsSavedAnalysedAndReopened) {
                                    .toArray();
     for (const QJsonValue& system : systems)
         analysed << system.toObject().value(QStringLiteral("title")).toString();
-    EXPECT_EQ(analysed,
-              (QStringList{"Dryer exhaust fan", "Process water pump", "Cooling water pump",
-                           "Warehouse make-up air fan", "Boiler FD fan"}));
+    // The file keeps the tree's order, category by category: the command
+    // line's system N is the tree's and the report's Nth.
+    EXPECT_EQ(analysed, dragged);
 
     ASSERT_TRUE(context().commands().openProject(chooser.next, false));
     EXPECT_EQ(treeTitles(), dragged);
     EXPECT_EQ(context().document().systemOrder(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ReportSystemOrder(context().document()), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(ProjectEditsFileTest, AFileWithItsCategoriesInterleavedIsSavedInTreeOrder) {
+    // The example keeps a fan after its pumps; the tree shows it with the fans.
+    const QStringList treeOrder = {"Boiler FD fan", "Dryer exhaust fan",
+                                   "Warehouse make-up air fan", "Process water pump",
+                                   "Cooling water pump"};
+    EXPECT_EQ(treeTitles(), treeOrder);
+    save(QStringLiteral("reordered.QORBEProj"));
+    ASSERT_TRUE(context().commands().openProject(chooser.next, false));
+    QStringList reopened;
+    for (int index = 1; index <= context().document().SystemCount(); ++index)
+        reopened << QString::fromStdString(
+            context().document().system(index)->Application_Description());
+    EXPECT_EQ(reopened, treeOrder);
 }
 
 struct EditCase {
