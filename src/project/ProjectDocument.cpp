@@ -75,7 +75,15 @@ void ProjectDocument::setSystemOrder(std::vector<int> order) {
     emit systemOrderChanged();
 }
 
-TQlxEnergySystemAnalysis* ProjectDocument::system(int index) const {
+const TQlxEnergySystemAnalysis* ProjectDocument::system(int index) const {
+    return m_analysis.GetItems(index);
+}
+
+TQlxEnergySystem* ProjectDocument::systemForReading(int index) {
+    return writableSystem(index);
+}
+
+TQlxEnergySystem* ProjectDocument::writableSystem(int index) {
     return m_analysis.GetItems(index);
 }
 
@@ -105,7 +113,7 @@ std::vector<int> ProjectDocument::systemsForSaving() const {
 
 void ProjectDocument::resetAllSystems() {
     for (int index = 1; index <= SystemSlotCount; ++index)
-        ResetSystemToDefaults(*m_analysis.GetItems(index));
+        ResetSystemToDefaults(*writableSystem(index));
 }
 
 // --- Life cycle ----------------------------------------------------------------------

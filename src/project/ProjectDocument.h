@@ -56,8 +56,9 @@ public:
     int currentSystem() const { return m_currentSystem; }
     void setCurrentSystem(int index);
 
-    // Slot 1..250 of the project analysis, or nullptr.
-    TQlxEnergySystemAnalysis* system(int index) const;
+    // Slot 1..250 of the project analysis, or nullptr. Read only: a stored
+    // system changes by a command (storeSystem and the others below).
+    const TQlxEnergySystemAnalysis* system(int index) const;
     // The index 1..count of the project's system that is `system` itself, or -1.
     int indexOfSystem(const TQlxEnergySystem* system) const;
     // Scratch record of the file reader.
@@ -88,6 +89,8 @@ public:
 
     // --- What the file reader fills (an open starts from nothing to undo) -----------
     CustomerInfo& customerInfoForReading() { return m_customerInfo; }
+    // Slot 1..250 as the file reader fills it, or nullptr.
+    TQlxEnergySystem* systemForReading(int index);
     void setSystemCount(int count);
     // Every one of the 250 slots back to the defaults of a new system.
     void resetAllSystems();
@@ -134,6 +137,8 @@ private:
     class SystemStore;
     class SystemReorder;
 
+    // Slot `index`, as the commands above change it.
+    TQlxEnergySystem* writableSystem(int index);
     void setActive(bool active);
     void setFileName(const QString& fileName);
     void setProjectType(int projectType);

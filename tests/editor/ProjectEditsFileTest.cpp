@@ -44,6 +44,26 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
     }
+    // Copies of the project's stored systems.
+    std::vector<std::unique_ptr<TQlxEnergySystem>> storedSystems() {
+        std::vector<std::unique_ptr<TQlxEnergySystem>> systems;
+        for (int index = 1; index <= context().document().SystemCount(); ++index) {
+            systems.push_back(std::make_unique<TQlxEnergySystem>());
+            systems.back()->Clone(context().document().system(index));
+        }
+        return systems;
+    }
+    void ExpectStoredSystems(const std::vector<std::unique_ptr<TQlxEnergySystem>>& expected) {
+        ASSERT_EQ(context().document().SystemCount(), static_cast<int>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            bool comparable = false;
+            EXPECT_TRUE(context()
+                            .document()
+                            .system(static_cast<int>(i) + 1)
+                            ->IsEqual(expected[i].get(), comparable))
+                << "system " << i + 1;
+        }
+    }
     QStringList treeTitles() const {
         QStringList titles;
         for (const SystemsTreeModel::SystemEntry& entry : tree->systemsInTreeOrder())
@@ -133,6 +153,11 @@ TEST_F(ProjectEditsFileTest, EachEditUndoneGivesTheSavedBytesAndRedoneTheEditedO
          }},
         {"Edit Utility Rate",
          [&] { editor.setFieldText(PrmUtilityRate, QStringLiteral("0.120")); }},
+        {"Edit Demand Charge Rebate",
+         [&] { editor.setFieldText(PrmDemandRebate, QStringLiteral("2.50")); }},
+        {"Change Demand Basis", [&] { editor.utilityInformation().setKvaKwPosition(1); }},
+        {"Edit Utility Name",
+         [&] { editor.utilityInformation().setUtilityName(QStringLiteral("Northern Grid")); }},
     };
     for (const EditCase& edit : cases) {
         SCOPED_TRACE(edit.command);
@@ -141,11 +166,17 @@ TEST_F(ProjectEditsFileTest, EachEditUndoneGivesTheSavedBytesAndRedoneTheEditedO
         ProjectDocument& document = context().document();
         ProjectUndoStack& stack = document.undoStack();
 
+        const std::vector<std::unique_ptr<TQlxEnergySystem>> stored = storedSystems();
+
         edit.edit();
         EXPECT_EQ(stack.undoText(), QString::fromLatin1(edit.command));
         EXPECT_TRUE(document.isModified());
+        // A calculation changes no stored system: undone, the edit leaves
+        // every system as it was.
+        EXPECT_TRUE(editor.recalculateAllSystems());
         stack.undo();
         EXPECT_FALSE(document.isModified()); // back where it was saved
+        ExpectStoredSystems(stored);
         stack.redo();
         const QByteArray edited = save(QStringLiteral("edited.QORBEProj"));
         EXPECT_NE(edited, opened);
