@@ -1,12 +1,15 @@
+#include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
 #include "QStringPrinter.h"
 #include "engine/QlxEnergySystemDefaults.h"
 #include "engine/QlxMotorEfficiency.h"
 
 #include <QSignalSpy>
+#include <functional>
 
-// The estimation window's model: the Step 2 values reach every system of a
-// multi-system project and the project analysis; a system moves between the
+// The estimation window's model: the Step 2 values reach the calculation of
+// every system of a multi-system project, and those of the project opened
+// whatever was open before; a system moves between the
 // project and the window's controls (loadSystemIntoEditor,
 // updateSystemFromEditor); the range check; the Step 3 controls; and what each
 // step announces.
@@ -610,6 +613,75 @@ TEST_F(EditorModelTest, EachStepAnnouncesWhatAnOperationChangedOnce) {
     EXPECT_EQ(c.document().undoStack().undoText(), "Add System");
     EXPECT_EQ(rate.count(), 3);
     EXPECT_EQ(editor.fieldText(PrmUtilityRate), "0.100");
+}
+
+// What Step 2 shows, value by value.
+struct Step2 {
+    QString utilityRate, alternateRate, demandCharge, incentive, name;
+    bool operator==(const Step2&) const = default;
+};
+
+Step2 ShownStep2(const EditorModel& editor) {
+    const UtilityInformationModel& step2 = editor.utilityInformation();
+    return {step2.rateText(PrmUtilityRate), step2.rateText(PrmAlternateRate),
+            step2.rateText(PrmDemandCharge), step2.rateText(PrmUtilityRebate), step2.utilityName()};
+}
+
+void PrintTo(const Step2& s, std::ostream* os) {
+    *os << (QStringList{s.utilityRate, s.alternateRate, s.demandCharge, s.incentive, s.name})
+               .join(u'|')
+               .toStdString();
+}
+
+TEST_F(EditorModelTest, Step2ShowsTheValuesOfTheProjectOpenedWhateverWasOpenBefore) {
+    ProgramContext& c = context();
+    const Step2 fan = {"0.118", "0.072", "0.00", "750.0", "Cascade Power"};
+    const Step2 plant = {"0.094", "0.061", "0.00", "5,000.0", "Lakeshore Electric"};
+    auto open = [&](const QString& file) { return c.commands().openProject(file, false); };
+    auto startNew = [&] { return c.commands().newProject(ProjectTypeSingleSystem); };
+    struct Case {
+        const char* name;
+        std::function<bool()> first;
+        std::function<bool()> second;
+        Step2 shown; // after the second
+    };
+    const Case cases[] = {
+        {"multi->single", [&] { return open(kPlant); }, [&] { return open(kFan); }, fan},
+        {"single->multi", [&] { return open(kFan); }, [&] { return open(kPlant); }, plant},
+        {"multi->multi", [&] { return open(kPlant); }, [&] { return open(kPlant); }, plant},
+        {"new->open", startNew, [&] { return open(kPlant); }, plant},
+        // A new project keeps what the window showed.
+        {"open->new", [&] { return open(kFan); }, startNew, fan},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(test.first());
+        ASSERT_TRUE(c.editor().recalculateAllSystems());
+        ASSERT_TRUE(c.commands().closeProject());
+        ASSERT_TRUE(test.second());
+        EXPECT_EQ(ShownStep2(c.editor()), test.shown);
+        EXPECT_FALSE(c.document().isModified());
+    }
+}
+
+TEST_F(EditorModelTest, ASingleSystemProjectOpenedAfterAMultiSystemOneCalculatesAsOpenedAlone) {
+    ProgramContext& c = context();
+    const ResultItem figures[] = {ResultItem::YearlySavings, ResultItem::PaybackTime,
+                                  ResultItem::EnergyCostSavedPerYear};
+    auto openFanAndCalculate = [&] {
+        EXPECT_TRUE(c.commands().openProject(kFan, false));
+        EXPECT_TRUE(c.editor().recalculateAllSystems());
+        EXPECT_TRUE(c.results().ShowSystemResults(1, FlowControlPresentMethod, 0));
+        std::vector<QString> shown;
+        for (ResultItem item : figures)
+            shown.push_back(c.results().text(item));
+        return shown;
+    };
+    const std::vector<QString> alone = openFanAndCalculate();
+    ASSERT_TRUE(c.commands().openProject(kPlant, false));
+    ASSERT_TRUE(c.editor().recalculateAllSystems());
+    EXPECT_EQ(openFanAndCalculate(), alone);
+    EXPECT_FLOAT_EQ(c.document().system(1)->Utility_Rate(), 0.118f);
 }
 
 } // namespace
