@@ -255,7 +255,7 @@ void ProgramSettingsObject(JsonWriter& json, const ProgramSettings& s, double dr
     json.endObject();
 }
 
-void Inputs(JsonWriter& json, const TQlxEnergySystem& s) {
+void Inputs(JsonWriter& json, const TQlxEnergySystemAnalysis& s) {
     auto number = [&json](const char* name, double value) {
         json.key(name);
         json.value(value);
@@ -269,12 +269,12 @@ void Inputs(JsonWriter& json, const TQlxEnergySystem& s) {
         json.value(value);
     };
     json.beginObject();
-    number("Alternate_Rate", s.Alternate_Rate());
+    number("Alternate_Rate", s.Applied_Alternate_Rate());
     whole("Application_Type", s.Application_Type());
     whole("Bypass_Required", s.Bypass_Required());
     whole("Days_PerWeek", s.Days_PerWeek());
-    number("Demand_Charge", s.Demand_Charge());
-    number("Demand_Rebate", s.Demand_Rebate());
+    number("Demand_Charge", s.Applied_Demand_Charge());
+    number("Demand_Rebate", s.Applied_Demand_Rebate());
     number("Drive_MotorEfficiency", s.Drive_MotorEfficiency());
     number("Drive_Sell_Price", s.Drive_Sell_Price());
     whole("Flow_Control", s.Flow_Control());
@@ -283,7 +283,7 @@ void Inputs(JsonWriter& json, const TQlxEnergySystem& s) {
     whole("Hours_PerYear", s.Hours_PerYear());
     whole("HoursSelect", s.HoursSelect());
     number("Installation_Cost", s.Installation_Cost());
-    whole("Kw_Kva", s.Kw_Kva());
+    whole("Kw_Kva", s.Applied_Kw_Kva());
     number("Motor_EfficiencyLostPerRewind", s.Motor_EfficiencyLostPerRewind());
     number("Motor_NumberOfTimesRewound", s.Motor_NumberOfTimesRewound());
     number("Motor_Power", s.Motor_Power());
@@ -297,7 +297,7 @@ void Inputs(JsonWriter& json, const TQlxEnergySystem& s) {
     number("Utility_MotorPowerRebate", s.Utility_MotorPowerRebate());
     whole("Utility_MotorPowerRebateInterval", s.Utility_MotorPowerRebateInterval());
     whole("Utility_MotorPowerRebatePer", s.Utility_MotorPowerRebatePer());
-    number("Utility_Rate", s.Utility_Rate());
+    number("Utility_Rate", s.Applied_Utility_Rate());
     whole("Weeks_PerYear", s.Weeks_PerYear());
     json.key("Application_Description");
     json.value(s.Application_Description());

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <utility>
 
 namespace {
@@ -80,14 +82,20 @@ const RecordValue kRecordValues[] = {
      [](System& s, double v) { s.SetHours_PerYear(Rounded<std::uint16_t>(v)); }},
     {PrmWeeksPerYear, [](const System& s) -> double { return s.Weeks_PerYear(); },
      [](System& s, double v) { s.SetWeeks_PerYear(Rounded<std::uint16_t>(v)); }},
+    {PrmMotorPowerRebate, [](const System& s) -> double { return s.Utility_MotorPowerRebate(); },
+     [](System& s, double v) { s.SetUtility_MotorPowerRebate(static_cast<float>(v)); }},
+};
+
+// The Step 2 rates a system record carries: a stored system takes them from
+// the window; a system loaded into the window leaves Step 2 as it is, since
+// they are the project's values, shown when it was opened or as edited.
+const RecordValue kUtilityRecordValues[] = {
     {PrmAlternateRate, [](const System& s) -> double { return s.Alternate_Rate(); },
      [](System& s, double v) { s.SetAlternate_Rate(static_cast<float>(v)); }},
     {PrmDemandCharge, [](const System& s) -> double { return s.Demand_Charge(); },
      [](System& s, double v) { s.SetDemand_Charge(static_cast<float>(v)); }},
     {PrmDemandRebate, [](const System& s) -> double { return s.Demand_Rebate(); },
      [](System& s, double v) { s.SetDemand_Rebate(static_cast<float>(v)); }},
-    {PrmMotorPowerRebate, [](const System& s) -> double { return s.Utility_MotorPowerRebate(); },
-     [](System& s, double v) { s.SetUtility_MotorPowerRebate(static_cast<float>(v)); }},
     {PrmUtilityRate, [](const System& s) -> double { return s.Utility_Rate(); },
      [](System& s, double v) { s.SetUtility_Rate(static_cast<float>(v)); }},
 };
@@ -218,10 +226,6 @@ void EditorModel::transferFields(FieldTransfer mode) {
         if (control != nullptr && m_parameterFields.find(control->name()) == control)
             transferField(n, mode);
     }
-    if (mode == FieldTransfer::EditToParameter)
-        for (int index = 1; index <= m_document.SystemCount(); ++index)
-            m_document.system(index)->SetUtility_Name(
-                m_utilityInformation.utilityName().toStdString());
 }
 
 // --- Between the window and the project -------------------------------------------------------
@@ -267,7 +271,8 @@ void EditorModel::showLoadedUtilityValues(const CustomerInfo& info) {
 }
 
 void EditorModel::loadSystemIntoEditor(int n) {
-    TQlxEnergySystem* system = m_analysis.IsValidSystemIndex(n) ? m_document.system(n) : nullptr;
+    const TQlxEnergySystem* system =
+        m_analysis.IsValidSystemIndex(n) ? m_document.system(n) : nullptr;
     if (system == nullptr)
         return;
     transferFields(FieldTransfer::EditToParameter); // nothing typed is lost
@@ -277,12 +282,11 @@ void EditorModel::loadSystemIntoEditor(int n) {
     controls.autoSearch = system->AutoSearchDrive();
     controls.motorTypePosition = system->Motor_Type();
     controls.catalogNumber = QString::fromStdString(system->Catalog_Number());
+    // A cooling tower has no list: it is stored across the line.
     if (type == ApplicationTypeFan || type == ApplicationTypePump)
         controls.flowControlCodes[static_cast<std::size_t>(type)] =
             m_systemEditor.hasFlowControlItem(type, system->Flow_Control()) ? system->Flow_Control()
                                                                             : -1;
-    else
-        system->SetFlow_Control(FlowControlNone); // a cooling tower runs across the line
     DutyCycleModel::Rows rows = m_dutyCycle.rows();
     for (int row = 1; row <= FlowPercentCount; ++row) {
         rows.flowPercentLabel[static_cast<std::size_t>(row - 1)] =
@@ -299,8 +303,6 @@ void EditorModel::loadSystemIntoEditor(int n) {
     controls.voltagePosition = system->Voltage();
     controls.autoSearchChanged = system->AutoSearchChanged();
     m_systemEditor.setControls(controls);
-    m_utilityInformation.show(QString::fromStdString(system->Utility_Name()), system->Kw_Kva(),
-                              m_analysis.Utility_IncentiveRebateInterval() != RebateIntervalYearly);
     m_schedule.setHoursSelection(system->HoursSelect());
 
     for (int row = 1; row <= FlowPercentCount; ++row) {
@@ -309,8 +311,6 @@ void EditorModel::loadSystemIntoEditor(int n) {
     }
     for (const RecordValue& value : kRecordValues)
         m_parameters.PrmSetValue(value.parameter, static_cast<float>(value.get(*system)), false);
-    m_parameters.PrmSetValue(PrmUtilityRebate, static_cast<float>(m_analysis.Utility_Rebate()),
-                             false);
     m_rememberedMotorPower = system->Motor_Power();
     m_rememberedMotorType = system->Motor_Type();
 }
@@ -349,9 +349,13 @@ void EditorModel::buildRecord(TQlxEnergySystem& record) {
         record.SetFlow_PercentLabel(row, m_dutyCycle.flowPercentLabel(row).toStdString());
         record.SetPeak_Select(row, m_dutyCycle.peak(row));
     }
-    for (const RecordValue& value : kRecordValues)
-        if (value.set != nullptr && edited(value.parameter, value.get(record)))
-            value.set(record, m_parameters.PrmValue(value.parameter));
+    auto take = [&](std::span<const RecordValue> values) {
+        for (const RecordValue& value : values)
+            if (value.set != nullptr && edited(value.parameter, value.get(record)))
+                value.set(record, m_parameters.PrmValue(value.parameter));
+    };
+    take(kRecordValues);
+    take(kUtilityRecordValues);
     record.SetHoursSelect(static_cast<std::uint16_t>(m_schedule.hoursSelection()));
     record.SetKw_Kva(m_utilityInformation.kvaKwPosition());
     record.SetUtility_MotorPowerRebateInterval(
@@ -361,7 +365,8 @@ void EditorModel::buildRecord(TQlxEnergySystem& record) {
 }
 
 bool EditorModel::updateSystemFromEditor(int n) {
-    TQlxEnergySystem* stored = m_analysis.IsValidSystemIndex(n) ? m_document.system(n) : nullptr;
+    const TQlxEnergySystem* stored =
+        m_analysis.IsValidSystemIndex(n) ? m_document.system(n) : nullptr;
     if (stored == nullptr)
         return false;
     transferFields(FieldTransfer::EditToParameter);
@@ -403,19 +408,19 @@ void EditorModel::takeProjectIncentive() {
 }
 
 bool EditorModel::calculateSystem(int n, int mode) {
+    std::optional<TQlxProjectUtilityValues> projectValues;
     if (m_document.isMultiSystem()) {
-        TQlxEnergySystem* system = m_document.system(n);
-        if (system == nullptr)
-            return false;
         for (int parameter : UtilityParameters)
             transferField(parameter, FieldTransfer::EditToParameter);
         takeProjectIncentive();
-        system->SetAlternate_Rate(m_parameters.PrmValue(PrmAlternateRate));
-        system->SetDemand_Charge(m_parameters.PrmValue(PrmDemandCharge));
-        system->SetDemand_Rebate(m_parameters.PrmValue(PrmDemandRebate));
-        system->SetKw_Kva(m_utilityInformation.kvaKwPosition());
-        system->SetUtility_Rate(m_parameters.PrmValue(PrmUtilityRate));
+        projectValues =
+            TQlxProjectUtilityValues{.Alternate_Rate = m_parameters.PrmValue(PrmAlternateRate),
+                                     .Demand_Charge = m_parameters.PrmValue(PrmDemandCharge),
+                                     .Demand_Rebate = m_parameters.PrmValue(PrmDemandRebate),
+                                     .Kw_Kva = m_utilityInformation.kvaKwPosition(),
+                                     .Utility_Rate = m_parameters.PrmValue(PrmUtilityRate)};
     }
+    m_analysis.SetProjectUtilityValues(projectValues);
     return m_analysis.Initialize({mode, n});
 }
 

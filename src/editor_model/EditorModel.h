@@ -90,15 +90,14 @@ public:
 
     // --- Parameters and edits ---------------------------------------------------------------
     void transferField(int n, FieldTransfer mode);
-    // Every parameter bound to this window; EditToParameter also gives every
-    // system of the project the utility name.
+    // Every parameter bound to this window.
     void transferFields(FieldTransfer mode);
     // The caption set at start from the title of parameter n: the title and ":".
     QString parameterCaption(int n) const;
 
     // --- Between the window and the project ---------------------------------------------------
-    // System n of the project and the project's utility values into the
-    // parameters and the controls. The callers follow it with
+    // System n of the project into the parameters and the controls of
+    // Step 3; Step 2 keeps the project's values. The callers follow it with
     // transferFields(ParameterToEdit) so that the edits show the values.
     void loadSystemIntoEditor(int n);
     // "Update System": the window's values into system n, as the command
@@ -128,9 +127,11 @@ public:
     // --- Calculation ------------------------------------------------------------------------
     // The project's incentive interval and utility rebate from Step 2.
     void takeProjectIncentive();
-    // A multi-system project first takes the Step 2 values into system n; then
-    // the project analysis initialises the slot. Mode 1 right after a system
-    // was added or removed, 0 otherwise. False when the slot cannot be initialised.
+    // A multi-system project hands the project analysis the Step 2 values,
+    // which each of its systems is calculated with (the stored systems keep
+    // theirs); then the project analysis initialises the slot. Mode 1 right
+    // after a system was added or removed, 0 otherwise. False when the slot
+    // cannot be initialised.
     bool calculateSystem(int n, int mode);
     // What leaving a step does: a single-system project takes the project
     // incentive and calculates system 1, a multi-system project calculates

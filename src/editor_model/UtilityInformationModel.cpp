@@ -105,6 +105,7 @@ EditorUtilityValues UtilityInformationModel::values() const {
     EditorUtilityValues values;
     values.alternateRateText = rateText(PrmAlternateRate);
     values.demandChargeText = rateText(PrmDemandCharge);
+    values.demandRebateText = rateText(PrmDemandRebate);
     values.incentiveRebateText = rateText(PrmUtilityRebate);
     values.utilityRateText = rateText(PrmUtilityRate);
     values.kwKvaPosition = m_state.kvaKwPosition;

@@ -68,6 +68,7 @@ TQlxEnergyProjectAnalysis::SystemSettings(int applicationIndex, int flowControlC
     settings.Kva_Conversion = m_relKvaPowerFactor;
     settings.PaybackPerYearCumulative = m_blnPaybackPerYear_Cumulative;
     settings.Power_Kw_Selected = m_blnPower_IsInKw;
+    settings.ProjectUtility = m_projectUtilityValues;
     // Cases 4 to 7 keep the all-zero curve.
     const TQlxEfficiencyCurves& table = m_baaApplication[applicationIndex];
     settings.Efficiency[FlowControlDrive] = table[FlowControlDrive];
@@ -238,6 +239,14 @@ void TQlxEnergyProjectAnalysis::SetUtility_IncentiveRebateInterval(std::uint16_t
         return;
     m_wrdUtility_IncentiveRebateInterval = value;
     ClearResults();
+}
+
+void TQlxEnergyProjectAnalysis::SetProjectUtilityValues(
+    const std::optional<TQlxProjectUtilityValues>& values) {
+    if (values == m_projectUtilityValues)
+        return;
+    m_projectUtilityValues = values;
+    SettingsChanged();
 }
 
 // --- Project results ----------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 
 #include <bitset>
 #include <memory>
+#include <optional>
 
 class TQlxDebugLog;
 
@@ -140,6 +141,12 @@ public:
         return m_wrdUtility_IncentiveRebateInterval;
     }
     void SetUtility_IncentiveRebateInterval(std::uint16_t value);
+    // A multi-system project's utility values, which each of its systems is
+    // calculated with; none: each system's record holds its own.
+    const std::optional<TQlxProjectUtilityValues>& ProjectUtilityValues() const {
+        return m_projectUtilityValues;
+    }
+    void SetProjectUtilityValues(const std::optional<TQlxProjectUtilityValues>& values);
 
     // --- Project results: sums over the project's systems (their totals) -----------------
     // Each returns 0 for a case 1..7 or a year 1..7 out of range.
@@ -287,6 +294,7 @@ private:
     double m_relKvaPowerFactor = 0.98;
     float m_sngUtility_IncentiveRebate = 0;
     std::uint16_t m_wrdUtility_IncentiveRebateInterval = 1;
+    std::optional<TQlxProjectUtilityValues> m_projectUtilityValues;
 
     const QlxSystemCountSource* m_systemCountSource = nullptr;
 };

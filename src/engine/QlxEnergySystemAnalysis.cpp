@@ -81,6 +81,31 @@ bool TQlxEnergySystemAnalysis::Initialize(const TQlxEnergySystemAnalysisSettings
     return true;
 }
 
+float TQlxEnergySystemAnalysis::Applied_Alternate_Rate() const {
+    const auto& project = m_bepParameters.Settings.ProjectUtility;
+    return project ? project->Alternate_Rate : Alternate_Rate();
+}
+
+float TQlxEnergySystemAnalysis::Applied_Demand_Charge() const {
+    const auto& project = m_bepParameters.Settings.ProjectUtility;
+    return project ? project->Demand_Charge : Demand_Charge();
+}
+
+float TQlxEnergySystemAnalysis::Applied_Demand_Rebate() const {
+    const auto& project = m_bepParameters.Settings.ProjectUtility;
+    return project ? project->Demand_Rebate : Demand_Rebate();
+}
+
+std::int32_t TQlxEnergySystemAnalysis::Applied_Kw_Kva() const {
+    const auto& project = m_bepParameters.Settings.ProjectUtility;
+    return project ? project->Kw_Kva : Kw_Kva();
+}
+
+float TQlxEnergySystemAnalysis::Applied_Utility_Rate() const {
+    const auto& project = m_bepParameters.Settings.ProjectUtility;
+    return project ? project->Utility_Rate : Utility_Rate();
+}
+
 void TQlxEnergySystemAnalysis::SystemChanged(TQlxEnergySystem&,
                                              TQlxEnergySystemValue valueChanged) {
     if (m_bcsClassState != TQlxClassState::Initialized || !ChangesResults(valueChanged))
@@ -325,7 +350,8 @@ void TQlxEnergySystemAnalysis::CalculateOperatingCostPerHour() const {
         const bool casePeak = GetFlowControl_IsAcrossTheLine(c) && fullFlowIsPeak;
         for (int p = 1; p <= FlowPercentCount; ++p) {
             Point& point = m_bepParameters.FlowControl[c].FlowPercent[p];
-            const double rate = casePeak || Peak_Select(p) ? Alternate_Rate() : Utility_Rate();
+            const double rate =
+                casePeak || Peak_Select(p) ? Applied_Alternate_Rate() : Applied_Utility_Rate();
             point.OperatingCostPerHour = rate * point.OperatingPowerRequired;
         }
     }

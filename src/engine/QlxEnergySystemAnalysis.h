@@ -85,6 +85,14 @@ public:
     bool Initialize(const TQlxEnergySystemAnalysisSettings& settings);
     const TQlxEnergySystemAnalysisSettings& Settings() const { return m_bepParameters.Settings; }
 
+    // The utility values the analysis calculates with: the project's when the
+    // settings hand them, else the record's.
+    float Applied_Alternate_Rate() const;
+    float Applied_Demand_Charge() const;
+    float Applied_Demand_Rebate() const;
+    std::int32_t Applied_Kw_Kva() const;
+    float Applied_Utility_Rate() const;
+
     // Whether the matrix of `value` is cached.
     bool IsCalculated(TQlxEnergySystemAnalysisValue value) const {
         return m_savCalculatedValues.test(static_cast<std::size_t>(value));

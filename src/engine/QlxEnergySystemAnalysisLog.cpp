@@ -77,11 +77,11 @@ constexpr NamedPointGetter PaybackValues[] = {
 };
 
 void LogInputs(TQlxDebugLog& log, const Analysis& a) {
-    log.LogValue(a.Alternate_Rate(), "Alternate_Rate");
+    log.LogValue(a.Applied_Alternate_Rate(), "Alternate_Rate");
     log.LogValue(a.Application_Type(), "Application_Type");
     log.LogValue(a.Days_PerWeek(), "Days_PerWeek");
-    log.LogValue(a.Demand_Charge(), "Demand_Charge");
-    log.LogValue(a.Demand_Rebate(), "Demand_Rebate");
+    log.LogValue(a.Applied_Demand_Charge(), "Demand_Charge");
+    log.LogValue(a.Applied_Demand_Rebate(), "Demand_Rebate");
     log.LogValue(a.Drive_MotorEfficiency(), "Drive_MotorEfficiency");
     log.LogValue(a.Drive_Sell_Price(), "Drive_Sell_Price");
     log.LogValue(a.Flow_Control(), "Flow_Control");
@@ -94,7 +94,7 @@ void LogInputs(TQlxDebugLog& log, const Analysis& a) {
     log.LogValue(a.Hours_PerYear(), "Hours_PerYear");
     log.LogValue(a.HoursSelect(), "HoursSelect");
     log.LogValue(a.Installation_Cost(), "Installation_Cost");
-    log.LogValue(a.Kw_Kva(), "Kw_Kva");
+    log.LogValue(a.Applied_Kw_Kva(), "Kw_Kva");
     log.LogValue(a.Motor_EfficiencyLostPerRewind(), "Motor_EfficiencyLostPerRewind");
     log.LogValue(a.Motor_NumberOfTimesRewound(), "Motor_NumberOfTimesRewound");
     log.LogValue(a.Motor_Price(), "Motor_Price");
@@ -108,7 +108,7 @@ void LogInputs(TQlxDebugLog& log, const Analysis& a) {
     log.LogValue(a.Utility_MotorPowerRebate(), "Utility_MotorPowerRebate");
     log.LogValue(a.Utility_MotorPowerRebateInterval(), "Utility_MotorPowerRebateInterval");
     log.LogValue(a.Utility_MotorPowerRebatePer(), "Utility_MotorPowerRebatePer");
-    log.LogValue(a.Utility_Rate(), "Utility_Rate");
+    log.LogValue(a.Applied_Utility_Rate(), "Utility_Rate");
     log.LogValue(a.Weeks_PerYear(), "Weeks_PerYear");
 }
 

@@ -26,20 +26,21 @@ bool IsPaidOnce(std::uint16_t interval) {
 // The demand reduction that the utility bills: kW, or kVA through the power factor.
 double TQlxEnergySystemAnalysis::DemandBasis(int c) const {
     const double kw = GetFlowControl_SavedPowerRequiredMinimum(c);
-    return Kw_Kva() > 0 ? QlxUnitConversion::SafeDivide(kw, m_bepParameters.Settings.Kva_Conversion)
-                        : kw;
+    return Applied_Kw_Kva() > 0
+               ? QlxUnitConversion::SafeDivide(kw, m_bepParameters.Settings.Kva_Conversion)
+               : kw;
 }
 
 void TQlxEnergySystemAnalysis::CalculateSavedUtilityDemandChargePerYear() const {
     for (int c = 1; c <= FlowControlCount; ++c)
         m_bepParameters.FlowControl[c].SavedUtilityDemandChargePerYear =
-            c == FlowControlDrive ? 0 : DemandBasis(c) * MonthsPerYear * Demand_Charge();
+            c == FlowControlDrive ? 0 : DemandBasis(c) * MonthsPerYear * Applied_Demand_Charge();
 }
 
 void TQlxEnergySystemAnalysis::CalculateEarnedUtilityDemandChargeRebate() const {
     for (int c = 1; c <= FlowControlCount; ++c)
         m_bepParameters.FlowControl[c].EarnedUtilityDemandChargeRebate =
-            c == FlowControlDrive ? 0 : DemandBasis(c) * Demand_Rebate();
+            c == FlowControlDrive ? 0 : DemandBasis(c) * Applied_Demand_Rebate();
 }
 
 void TQlxEnergySystemAnalysis::CalculateSavedCostPerYear() const {

@@ -33,6 +33,8 @@ SystemsOverviewModel::SystemsOverviewModel(ProgramContext& context, EstimationWi
     ProjectDocument& document = context.document();
     connect(&document, &ProjectDocument::systemCountChanged, this, &SystemsOverviewModel::refresh);
     connect(&document, &ProjectDocument::projectTypeChanged, this, &SystemsOverviewModel::refresh);
+    connect(&document, &ProjectDocument::systemChanged, this,
+            &SystemsOverviewModel::followSystemChanged);
     refresh();
 }
 
@@ -112,6 +114,15 @@ void SystemsOverviewModel::selectNode(const Node& node) {
     if (system)
         UpdateMainSystemData(node.systemIndex);
     refresh();
+}
+
+void SystemsOverviewModel::followSystemChanged(int system) {
+    // A store undone or redone from the Edit menu changes the system the
+    // overview shows; a store from the editor selects the system again itself.
+    const Node& selected = m_tree.selection();
+    if (selected.kind == Node::Kind::System && selected.systemIndex == system &&
+        m_window.screen().buttonBar == ButtonBar::Standard)
+        UpdateMainSystemData(system);
 }
 
 void SystemsOverviewModel::UpdateMainSystemData(int system) {

@@ -101,6 +101,8 @@ private:
     void windowShown();
     // The tree selected `node`: the tabs for it, and the system's or category's figures.
     void selectNode(const Node& node);
+    // System n's stored values changed: shown again when it is the selected one.
+    void followSystemChanged(int system);
     void UpdateMainSystemData(int system);
     void UpdateSystemsAggregates(int applicationType);
     void openForUpdate(int system, bool fromStep4);

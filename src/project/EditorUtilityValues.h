@@ -10,6 +10,7 @@
 struct EditorUtilityValues {
     QString alternateRateText;    // parameter 5
     QString demandChargeText;     // parameter 6
+    QString demandRebateText;     // parameter 13
     QString incentiveRebateText;  // parameter 7
     QString utilityRateText;      // parameter 4
     int kwKvaPosition = 0;        // 0 kW, 1 kVA

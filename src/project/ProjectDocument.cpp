@@ -75,7 +75,15 @@ void ProjectDocument::setSystemOrder(std::vector<int> order) {
     emit systemOrderChanged();
 }
 
-TQlxEnergySystemAnalysis* ProjectDocument::system(int index) const {
+const TQlxEnergySystemAnalysis* ProjectDocument::system(int index) const {
+    return m_analysis.GetItems(index);
+}
+
+TQlxEnergySystem* ProjectDocument::systemForReading(int index) {
+    return writableSystem(index);
+}
+
+TQlxEnergySystem* ProjectDocument::writableSystem(int index) {
     return m_analysis.GetItems(index);
 }
 
@@ -86,15 +94,26 @@ int ProjectDocument::indexOfSystem(const TQlxEnergySystem* system) const {
     return -1;
 }
 
+std::vector<int> ProjectDocument::systemsInTreeOrder() const {
+    auto category = [this](int index) {
+        const int type = m_analysis.GetItems(index)->Application_Type();
+        return type == ApplicationTypeFan ? 0 : type == ApplicationTypePump ? 1 : 2;
+    };
+    std::vector<int> order = m_systemOrder;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return category(a) < category(b); });
+    return order;
+}
+
 std::vector<int> ProjectDocument::systemsForSaving() const {
     if (!isMultiSystem())
         return {1};
-    return m_systemOrder;
+    return systemsInTreeOrder();
 }
 
 void ProjectDocument::resetAllSystems() {
     for (int index = 1; index <= SystemSlotCount; ++index)
-        ResetSystemToDefaults(*m_analysis.GetItems(index));
+        ResetSystemToDefaults(*writableSystem(index));
 }
 
 // --- Life cycle ----------------------------------------------------------------------

@@ -56,8 +56,9 @@ public:
     int currentSystem() const { return m_currentSystem; }
     void setCurrentSystem(int index);
 
-    // Slot 1..250 of the project analysis, or nullptr.
-    TQlxEnergySystemAnalysis* system(int index) const;
+    // Slot 1..250 of the project analysis, or nullptr. Read only: a stored
+    // system changes by a command (storeSystem and the others below).
+    const TQlxEnergySystemAnalysis* system(int index) const;
     // The index 1..count of the project's system that is `system` itself, or -1.
     int indexOfSystem(const TQlxEnergySystem* system) const;
     // Scratch record of the file reader.
@@ -68,7 +69,12 @@ public:
     // The order of the systems tree (slot indexes); new systems are appended,
     // the tree may reorder them.
     const std::vector<int>& systemOrder() const { return m_systemOrder; }
-    // Multi-system: the systems in tree order; single-system: system 1.
+    // The systems as the tree shows them, category by category: the fans,
+    // then the pumps, each in systemOrder; a type without a category comes
+    // last, so that every system is listed.
+    std::vector<int> systemsInTreeOrder() const;
+    // Multi-system: systemsInTreeOrder, so that a file's system N is the
+    // tree's and the report's Nth; single-system: system 1.
     std::vector<int> systemsForSaving() const;
 
     // --- Life cycle: each one forgets the undo stack; the project is then unmodified --
@@ -83,6 +89,8 @@ public:
 
     // --- What the file reader fills (an open starts from nothing to undo) -----------
     CustomerInfo& customerInfoForReading() { return m_customerInfo; }
+    // Slot 1..250 as the file reader fills it, or nullptr.
+    TQlxEnergySystem* systemForReading(int index);
     void setSystemCount(int count);
     // Every one of the 250 slots back to the defaults of a new system.
     void resetAllSystems();
@@ -129,6 +137,8 @@ private:
     class SystemStore;
     class SystemReorder;
 
+    // Slot `index`, as the commands above change it.
+    TQlxEnergySystem* writableSystem(int index);
     void setActive(bool active);
     void setFileName(const QString& fileName);
     void setProjectType(int projectType);

@@ -68,12 +68,12 @@ public:
           m_index(document.m_systemCount + 1), m_values(Snapshot(values)) {}
 
     void redo() override {
-        m_document.system(m_index)->Clone(m_values.get());
+        m_document.writableSystem(m_index)->Clone(m_values.get());
         m_document.setSystemCount(m_index);
         m_document.setCurrentSystem(m_index);
     }
     void undo() override {
-        ResetSystemToDefaults(*m_document.system(m_index));
+        ResetSystemToDefaults(*m_document.writableSystem(m_index));
         m_document.setSystemCount(m_index - 1);
         m_document.setCurrentSystem(std::min(m_document.m_currentSystem, m_index - 1));
     }
@@ -94,8 +94,8 @@ public:
     void redo() override {
         const int count = m_document.m_systemCount;
         for (int index = m_index; index < count; ++index)
-            m_document.system(index)->Clone(m_document.system(index + 1));
-        ResetSystemToDefaults(*m_document.system(count));
+            m_document.writableSystem(index)->Clone(m_document.writableSystem(index + 1));
+        ResetSystemToDefaults(*m_document.writableSystem(count));
         // The tree keeps its order; the later systems take the index before theirs.
         std::vector<int> order;
         for (int index : m_orderBefore)
@@ -109,8 +109,8 @@ public:
     void undo() override {
         const int count = m_document.m_systemCount + 1;
         for (int index = count; index > m_index; --index)
-            m_document.system(index)->Clone(m_document.system(index - 1));
-        m_document.system(m_index)->Clone(m_removed.get());
+            m_document.writableSystem(index)->Clone(m_document.writableSystem(index - 1));
+        m_document.writableSystem(m_index)->Clone(m_removed.get());
         m_document.m_systemCount = count;
         m_document.setSystemOrder(m_orderBefore);
         emit m_document.systemCountChanged(count);
@@ -136,7 +136,7 @@ public:
 
 private:
     void apply(const TQlxEnergySystem& values) {
-        m_document.system(m_index)->Clone(&values);
+        m_document.writableSystem(m_index)->Clone(&values);
         emit m_document.systemChanged(m_index);
     }
 

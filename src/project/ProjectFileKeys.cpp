@@ -158,6 +158,11 @@ constexpr ProjectItemAccess kDemandCharge = {
     [](const ProjectItemSource& source) { return EditorRate(source.editor.demandChargeText); },
 };
 
+constexpr ProjectItemAccess kDemandRebate = {
+    nullptr,
+    [](const ProjectItemSource& source) { return EditorRate(source.editor.demandRebateText); },
+};
+
 constexpr ProjectItemAccess kIncentiveRebate = {
     [](const ProjectItemValue& value, const ProjectItemTarget& target) {
         target.info.Utility_Rebate = SingleOf(value);
@@ -266,7 +271,7 @@ constexpr std::array<ProjectItemKey, 41> ProjectItemKeys = [] {
         {WeeksPerYear, "WPY", Whole, 1, 52, "Weeks per Year", 0, SystemNumber<&System::Weeks_PerYear, &System::SetWeeks_PerYear>},
         {AlternateRate, "ART", Decimal, 0, 10, "Utility Alternate Rate", PrmAlternateRate, kAlternateRate},
         {DemandCharge, "DCH", Decimal, 0, 100, "Demand Charge", PrmDemandCharge, kDemandCharge},
-        {DemandRebate, "DMR", Decimal, 0, 100, "Demand Charge Rebate", PrmDemandRebate, WrittenSystemNumber<&System::Demand_Rebate>},
+        {DemandRebate, "DMR", Decimal, 0, 100, "Demand Charge Rebate", PrmDemandRebate, kDemandRebate},
         {IncentiveRebate, "URB", Decimal, 0, 99999, "Incentive Rebate", PrmUtilityRebate, kIncentiveRebate},
         {IncentiveRebateInterval, "URI", Whole, 0, 1, "Incentive Rebate Interval", 0, kIncentiveRebateInterval},
         {MotorPowerRebate, "UMR", Decimal, 0, 99999, "Motor Power Rebate", PrmMotorPowerRebate, kMotorPowerRebate},

@@ -335,7 +335,7 @@ bool Reader::enterSection(ProjectSection section) {
         if (m_itemLines > kMaximumItemLines)
             return checkFailed("Item Information");
         if (loading())
-            m_env.document.system(m_systems)->Clone(&m_working);
+            m_env.document.systemForReading(m_systems)->Clone(&m_working);
     }
     return true;
 }
@@ -691,7 +691,7 @@ bool Reader::finish() {
         m_metric.set(false);
         if (loading()) {
             m_info.Project_Type = ProjectTypeSingleSystem;
-            m_env.document.system(1)->Clone(&m_working);
+            m_env.document.systemForReading(1)->Clone(&m_working);
         }
     } else if (!currency && !dimension && !power) {
         m_currencyMode.set(1);

@@ -184,17 +184,7 @@ QString Caption(const EditorCaption& caption) {
 std::vector<int> ReportSystemOrder(const ProjectDocument& document) {
     if (!document.isMultiSystem())
         return document.SystemCount() > 0 ? std::vector<int>{1} : std::vector<int>{};
-    // The tree shows the categories in application type order; a type without
-    // category comes last, so that every system is reported.
-    std::vector<int> order;
-    for (int type : {0, 1, -1})
-        for (int index : document.systemOrder()) {
-            const int systemType = document.system(index)->Application_Type();
-            const bool categorised = systemType == 0 || systemType == 1;
-            if (type >= 0 ? systemType == type : !categorised)
-                order.push_back(index);
-        }
-    return order;
+    return document.systemsInTreeOrder();
 }
 
 ProjectReportValueSource::ProjectReportValueSource(ProgramContext& context,

@@ -281,10 +281,10 @@ void ResultPanelModel::showMoney(const TQlxEnergySystemAnalysis& s, int fc) {
     set(Item::DrivePrice, money(s.Drive_Sell_Price()));
     set(Item::RewindCost, money(s.Motor_Price()));
     constexpr bool Rate = true;
-    set(Item::AlternateRate, money(s.Alternate_Rate(), Rate));
-    set(Item::DemandCharge, money(s.Demand_Charge(), Rate));
-    set(Item::DemandRebate, money(s.Demand_Rebate(), Rate));
-    set(Item::UtilityRate, money(s.Utility_Rate(), Rate));
+    set(Item::AlternateRate, money(s.Applied_Alternate_Rate(), Rate));
+    set(Item::DemandCharge, money(s.Applied_Demand_Charge(), Rate));
+    set(Item::DemandRebate, money(s.Applied_Demand_Rebate(), Rate));
+    set(Item::UtilityRate, money(s.Applied_Utility_Rate(), Rate));
     set(Item::EnergyCostSavedPerYear, money(s.GetFlowControl_SavedOperatingCostPerYear(fc)));
     set(Item::EnergyCostSavedPerYearTotal,
         money(s.GetFlowControl_SavedOperatingCostPerYearTotal(fc)));

@@ -1,12 +1,15 @@
+#include "ExampleProjects.h"
 #include "ProgramContextFixture.h"
 #include "QStringPrinter.h"
 #include "engine/QlxEnergySystemDefaults.h"
 #include "engine/QlxMotorEfficiency.h"
 
 #include <QSignalSpy>
+#include <functional>
 
-// The estimation window's model: the Step 2 values reach every system of a
-// multi-system project and the project analysis; a system moves between the
+// The estimation window's model: the Step 2 values reach the calculation of
+// every system of a multi-system project, and those of the project opened
+// whatever was open before; a system moves between the
 // project and the window's controls (loadSystemIntoEditor,
 // updateSystemFromEditor); the range check; the Step 3 controls; and what each
 // step announces.
@@ -46,25 +49,57 @@ TEST_F(EditorModelTest, AMultiSystemProjectCalculatesWithTheStep2Values) {
     editor.setFieldText(PrmUtilityRebate, QStringLiteral("1,000.0"));
     editor.utilityInformation().setKvaKwPosition(1);
     editor.utilityInformation().setIncentiveOneTime(false);
+    editor.setFieldText(PrmDemandRebate, QStringLiteral("4.00"));
     ASSERT_TRUE(editor.calculateSystem(2, 0));
-    const TQlxEnergySystem& calculated = *c.document().system(2);
-    EXPECT_FLOAT_EQ(calculated.Utility_Rate(), 0.15f);
-    EXPECT_FLOAT_EQ(calculated.Alternate_Rate(), 0.08f);
-    EXPECT_FLOAT_EQ(calculated.Demand_Charge(), 12.5f);
-    EXPECT_EQ(calculated.Kw_Kva(), 1);
-    EXPECT_FLOAT_EQ(c.document().system(1)->Utility_Rate(), 0.1f); // not calculated yet
+    // The calculation takes them, every system of the project alike; the
+    // stored systems keep their own values, which only commands change.
+    for (int index : {1, 2}) {
+        SCOPED_TRACE(index);
+        const TQlxEnergySystemAnalysis& calculated = *c.document().system(index);
+        EXPECT_FLOAT_EQ(calculated.Applied_Utility_Rate(), 0.15f);
+        EXPECT_FLOAT_EQ(calculated.Applied_Alternate_Rate(), 0.08f);
+        EXPECT_FLOAT_EQ(calculated.Applied_Demand_Charge(), 12.5f);
+        EXPECT_FLOAT_EQ(calculated.Applied_Demand_Rebate(), 4);
+        EXPECT_EQ(calculated.Applied_Kw_Kva(), 1);
+        EXPECT_FLOAT_EQ(calculated.Utility_Rate(), 0.1f);
+        EXPECT_FLOAT_EQ(calculated.Demand_Charge(), 0);
+        EXPECT_EQ(calculated.Kw_Kva(), 0);
+    }
     EXPECT_FLOAT_EQ(c.analysis().Utility_Rebate(), 1000);
     EXPECT_EQ(c.analysis().Utility_IncentiveRebateInterval(), 0);
     EXPECT_FALSE(editor.calculateSystem(3, 0)); // outside the project
 
-    // Every system takes them, and so does the saved file.
+    // The saved file carries them.
     ASSERT_TRUE(editor.recalculateAllSystems());
-    EXPECT_FLOAT_EQ(c.document().system(1)->Utility_Rate(), 0.15f);
     const EditorUtilityValues values = editor.utilityValues();
     EXPECT_EQ(values.utilityRateText, QStringLiteral("0.150"));
     EXPECT_EQ(values.incentiveRebateText, QStringLiteral("1,000.0"));
     EXPECT_TRUE(values.incentiveYearly);
     EXPECT_EQ(values.kwKvaPosition, 1);
+    EXPECT_EQ(values.demandRebateText, QStringLiteral("4.00"));
+}
+
+TEST_F(EditorModelTest, AStep2EditUndoneAfterACalculationLeavesNoTraceInTheProject) {
+    ProgramContext& c = context();
+    StartFans(c, 2);
+    EditorModel& editor = c.editor();
+    editor.setFieldText(PrmUtilityRate, QStringLiteral("0.100"));
+    c.document().saved(QStringLiteral("fans.QORBEProj")); // unmodified from here
+    ASSERT_TRUE(editor.recalculateAllSystems());
+    auto saved = [&c] {
+        return c.document().system(1)->GetFlowControl_SavedOperatingCostPerYear(
+            FlowControlPresentMethod);
+    };
+    const double savedBefore = saved();
+
+    editor.setFieldText(PrmUtilityRate, QStringLiteral("0.200"));
+    ASSERT_TRUE(editor.recalculateAllSystems());
+    EXPECT_DOUBLE_EQ(saved(), 2 * savedBefore); // the alternate rate has no hours here
+    c.document().undoStack().undo();
+    EXPECT_FALSE(c.document().isModified());
+    EXPECT_FLOAT_EQ(c.document().system(1)->Utility_Rate(), 0.1f);
+    ASSERT_TRUE(editor.recalculateAllSystems());
+    EXPECT_DOUBLE_EQ(saved(), savedBefore);
 }
 
 TEST_F(EditorModelTest, ASingleSystemProjectKeepsItsOwnRatesAndTakesTheIncentive) {
@@ -106,7 +141,7 @@ TEST_F(EditorModelTest, SetFieldsMovesValuesBetweenEditsAndParameters) {
     c.editor().transferFields(FieldTransfer::EditToParameter);
     EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmMotorPower), 1250.5f);
     EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmMotorFla), 0);
-    EXPECT_EQ(c.document().system(2)->Utility_Name(), "Cascade Power");
+    EXPECT_EQ(c.document().system(2)->Utility_Name(), ""); // a stored system changes by a command
     c.editor().transferFields(FieldTransfer::DefaultToEdit);
     EXPECT_EQ(c.parameters().Control(PrmMotorPower)->Text(), "20.0");
     EXPECT_EQ(c.parameters().Control(PrmDriveEfficiency),
@@ -116,7 +151,7 @@ TEST_F(EditorModelTest, SetFieldsMovesValuesBetweenEditsAndParameters) {
 TEST_F(EditorModelTest, TransferRecordToSystemLoadsTheSystemIntoParametersAndControls) {
     ProgramContext& c = context();
     StartFans(c, 3);
-    TQlxEnergySystem& pump = *c.document().system(2);
+    TQlxEnergySystem& pump = *c.analysis().GetItems(2);
     pump.SetApplication_Type(ApplicationTypePump);
     pump.SetFlow_Control(2); // custom curve 1
     pump.SetApplication_Description("Condenser pump");
@@ -134,13 +169,14 @@ TEST_F(EditorModelTest, TransferRecordToSystemLoadsTheSystemIntoParametersAndCon
     pump.SetUtility_MotorPowerRebatePer(1);
     pump.SetUtility_Name("Old Utility");
     pump.SetAutoSearchChanged(true);
-    c.analysis().SetUtility_Rebate(750);
-    c.analysis().SetUtility_IncentiveRebateInterval(0);
     c.setup().setField(&ProgramSetupFields::custom1TitleEdit, QStringLiteral("Magnetic coupling"));
     c.setup().save();
 
     EditorModel& editor = c.editor();
     editor.utilityInformation().setUtilityName(QStringLiteral("Cascade Power"));
+    editor.utilityInformation().setIncentiveOneTime(false);
+    editor.setFieldText(PrmUtilityRebate, QStringLiteral("750.0"));
+    editor.setFieldText(PrmUtilityRate, QStringLiteral("0.130"));
     editor.loadSystemIntoEditor(2);
     const SystemEditorModel& system = editor.systemEditor();
     EXPECT_EQ(system.controls().applicationType, 1);
@@ -158,10 +194,12 @@ TEST_F(EditorModelTest, TransferRecordToSystemLoadsTheSystemIntoParametersAndCon
     EXPECT_TRUE(editor.dutyCycle().peak(3));
     EXPECT_FALSE(editor.dutyCycle().peak(2));
     EXPECT_EQ(editor.dutyCycle().flowPercentLabel(3), "Summer");
-    // The utility name belongs to the project: what Step 2 shows is kept.
+    // The Step 2 values belong to the project: what Step 2 shows is kept, and
+    // the stored system keeps its own.
     EXPECT_EQ(editor.utilityInformation().utilityName(), "Cascade Power");
-    EXPECT_EQ(pump.Utility_Name(), "Cascade Power");
+    EXPECT_EQ(pump.Utility_Name(), "Old Utility");
     EXPECT_FALSE(editor.utilityInformation().incentiveOneTime());
+    EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmUtilityRate), 0.13f);
     EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmDrivePrice), 12500);
     EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmHoursPerYear), 6000);
     EXPECT_FLOAT_EQ(c.parameters().PrmValue(PrmFirstFlowPercent + 2), 85);
@@ -171,20 +209,25 @@ TEST_F(EditorModelTest, TransferRecordToSystemLoadsTheSystemIntoParametersAndCon
     editor.transferFields(FieldTransfer::ParameterToEdit);
     EXPECT_EQ(editor.fieldText(PrmDrivePrice), "12,500");
 
-    // A cooling tower has no flow-control list and runs across the line.
-    TQlxEnergySystem& tower = *c.document().system(3);
+    // A cooling tower has no flow-control list: loading it leaves the stored
+    // record as it is, storing it makes it run across the line.
+    TQlxEnergySystem& tower = *c.analysis().GetItems(3);
     tower.SetApplication_Type(ApplicationTypeCoolingTower);
     tower.SetFlow_Control(1);
     editor.loadSystemIntoEditor(3);
     EXPECT_EQ(system.controls().applicationType, -1);
     EXPECT_EQ(system.flowControlText(), "");
+    EXPECT_EQ(tower.Flow_Control(), 1);
+    EXPECT_TRUE(editor.updateSystemFromEditor(3));
     EXPECT_EQ(tower.Flow_Control(), FlowControlNone);
+    c.document().undoStack().undo();
+    EXPECT_EQ(tower.Flow_Control(), 1);
 }
 
 TEST_F(EditorModelTest, UpdateRecordSystemStoresWhatTheWindowShows) {
     ProgramContext& c = context();
     StartFans(c, 1);
-    TQlxEnergySystem& stored = *c.document().system(1);
+    TQlxEnergySystem& stored = *c.analysis().GetItems(1);
     stored.SetFla(12.5f);
     stored.SetVoltage(2);
     EditorModel& editor = c.editor();
@@ -337,7 +380,7 @@ TEST_F(EditorModelTest, ChoosingAnApplicationTypeRestoresItsDutyCycleLoadingOneD
 TEST_F(EditorModelTest, EachFlowControlListKeepsItsOwnSelection) {
     ProgramContext& c = context();
     StartFans(c, 1);
-    c.document().system(1)->SetFlow_Control(1); // "Outlet Damper", which pumps do not have
+    c.analysis().GetItems(1)->SetFlow_Control(1); // "Outlet Damper", which pumps do not have
     EditorModel& editor = c.editor();
     editor.loadSystemIntoEditor(1);
     SystemEditorModel& system = editor.systemEditor();
@@ -496,11 +539,11 @@ TEST_F(EditorModelTest, TheDutyCycleCheck) {
 TEST_F(EditorModelTest, TextsOfAStoredSystem) {
     ProgramContext& c = context();
     StartFans(c, 2);
-    c.document().system(1)->SetFlow_Control(1);
-    c.document().system(2)->SetApplication_Type(ApplicationTypePump);
-    c.document().system(2)->SetFlow_Control(1); // no pump item carries code 1
-    c.document().system(2)->SetVoltage(1);
-    c.document().system(2)->SetCatalog_Number("A-7");
+    c.analysis().GetItems(1)->SetFlow_Control(1);
+    c.analysis().GetItems(2)->SetApplication_Type(ApplicationTypePump);
+    c.analysis().GetItems(2)->SetFlow_Control(1); // no pump item carries code 1
+    c.analysis().GetItems(2)->SetVoltage(1);
+    c.analysis().GetItems(2)->SetCatalog_Number("A-7");
     const StoredSystemTexts& texts = c.editor().systemTexts();
     EXPECT_EQ(texts.GetSystemType(1), "Fan System");
     EXPECT_EQ(texts.GetSystemType(2), "Pump System");
@@ -520,7 +563,7 @@ TEST_F(EditorModelTest, TextsOfAStoredSystem) {
 TEST_F(EditorModelTest, EachStepAnnouncesWhatAnOperationChangedOnce) {
     ProgramContext& c = context();
     StartFans(c, 2);
-    TQlxEnergySystem& second = *c.document().system(2);
+    TQlxEnergySystem& second = *c.analysis().GetItems(2);
     second.SetApplication_Type(ApplicationTypePump);
     second.SetPeak_Select(1, true);
     second.SetHoursSelect(HoursSelectYearly);
@@ -543,7 +586,7 @@ TEST_F(EditorModelTest, EachStepAnnouncesWhatAnOperationChangedOnce) {
     EXPECT_EQ(system.count(), 1);
     EXPECT_EQ(duty.count(), 1);
     EXPECT_EQ(schedule.count(), 1);
-    EXPECT_EQ(utility.count(), 1);
+    EXPECT_EQ(utility.count(), 0); // Step 2 shows the project's values, not the system's kVA
     ASSERT_EQ(power.count(), 1);
     EXPECT_EQ(power.first().first().toString(), "75.0");
     EXPECT_EQ(efficiency.count(), 0); // the same 91.2
@@ -570,6 +613,75 @@ TEST_F(EditorModelTest, EachStepAnnouncesWhatAnOperationChangedOnce) {
     EXPECT_EQ(c.document().undoStack().undoText(), "Add System");
     EXPECT_EQ(rate.count(), 3);
     EXPECT_EQ(editor.fieldText(PrmUtilityRate), "0.100");
+}
+
+// What Step 2 shows, value by value.
+struct Step2 {
+    QString utilityRate, alternateRate, demandCharge, incentive, name;
+    bool operator==(const Step2&) const = default;
+};
+
+Step2 ShownStep2(const EditorModel& editor) {
+    const UtilityInformationModel& step2 = editor.utilityInformation();
+    return {step2.rateText(PrmUtilityRate), step2.rateText(PrmAlternateRate),
+            step2.rateText(PrmDemandCharge), step2.rateText(PrmUtilityRebate), step2.utilityName()};
+}
+
+void PrintTo(const Step2& s, std::ostream* os) {
+    *os << (QStringList{s.utilityRate, s.alternateRate, s.demandCharge, s.incentive, s.name})
+               .join(u'|')
+               .toStdString();
+}
+
+TEST_F(EditorModelTest, Step2ShowsTheValuesOfTheProjectOpenedWhateverWasOpenBefore) {
+    ProgramContext& c = context();
+    const Step2 fan = {"0.118", "0.072", "0.00", "750.0", "Cascade Power"};
+    const Step2 plant = {"0.094", "0.061", "0.00", "5,000.0", "Lakeshore Electric"};
+    auto open = [&](const QString& file) { return c.commands().openProject(file, false); };
+    auto startNew = [&] { return c.commands().newProject(ProjectTypeSingleSystem); };
+    struct Case {
+        const char* name;
+        std::function<bool()> first;
+        std::function<bool()> second;
+        Step2 shown; // after the second
+    };
+    const Case cases[] = {
+        {"multi->single", [&] { return open(kPlant); }, [&] { return open(kFan); }, fan},
+        {"single->multi", [&] { return open(kFan); }, [&] { return open(kPlant); }, plant},
+        {"multi->multi", [&] { return open(kPlant); }, [&] { return open(kPlant); }, plant},
+        {"new->open", startNew, [&] { return open(kPlant); }, plant},
+        // A new project keeps what the window showed.
+        {"open->new", [&] { return open(kFan); }, startNew, fan},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_TRUE(test.first());
+        ASSERT_TRUE(c.editor().recalculateAllSystems());
+        ASSERT_TRUE(c.commands().closeProject());
+        ASSERT_TRUE(test.second());
+        EXPECT_EQ(ShownStep2(c.editor()), test.shown);
+        EXPECT_FALSE(c.document().isModified());
+    }
+}
+
+TEST_F(EditorModelTest, ASingleSystemProjectOpenedAfterAMultiSystemOneCalculatesAsOpenedAlone) {
+    ProgramContext& c = context();
+    const ResultItem figures[] = {ResultItem::YearlySavings, ResultItem::PaybackTime,
+                                  ResultItem::EnergyCostSavedPerYear};
+    auto openFanAndCalculate = [&] {
+        EXPECT_TRUE(c.commands().openProject(kFan, false));
+        EXPECT_TRUE(c.editor().recalculateAllSystems());
+        EXPECT_TRUE(c.results().ShowSystemResults(1, FlowControlPresentMethod, 0));
+        std::vector<QString> shown;
+        for (ResultItem item : figures)
+            shown.push_back(c.results().text(item));
+        return shown;
+    };
+    const std::vector<QString> alone = openFanAndCalculate();
+    ASSERT_TRUE(c.commands().openProject(kPlant, false));
+    ASSERT_TRUE(c.editor().recalculateAllSystems());
+    EXPECT_EQ(openFanAndCalculate(), alone);
+    EXPECT_FLOAT_EQ(c.document().system(1)->Utility_Rate(), 0.118f);
 }
 
 } // namespace

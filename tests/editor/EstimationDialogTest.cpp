@@ -271,6 +271,23 @@ TEST_F(EstimationDialogTest, AHandOffClosesTheWindowDespiteTheVetoAndShowsItForT
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(EstimationDialogTest, AProjectOpenedAfterAnotherShowsAndCalculatesWithItsOwnStep2) {
+    // The plant worked through to Step 4, closed unchanged; then the fan.
+    openExample("plant.QORBEProj");
+    for (int page = 1; page <= 3; ++page)
+        click("Continue");
+    window->close();
+    ASSERT_TRUE(context().commands().closeProject());
+    openExample("fan.QORBEProj");
+    for (int page = 1; page <= 3; ++page)
+        click("Continue");
+    EXPECT_EQ(find<QLineEdit>("A104")->text(), "0.118");
+    EXPECT_EQ(find<QLineEdit>("A105")->text(), "0.072");
+    EXPECT_FLOAT_EQ(context().document().system(1)->Utility_Rate(), 0.118f);
+    EXPECT_FLOAT_EQ(context().document().system(1)->Alternate_Rate(), 0.072f);
+    EXPECT_FALSE(context().document().isModified());
+}
+
 TEST_F(EstimationDialogTest, AValueTypedBeforeAHandOffReachesTheProjectBeforeItsSavePrompt) {
     openExample("fan.QORBEProj");
     click("Continue");

@@ -3,6 +3,7 @@
 #include "ProgramContextFixture.h"
 #include "editor_model/SystemsTreeCommands.h"
 #include "editor_model/SystemsTreeModel.h"
+#include "report_values/ProjectReportValueSource.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -43,6 +44,26 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
     }
+    // Copies of the project's stored systems.
+    std::vector<std::unique_ptr<TQlxEnergySystem>> storedSystems() {
+        std::vector<std::unique_ptr<TQlxEnergySystem>> systems;
+        for (int index = 1; index <= context().document().SystemCount(); ++index) {
+            systems.push_back(std::make_unique<TQlxEnergySystem>());
+            systems.back()->Clone(context().document().system(index));
+        }
+        return systems;
+    }
+    void ExpectStoredSystems(const std::vector<std::unique_ptr<TQlxEnergySystem>>& expected) {
+        ASSERT_EQ(context().document().SystemCount(), static_cast<int>(expected.size()));
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            bool comparable = false;
+            EXPECT_TRUE(context()
+                            .document()
+                            .system(static_cast<int>(i) + 1)
+                            ->IsEqual(expected[i].get(), comparable))
+                << "system " << i + 1;
+        }
+    }
     QStringList treeTitles() const {
         QStringList titles;
         for (const SystemsTreeModel::SystemEntry& entry : tree->systemsInTreeOrder())
@@ -77,13 +98,29 @@ TEST_F(ProjectEditsFileTest, ADraggedOrderIsSavedAnalysedAndReopened) {
                                    .toArray();
     for (const QJsonValue& system : systems)
         analysed << system.toObject().value(QStringLiteral("title")).toString();
-    EXPECT_EQ(analysed,
-              (QStringList{"Dryer exhaust fan", "Process water pump", "Cooling water pump",
-                           "Warehouse make-up air fan", "Boiler FD fan"}));
+    // The file keeps the tree's order, category by category: the command
+    // line's system N is the tree's and the report's Nth.
+    EXPECT_EQ(analysed, dragged);
 
     ASSERT_TRUE(context().commands().openProject(chooser.next, false));
     EXPECT_EQ(treeTitles(), dragged);
     EXPECT_EQ(context().document().systemOrder(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ReportSystemOrder(context().document()), (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(ProjectEditsFileTest, AFileWithItsCategoriesInterleavedIsSavedInTreeOrder) {
+    // The example keeps a fan after its pumps; the tree shows it with the fans.
+    const QStringList treeOrder = {"Boiler FD fan", "Dryer exhaust fan",
+                                   "Warehouse make-up air fan", "Process water pump",
+                                   "Cooling water pump"};
+    EXPECT_EQ(treeTitles(), treeOrder);
+    save(QStringLiteral("reordered.QORBEProj"));
+    ASSERT_TRUE(context().commands().openProject(chooser.next, false));
+    QStringList reopened;
+    for (int index = 1; index <= context().document().SystemCount(); ++index)
+        reopened << QString::fromStdString(
+            context().document().system(index)->Application_Description());
+    EXPECT_EQ(reopened, treeOrder);
 }
 
 struct EditCase {
@@ -116,6 +153,11 @@ TEST_F(ProjectEditsFileTest, EachEditUndoneGivesTheSavedBytesAndRedoneTheEditedO
          }},
         {"Edit Utility Rate",
          [&] { editor.setFieldText(PrmUtilityRate, QStringLiteral("0.120")); }},
+        {"Edit Demand Charge Rebate",
+         [&] { editor.setFieldText(PrmDemandRebate, QStringLiteral("2.50")); }},
+        {"Change Demand Basis", [&] { editor.utilityInformation().setKvaKwPosition(1); }},
+        {"Edit Utility Name",
+         [&] { editor.utilityInformation().setUtilityName(QStringLiteral("Northern Grid")); }},
     };
     for (const EditCase& edit : cases) {
         SCOPED_TRACE(edit.command);
@@ -124,11 +166,17 @@ TEST_F(ProjectEditsFileTest, EachEditUndoneGivesTheSavedBytesAndRedoneTheEditedO
         ProjectDocument& document = context().document();
         ProjectUndoStack& stack = document.undoStack();
 
+        const std::vector<std::unique_ptr<TQlxEnergySystem>> stored = storedSystems();
+
         edit.edit();
         EXPECT_EQ(stack.undoText(), QString::fromLatin1(edit.command));
         EXPECT_TRUE(document.isModified());
+        // A calculation changes no stored system: undone, the edit leaves
+        // every system as it was.
+        EXPECT_TRUE(editor.recalculateAllSystems());
         stack.undo();
         EXPECT_FALSE(document.isModified()); // back where it was saved
+        ExpectStoredSystems(stored);
         stack.redo();
         const QByteArray edited = save(QStringLiteral("edited.QORBEProj"));
         EXPECT_NE(edited, opened);

@@ -220,6 +220,42 @@ TEST_F(SystemsOverviewModelTest, UpdatingASystemStoresItAndCancellingReturnsWher
     EXPECT_FALSE(overview->EDIT_SYSTEM());
 }
 
+TEST_F(SystemsOverviewModelTest, UndoAndRedoOfAnUpdateShowTheSelectedSystemAsItIsStored) {
+    openPlant();
+    select({Node::Kind::System, ApplicationTypeFan, 1});
+    EXPECT_EQ(context().results().text(ResultItem::MotorPower), "125 HP");
+    overview->editSystem();
+    context().editor().setFieldText(PrmMotorPower, QStringLiteral("150"));
+    context().editor().systemEditor().set(&SystemEditorModel::Controls::systemIdentification,
+                                          QStringLiteral("Boiler FD fan, larger motor"));
+    overview->confirmEditor();
+    EXPECT_EQ(context().results().text(ResultItem::MotorPower), "150 HP");
+
+    struct Step {
+        void (ProjectUndoStack::*action)();
+        const char* power;
+        const char* identification;
+        const char* listed; // the first entry of the Step 4 list
+    };
+    const Step steps[] = {
+        {&ProjectUndoStack::undo, "125 HP", "Boiler FD fan", "Boiler FD fan"},
+        {&ProjectUndoStack::redo, "150 HP", "Boiler FD fan, larger motor",
+         "Boiler FD fan, larger motor"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.power);
+        (document().undoStack().*step.action)();
+        EXPECT_EQ(context().results().text(ResultItem::MotorPower), step.power);
+        EXPECT_EQ(context().results().text(ResultItem::SystemIdentification), step.identification);
+        EXPECT_EQ(overview->view().definedSystems[0].title, step.listed);
+        EXPECT_EQ(overview->view().activeTab, Tab::MainSystemData);
+    }
+    // Another system selected is not shown in its place when system 1 changes.
+    select({Node::Kind::System, ApplicationTypePump, 3});
+    document().undoStack().undo();
+    EXPECT_EQ(context().results().text(ResultItem::SystemIdentification), "Process water pump");
+}
+
 TEST_F(SystemsOverviewModelTest, CommandsWithoutASelectedSystemOrWithoutSystemsExplainThemselves) {
     openPlant();
     select({Node::Kind::Project, -1, 0});

@@ -158,6 +158,36 @@ TEST_F(QlxEnergyProjectAnalysisTest, SharedSettingsReachEverySystem) {
     }
 }
 
+// A multi-system project's utility values: every system is calculated with
+// them, its own record keeps its values, and without them the record counts.
+TEST_F(QlxEnergyProjectAnalysisTest, TheProjectsUtilityValuesReachEverySystemAndNoRecord) {
+    UseFans(2);
+    constexpr int c = FlowControlPresentMethod;
+    const double ownSavings = Slot(1).GetFlowControl_SavedOperatingCostPerYear(c);
+    ASSERT_GT(ownSavings, 0);
+    EXPECT_DOUBLE_EQ(Slot(1).GetFlowControl_SavedUtilityDemandChargePerYear(c), 0);
+
+    // Twice the rate (the duty cycle has no peak hours), 10 per kW and month,
+    // 20 per kW once.
+    project.SetProjectUtilityValues(TQlxProjectUtilityValues{
+        .Alternate_Rate = 0.05f, .Demand_Charge = 10, .Demand_Rebate = 20, .Utility_Rate = 0.2f});
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i);
+        const double kw = Slot(i).GetFlowControl_SavedPowerRequiredMinimum(c);
+        ASSERT_GT(kw, 0);
+        EXPECT_DOUBLE_EQ(Slot(i).GetFlowControl_SavedOperatingCostPerYear(c), 2 * ownSavings);
+        EXPECT_DOUBLE_EQ(Slot(i).GetFlowControl_SavedUtilityDemandChargePerYear(c), kw * 12 * 10);
+        EXPECT_DOUBLE_EQ(Slot(i).GetFlowControl_EarnedUtilityDemandChargeRebate(c), kw * 20);
+        EXPECT_FLOAT_EQ(Slot(i).Applied_Utility_Rate(), 0.2f);
+        EXPECT_FLOAT_EQ(Slot(i).Utility_Rate(), 0.1f);
+        EXPECT_FLOAT_EQ(Slot(i).Demand_Charge(), 0);
+    }
+
+    project.SetProjectUtilityValues(std::nullopt);
+    EXPECT_DOUBLE_EQ(Slot(2).GetFlowControl_SavedOperatingCostPerYear(c), ownSavings);
+    EXPECT_DOUBLE_EQ(Slot(2).GetFlowControl_SavedUtilityDemandChargePerYear(c), 0);
+}
+
 TEST_F(QlxEnergyProjectAnalysisTest, NewFlowControlTakesItsColumnAndClearsTheProjectCache) {
     UseFans(2);
     Slot(2).SetFlow_Control(0);

@@ -38,6 +38,17 @@ TEST_F(ProjectDocumentTest, SystemsAreTheAnalysisSlotsInTreeOrder) {
     document.addSystem(*Fan(40));                        // a new system goes to the end of the tree
     EXPECT_EQ(document.systemsForSaving(), (std::vector<int>{3, 1, 2, 4}));
 
+    // Saved category by category, as the tree shows them: the fans, the
+    // pumps, then a type without a category.
+    for (int type : {ApplicationTypeCoolingTower, ApplicationTypePump, ApplicationTypeFan}) {
+        std::unique_ptr<TQlxEnergySystem> system = Fan(50);
+        system->SetApplication_Type(type);
+        document.addSystem(*system); // 5, 6, 7
+    }
+    EXPECT_TRUE(document.reorderSystems({6, 3, 5, 1, 7, 2, 4}));
+    EXPECT_EQ(document.systemsInTreeOrder(), (std::vector<int>{3, 1, 7, 2, 4, 6, 5}));
+    EXPECT_EQ(document.systemsForSaving(), (std::vector<int>{3, 1, 7, 2, 4, 6, 5}));
+
     document.startNew(ProjectTypeSingleSystem);
     EXPECT_EQ(document.systemsForSaving(), (std::vector<int>{1}));
 }

@@ -170,6 +170,7 @@ TEST_F(ProjectFileLoadTest, EveryKeyOfABlockRoundTripsWithAValueOfItsOwn) {
     utility.setIncentiveOneTime(false);
     utility.setRateText(PrmAlternateRate, QStringLiteral("0.125"));
     utility.setRateText(PrmDemandCharge, QStringLiteral("7.25"));
+    utility.setRateText(PrmDemandRebate, QStringLiteral("1.50"));
     utility.setRateText(PrmUtilityRebate, QStringLiteral("2,500.0"));
     utility.setRateText(PrmUtilityRate, QStringLiteral("0.250"));
 
@@ -298,7 +299,7 @@ TEST_F(ProjectFileLoadTest, TheWriterFollowsTheFileLayout) {
     ProgramContext& c = context();
     ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
     c.document().setSystemCount(1);
-    MakeSystem(*c.document().system(1), 2); // no description, no catalog number
+    MakeSystem(*c.analysis().GetItems(1), 2); // no description, no catalog number
     c.parameters().Control(4)->SetText("0.1");
     const QString text = writtenText();
     const QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -324,7 +325,7 @@ TEST_F(ProjectFileLoadTest, AnyLocaleWritesPointsAndReadsThemBack) {
     ProgramContext& c = context();
     ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
     c.document().setSystemCount(1);
-    MakeSystem(*c.document().system(1), 1);
+    MakeSystem(*c.analysis().GetItems(1), 1);
     SetNumberSeparators(",", ".");
     c.editor().transferFields(FieldTransfer::ParameterToEdit);
     c.parameters().Control(4)->SetText("0,250");
@@ -545,7 +546,7 @@ TEST_F(ProjectFileLoadTest, TextsThatFitWindows1252AreWrittenInItOthersInUtf8) {
     ProgramContext& c = context();
     ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
     c.document().setSystemCount(1);
-    MakeSystem(*c.document().system(1), 1);
+    MakeSystem(*c.analysis().GetItems(1), 1);
     c.document().setCustomerText(&CustomerInfo::Project, QStringLiteral("Café – “Nord”"));
     const QString file = path(QStringLiteral("codec.QORBEProj"));
     ASSERT_TRUE(WriteProjectFile(file, c.editor().utilityValues(), c.fileEnvironment()));
@@ -593,7 +594,7 @@ TEST_F(ProjectFileLoadTest, ATextThatWouldNotStayOnItsLineStopsTheSave) {
          "the telephone number \" [Zip] \" would read as a section heading of the file"},
         {nullptr, nullptr,
          [](ProgramContext& c, EditorUtilityValues&) {
-             c.document().system(1)->SetApplication_Description("Fan\n[SYSTEM ITEM END]");
+             c.analysis().GetItems(1)->SetApplication_Description("Fan\n[SYSTEM ITEM END]");
          },
          "the description of system 1 holds a line break"},
         {nullptr, nullptr,
@@ -610,7 +611,7 @@ TEST_F(ProjectFileLoadTest, ATextThatWouldNotStayOnItsLineStopsTheSave) {
         ProgramContext& program = context();
         ASSERT_TRUE(program.commands().newProject(ProjectTypeSingleSystem));
         program.document().setSystemCount(1);
-        MakeSystem(*program.document().system(1), 1);
+        MakeSystem(*program.analysis().GetItems(1), 1);
         EditorUtilityValues editor = program.editor().utilityValues();
         if (c.edit)
             c.edit(program, editor);

@@ -123,7 +123,8 @@ protected:
         const LongTexts& texts = GetParam();
         ProjectDocument& document = context().document();
         for (int slot = 1; slot <= document.SystemCount(); ++slot)
-            document.system(slot)->SetApplication_Description(texts.systemName.toStdString());
+            context().analysis().GetItems(slot)->SetApplication_Description(
+                texts.systemName.toStdString());
         for (QString CustomerInfo::*field : {&CustomerInfo::Contact, &CustomerInfo::Company,
                                              &CustomerInfo::Address, &CustomerInfo::City})
             document.setCustomerText(field, texts.customerField);

@@ -1,5 +1,6 @@
 #include "PaybackProjectFixture.h"
 #include "QStringPrinter.h"
+#include "editor_model/EditorModel.h"
 #include "results_model/ResultPanelModel.h"
 
 // Each payback item of the result panels against the amount worked out by
@@ -103,6 +104,45 @@ TEST_F(PaybackItemsTest, AOneTimeRebateIsPaidInYear1) {
     };
     ExpectItems(context().results(), cases);
     EXPECT_FALSE(context().results().yearlyRebateStripVisible());
+}
+
+// The Step 2 values of the multi-system project, calculated through the
+// estimation window: a demand charge of 5 per kW and month and a demand
+// charge rebate of 50 per kW (the systems' own records say 10 and 20). Per
+// unit of system 1 (1.5 kW): 90 of demand charges saved a year, 75 + 400 of
+// rebates in year 1, so 1200 + 90 + 475 - 4000 = -2235 in year 1 and
+// 1200 + 90 + 400 = 1690 more each later year; system 2 (three units of
+// 1.2 kW) saves 72 a unit a year and earns 60 + 100 a unit in year 1.
+TEST_F(PaybackItemsTest, AMultiSystemProjectIsCalculatedWithTheDemandValuesOfStep2) {
+    ProgramContext& c = context();
+    EditorModel& editor = c.editor();
+    editor.setFieldText(PrmUtilityRate, QStringLiteral("1.000"));
+    editor.setFieldText(PrmAlternateRate, QStringLiteral("0.500"));
+    editor.setFieldText(PrmDemandCharge, QStringLiteral("5.00"));
+    editor.setFieldText(PrmDemandRebate, QStringLiteral("50.00"));
+    editor.setFieldText(PrmUtilityRebate, QStringLiteral("700.0"));
+    editor.utilityInformation().setIncentiveOneTime(false);
+    ASSERT_TRUE(editor.recalculateAllSystems());
+    ASSERT_TRUE(c.results().ShowSystemResults(1, FlowControlPresentMethod, 0));
+    const ItemCase cases[] = {
+        {Item::DemandChargeSavedPerYear, "$ 90"},
+        {Item::DemandChargeSavedPerYearTotal, "$ 180"},
+        {Item::PaybackDemandSavingsYear1, "$ 180"},
+        {Item::PaybackDemandSavingsYear5, "$ 180"},
+        {Item::PaybackDemandSavingsFiveYears, "$ 900"},
+        {Item::PaybackUtilityRebatesYear1, "$ 950"}, // 2 x (75 + 400)
+        {Item::PaybackUtilityRebatesYear2, "$ 800"},
+        {Item::PaybackUtilityRebatesFiveYears, "$ 4,150"},
+        {Item::PaybackEnergySavedYear1, PaybackAmounts::EnergySaved},
+        {Item::PaybackNetCashFlowYear1, "$ -4,470"}, // 2 x -2235
+        {Item::PaybackNetCashFlowYear2, "$ -1,090"},
+        {Item::PaybackNetCashFlowYear5, "$ 9,050"}, // 2 x (-2235 + 4 x 1690)
+        {Item::PaybackTime, "2.346 Years"},         // 8000 / ((9050 + 8000) / 5)
+        {Item::ProjectDemandSavingsYear1, "$ 396"}, // 2 x 90 + 3 x 72
+        {Item::ProjectDemandSavingsFiveYears, "$ 1,980"},
+        {Item::ProjectUtilityRebates, "$ 8,130"}, // 4150 + 3 x 160 + 5 x 700
+    };
+    ExpectItems(c.results(), cases);
 }
 
 } // namespace

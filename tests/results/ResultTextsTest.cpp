@@ -106,7 +106,7 @@ protected:
         ASSERT_TRUE(c.commands().newProject(ProjectTypeMultiSystem));
         c.document().setSystemCount(2);
         for (int index : {1, 2}) {
-            TQlxEnergySystem& s = *c.document().system(index);
+            TQlxEnergySystem& s = *c.analysis().GetItems(index);
             ResetSystemToDefaults(s);
             s.SetMtr_Hp(40);
             s.SetMtr_Eff(91.2f);
@@ -117,8 +117,8 @@ protected:
             s.SetUtility_Rate(0.085f);
             s.SetAlternate_Rate(0.085f);
         }
-        c.document().system(1)->SetApplication_Description("Supply fan");
-        TQlxEnergySystem& pump = *c.document().system(2);
+        c.analysis().GetItems(1)->SetApplication_Description("Supply fan");
+        TQlxEnergySystem& pump = *c.analysis().GetItems(2);
         pump.SetApplication_Type(1);
         pump.SetFlow_Control(0); // throttling valve
         pump.SetMotor_Type(2);   // a type the list does not have
@@ -126,6 +126,9 @@ protected:
         pump.SetUtility_MotorPowerRebateInterval(0);
         pump.SetUtility_MotorPowerRebatePer(0);
         pump.SetSystems(2);
+        // The project's rates, which its systems are calculated with.
+        for (int rate : {PrmUtilityRate, PrmAlternateRate})
+            c.editor().setFieldText(rate, QStringLiteral("0.085"));
     }
 
     // What the window does for a system: load, calculate, show.
@@ -158,7 +161,7 @@ TEST_F(ResultPanelTest, ResetAndRefusedCallsLeaveNotAvailable) {
 // (a pump showed "Inlet Vane").
 TEST_F(ResultPanelTest, ASystemNotLoadedIntoTheEditorShowsItsOwnTexts) {
     ProgramContext& c = context();
-    c.document().system(2)->SetVoltage(2);
+    c.analysis().GetItems(2)->SetVoltage(2);
     ASSERT_TRUE(show(1)); // the fan is in the editor
     ASSERT_TRUE(c.editor().calculateSystem(2, 0));
     ASSERT_TRUE(c.results().ShowSystemResults(2, FlowControlPresentMethod, 0));
@@ -255,8 +258,8 @@ TEST_F(ResultPanelTest, AggregatesCountTheSystemsOfAType) {
     context().results().ShowAggregates(1);
     EXPECT_EQ(item(ResultItem::AggregateSystemCount), "1");
     EXPECT_EQ(item(ResultItem::AggregateMotorPower), "40 HP");
-    context().document().system(1)->SetMtr_Hp(12.5f);
-    context().document().system(1)->SetApplication_Type(1);
+    context().analysis().GetItems(1)->SetMtr_Hp(12.5f);
+    context().analysis().GetItems(1)->SetApplication_Type(1);
     context().results().ShowAggregates(1);
     EXPECT_EQ(item(ResultItem::AggregateSystemCount), "2");
     EXPECT_EQ(item(ResultItem::AggregateMotorPower), "52.5 HP");

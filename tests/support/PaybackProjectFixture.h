@@ -51,7 +51,7 @@ protected:
         };
         for (int index : {1, 2}) {
             const System& values = systems[index - 1];
-            TQlxEnergySystem& s = *c.document().system(index);
+            TQlxEnergySystem& s = *c.analysis().GetItems(index);
             ResetSystemToDefaults(s);
             s.SetFlow_IsAcrossTheLine(true);
             s.SetMtr_Kw(values.kw);
