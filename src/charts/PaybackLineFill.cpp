@@ -31,9 +31,11 @@ void FillPaybackLine(QCustomPlot* plot, QCPGraph* line, QCPGraph* zeroLine,
     QCPRange range = line->getValueRange(found);
     range.expand(0.0);
     const double headroom = range.size() > 0 ? range.size() * AxisHeadroom : 1;
-    const double timeZero = payback[0];
-    if (timeZero >= 0)
-        plot->yAxis->setRange(range.lower - headroom, range.upper + headroom);
-    else
-        plot->yAxis->setRange(1.1 * timeZero, range.upper + headroom);
+    // Below an investment the axis starts at 1.1 times it, unless the line
+    // falls further (a drive that loses money every year): then it starts
+    // below the lowest point, as it does without an investment.
+    const double investmentFloor = 1.1 * payback[0];
+    const bool floorHoldsTheLine = payback[0] < 0 && range.lower > investmentFloor;
+    plot->yAxis->setRange(floorHoldsTheLine ? investmentFloor : range.lower - headroom,
+                          range.upper + headroom);
 }

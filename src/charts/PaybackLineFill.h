@@ -10,7 +10,8 @@
 
 // Does nothing when a component is missing. An investment (a time-zero value
 // below 0) fixes the axis minimum at 1.1 times that value, so the start of the
-// line never sits on the frame; otherwise the axis follows the values.
+// line never sits on the frame; otherwise, and when the line falls below that
+// minimum, the axis follows the values and 0.
 void FillPaybackLine(QCustomPlot* plot, QCPGraph* line, QCPGraph* zeroLine,
                      const ChartPaybackValues& payback, const QString& currencySymbol);
 

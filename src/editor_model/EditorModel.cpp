@@ -112,10 +112,13 @@ EditorModel::EditorModel(QlxProgramParameters& parameters, TQlxEnergyProjectAnal
     : m_parameters(parameters), m_analysis(analysis), m_document(document), m_messages(messages),
       m_labels(settings, analysis), m_customerInformation(document),
       m_utilityInformation(parameters, document), m_systemEditor(m_labels),
-      m_dutyCycle(parameters, messages), m_systemTexts(document, m_systemEditor, m_labels) {
+      m_dutyCycle(parameters, messages), m_systemTexts(document, m_systemEditor, m_labels),
+      m_motorPowerInKw(analysis.Power_Kw_Selected()) {
     for (const auto& [first, last] : kEditorParameterRanges)
         for (int n = first; n <= last; ++n)
             m_parameterFields.add(EditorControlName(n));
+    // The power unit label changes with the project's power unit.
+    connect(&m_labels, &EditorUnitLabels::changed, this, &EditorModel::showMotorPowerInProjectUnit);
 }
 
 QString EditorModel::fieldText(int n) const {
@@ -186,6 +189,30 @@ void EditorModel::motorPowerLeft() {
     setFieldText(PrmMotorEfficiency,
                  QString::fromStdString(m_parameters.PrmValueText(
                      PrmMotorEfficiency, DefaultMotorEfficiency(motorType, powerHp))));
+}
+
+void EditorModel::showMotorPowerInProjectUnit() {
+    const bool kw = m_analysis.Power_Kw_Selected();
+    if (kw == m_motorPowerInKw)
+        return;
+    m_motorPowerInKw = kw;
+    if (!m_document.isActive())
+        return;
+    auto converted = [kw](double power) {
+        return kw ? QlxUnitConversion::HpToKw(power) : QlxUnitConversion::KwToHp(power);
+    };
+    // An edit still showing the record's motor shows the record's own value in
+    // the new unit, which updateSystemFromEditor then keeps: the shown text is
+    // rounded, and converted back it could be a tenth off (2.2 hp shows as
+    // 1.6 kW, which is 2.1 hp).
+    const MotorPower& record = m_recordMotorPower;
+    const bool showsRecord =
+        fieldText(PrmMotorPower) == QString::fromStdString(m_parameters.PrmValueText(
+                                        PrmMotorPower, kw ? record.hp : record.kw));
+    const double power = showsRecord ? (kw ? record.kw : record.hp)
+                                     : converted(m_parameters.PrmControlSingle(PrmMotorPower, 0));
+    m_parameters.PrmSetValue(PrmMotorPower, static_cast<float>(power), true);
+    m_rememberedMotorPower = static_cast<float>(converted(m_rememberedMotorPower));
 }
 
 void EditorModel::chooseApplicationType(int applicationType) {
@@ -313,6 +340,7 @@ void EditorModel::loadSystemIntoEditor(int n) {
         m_parameters.PrmSetValue(value.parameter, static_cast<float>(value.get(*system)), false);
     m_rememberedMotorPower = system->Motor_Power();
     m_rememberedMotorType = system->Motor_Type();
+    m_recordMotorPower = {system->Mtr_Hp(), system->Mtr_Kw()};
 }
 
 void EditorModel::buildRecord(TQlxEnergySystem& record) {
@@ -362,6 +390,7 @@ void EditorModel::buildRecord(TQlxEnergySystem& record) {
         controls.motorPowerRebateOneTime ? RebateIntervalOneTime : RebateIntervalYearly);
     record.SetUtility_MotorPowerRebatePer(std::max(controls.motorPowerRebateUnit, 0));
     record.SetUtility_Name(m_utilityInformation.utilityName().toStdString());
+    m_recordMotorPower = {record.Mtr_Hp(), record.Mtr_Kw()};
 }
 
 bool EditorModel::updateSystemFromEditor(int n) {

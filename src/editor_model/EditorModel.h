@@ -5,7 +5,8 @@
 // of each step, and what passes between them and the project: a system loaded
 // into the window (loadSystemIntoEditor) and stored from it
 // (updateSystemFromEditor, addSystem), the utility values of an opened project,
-// the range check of an edit, and calculateSystem.
+// the range check of an edit, the motor power shown in the project's power
+// unit, and calculateSystem.
 //
 // The steps: customer information (Step 1), utility information (Step 2), and
 // on Step 3 the system editor's controls, the duty cycle and the hours of
@@ -143,6 +144,12 @@ private:
     void buildRecord(TQlxEnergySystem& record);
     // What leaving the motor power (or choosing a motor type) does after its range check.
     void motorPowerLeft();
+    // Program Setup switched the project's power unit. With a project open
+    // the motor power edit then shows the same motor in the new unit (40 hp
+    // becomes 29.8 kW), so that switching units never changes the motor. With
+    // none open its number stays, as a default does, in the unit of the next
+    // project.
+    void showMotorPowerInProjectUnit();
 
     QlxProgramParameters& m_parameters;
     TQlxEnergyProjectAnalysis& m_analysis;
@@ -163,4 +170,14 @@ private:
     float m_enteredValue = 0;
     float m_rememberedMotorPower = 0;
     int m_rememberedMotorType = 0;
+
+    // The power unit the motor power edit shows its number in.
+    bool m_motorPowerInKw;
+    // The motor power of the system last loaded into or stored from the
+    // window, in both units as the record keeps it.
+    struct MotorPower {
+        float hp = 0;
+        float kw = 0;
+    };
+    MotorPower m_recordMotorPower;
 };

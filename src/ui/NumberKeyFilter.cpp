@@ -9,7 +9,9 @@
 namespace {
 
 bool IsNumberText(const QString& text) {
-    if (text == QString::fromStdString(DecimalSeparator()) ||
+    // The minus sign is taken wherever it is typed: the range check of the
+    // edit decides what a negative (or unreadable) number becomes.
+    if (text == u"-" || text == QString::fromStdString(DecimalSeparator()) ||
         text == QString::fromStdString(ThousandSeparator()))
         return true;
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });

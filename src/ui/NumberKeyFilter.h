@@ -5,7 +5,8 @@
 class QLineEdit;
 
 // Lets a number edit take from the keyboard only what a number needs: the
-// digits 0 to 9 and the program's decimal and digit-group separators.
+// digits 0 to 9, the minus sign and the program's decimal and digit-group
+// separators.
 // Backspace, Delete, the cursor keys, Tab, Return and the shortcuts (copy,
 // paste, undo, select all, the dialog's mnemonics) keep working.
 class NumberKeyFilter final : public QObject {

@@ -286,6 +286,65 @@ TEST_F(EditorModelTest, UpdateRecordSystemStoresWhatTheWindowShows) {
     EXPECT_EQ(messages().messages().back().text, "Maximum number of systems reached.");
 }
 
+TEST_F(EditorModelTest, SwitchingThePowerUnitShowsTheSameMotorInTheNewUnit) {
+    ProgramContext& c = context();
+    EditorModel& editor = c.editor();
+    auto switchUnit = [&](bool kw) {
+        c.setup().setField(&ProgramSetupFields::Kw, kw);
+        c.setup().save();
+    };
+    struct Case {
+        float hp;
+        const char* shownInKw; // hp × 0.7457, to the edit's tenth
+        const char* shownInHp;
+    };
+    // 2.2 hp is 1.6405 kW: 1.6 kW converted back would be 2.1 hp.
+    for (const Case& k : {Case{40, "29.8", "40.0"}, Case{2.2f, "1.6", "2.2"}}) {
+        ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+        TQlxEnergySystem fan;
+        MakeFan(fan);
+        fan.SetMtr_Hp(k.hp);
+        c.document().addSystem(fan);
+        editor.loadSystemIntoEditor(1);
+        editor.transferFields(FieldTransfer::ParameterToEdit);
+        ASSERT_TRUE(editor.recalculateAllSystems());
+        const double energy =
+            c.analysis().GetFlowControl_OperatingPowerPerYearTotal(FlowControlPresentMethod);
+        ASSERT_GT(energy, 0);
+
+        switchUnit(true);
+        EXPECT_EQ(editor.fieldText(PrmMotorPower), QString::fromLatin1(k.shownInKw)) << k.hp;
+        editor.storeSingleSystem();
+        ASSERT_TRUE(editor.recalculateAllSystems());
+        EXPECT_FLOAT_EQ(c.document().system(1)->Mtr_Hp(), k.hp);
+        EXPECT_DOUBLE_EQ(
+            c.analysis().GetFlowControl_OperatingPowerPerYearTotal(FlowControlPresentMethod),
+            energy);
+
+        switchUnit(false);
+        EXPECT_EQ(editor.fieldText(PrmMotorPower), QString::fromLatin1(k.shownInHp)) << k.hp;
+        editor.storeSingleSystem();
+        EXPECT_FLOAT_EQ(c.document().system(1)->Mtr_Hp(), k.hp);
+        messages().setNextAnswer(TQlxMessageAnswer::No); // "Save active project?"
+        ASSERT_TRUE(c.commands().closeProject());
+    }
+
+    // A typed motor not yet stored is converted as well.
+    ASSERT_TRUE(c.commands().newProject(ProjectTypeSingleSystem));
+    editor.setFieldText(PrmMotorPower, QStringLiteral("50"));
+    switchUnit(true);
+    EXPECT_EQ(editor.fieldText(PrmMotorPower), QStringLiteral("37.3"));
+    editor.storeSingleSystem();
+    EXPECT_FLOAT_EQ(c.document().system(1)->Mtr_Kw(), 37.3f);
+
+    // Without a project the number is what the next project starts with, in its unit.
+    messages().setNextAnswer(TQlxMessageAnswer::No);
+    ASSERT_TRUE(c.commands().closeProject());
+    const QString shown = editor.fieldText(PrmMotorPower);
+    switchUnit(!c.analysis().Power_Kw_Selected());
+    EXPECT_EQ(editor.fieldText(PrmMotorPower), shown);
+}
+
 TEST_F(EditorModelTest, LeavingAnEditChecksItsRange) {
     ProgramContext& c = context();
     EditorModel& editor = c.editor();

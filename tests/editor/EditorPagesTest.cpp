@@ -200,6 +200,27 @@ TEST_F(EditorPagesTest, LeavingAnEditClampsItWithABeepByTheUnitRules) {
     EXPECT_EQ(find<QLabel>("Curr_05")->text(), "$");
 }
 
+TEST_F(EditorPagesTest, ATypedMinusSignReachesTheRangeCheck) {
+    struct Case {
+        const char* edit;
+        const char* typed;
+        const char* shown;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"A112", "-7", "0", 1},     {"A112", "7", "7", 0},     {"A112", "-", "0", 0},
+        {"A112", "--1", "0", 0}, // unreadable: 0, the minimum
+        {"A108", "-7", "0.2", 1},   {"A108", "--1", "0.2", 1}, {"A104", "-0.9", "0.000", 1},
+        {"A110", "-95", "50.0", 1}, {"A115", "-3", "1", 1},
+    };
+    for (const Case& k : cases) {
+        messages().clear();
+        type(k.edit, QString::fromLatin1(k.typed));
+        EXPECT_EQ(text(k.edit), QString::fromLatin1(k.shown)) << k.edit << " " << k.typed;
+        EXPECT_EQ(messages().beeps(), k.beeps) << k.edit << " " << k.typed;
+    }
+}
+
 TEST_F(EditorPagesTest, AnActionWithoutAFocusChangeFirstLeavesTheEdit) {
     typeWithoutLeaving("A192", QStringLiteral("300"));
     editor->leaveFocusedEdit();

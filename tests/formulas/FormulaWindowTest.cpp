@@ -131,6 +131,20 @@ TEST_F(FormulaWindowTest, LeavingAnEditCorrectsItWithABeep) {
     EXPECT_EQ(messages.beeps(), 1);
 }
 
+TEST_F(FormulaWindowTest, ATypedMinusSignIsCorrectedOrKeptByTheInput) {
+    open(window);
+    typeAndLeave("SPEED2", "-5"); // a speed at or below 0 becomes 1
+    EXPECT_EQ(edit("SPEED2")->text(), "1.00");
+    typeAndLeave("FANEFF1", "-0.9");
+    EXPECT_EQ(edit("FANEFF1")->text(), "0.10");
+    EXPECT_EQ(messages.beeps(), 2);
+    // A voltage may be negative, and so is the current it drives.
+    typeAndLeave("VOLTS2", "-24");
+    EXPECT_EQ(edit("VOLTS2")->text(), "-24.00");
+    EXPECT_EQ(result("O2"), "-10.00 Amp(s)");
+    EXPECT_EQ(messages.beeps(), 2);
+}
+
 TEST_F(FormulaWindowTest, AFullLoadSpeedAboveTheSynchronousSpeedWarns) {
     open(window);
     typeAndLeave("FULLSPEED", "1900");

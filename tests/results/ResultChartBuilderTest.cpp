@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -258,6 +260,78 @@ TEST_F(ResultChartTest, SavingsBelowNothingAreDrawnBelowTheZeroLine) {
     EXPECT_GE(plot.yAxis->range().upper, 0);
     const QImage image = ResultChartImage(plot, size);
     EXPECT_GT(Count(image, plot.axisRect()->rect(), IsGreen), 500);
+}
+
+// The value axis holds 0 and every value; a value other than 0 is drawn off
+// the frame of the chart.
+void ExpectAxisHolds(const QCPRange& axis, const std::vector<double>& values, const char* pattern) {
+    for (const double value : values) {
+        EXPECT_LE(axis.lower, std::min(value, 0.0)) << pattern << " " << value;
+        EXPECT_GE(axis.upper, std::max(value, 0.0)) << pattern << " " << value;
+        if (value != 0) {
+            EXPECT_TRUE(axis.lower < value && value < axis.upper) << pattern << " " << value;
+        }
+    }
+}
+
+TEST_F(ResultChartTest, TheSavingsAxesHoldSavingsOfEverySignAndZero) {
+    struct Pattern {
+        const char* name;
+        std::array<double, 5> savedEnergy; // of the five points the fan runs at, 90 % to 50 %
+        ChartPaybackValues payback;        // time zero, years 1 to 5, and their sum
+    };
+    const Pattern patterns[] = {
+        {"all positive",
+         {800, 2400, 5200, 3100, 900},
+         {500, 3000, 5500, 8000, 10500, 13000, 13000}},
+        {"mixed", {-1269, 2400, 5200, -310, 900}, {-10000, -6000, -2000, 2000, 6000, 10000, 10000}},
+        // A drive that loses energy at every point and money every year.
+        {"all negative",
+         {-300, -2400, -5200, -3100, -900},
+         {-9200, -15852, -22504, -29156, -35808, -42460, -42460}},
+        {"negative, rising",
+         {-300, -2400, -5200, -3100, -900},
+         {-10000, -9000, -8000, -7000, -6000, -5000, -5000}},
+        {"all zero", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Pattern& p : patterns) {
+        std::copy(p.savedEnergy.begin(), p.savedEnergy.end(), data.savedEnergy.begin() + 1);
+        BuildResultChart(plot, ResultChart::EnergySavings, data);
+        QCPBars* bars = Bars(Series::Savings);
+        ASSERT_EQ(bars->dataCount(), 5) << p.name;
+        std::vector<double> shown;
+        for (auto it = bars->data()->constBegin(); it != bars->data()->constEnd(); ++it)
+            shown.push_back(it->value);
+        EXPECT_TRUE(std::is_permutation(shown.begin(), shown.end(), p.savedEnergy.begin()))
+            << p.name;
+        ExpectAxisHolds(plot.yAxis->range(), shown, p.name);
+
+        data.systemPayback = p.payback;
+        BuildResultChart(plot, ResultChart::SystemPayback, data);
+        ExpectAxisHolds(plot.yAxis->range(), {p.payback.begin(), p.payback.begin() + 6}, p.name);
+    }
+    // An investment paid back, or paid back in part, keeps the minimum at 1.1 times it.
+    for (const ChartPaybackValues& payback :
+         {ChartPaybackValues{-10000, -6000, -2000, 2000, 6000, 10000, 10000},
+          ChartPaybackValues{-10000, -9000, -8000, -7000, -6000, -5000, -5000}}) {
+        data.systemPayback = payback;
+        BuildResultChart(plot, ResultChart::SystemPayback, data);
+        EXPECT_DOUBLE_EQ(plot.yAxis->range().lower, -11000);
+    }
+}
+
+TEST_F(ResultChartTest, APaybackLineThatKeepsFallingIsDrawnWhole) {
+    data.systemPayback = {-9200, -15852, -22504, -29156, -35808, -42460, -42460};
+    BuildResultChart(plot, ResultChart::SystemPayback, data);
+    const QImage image = ResultChartImage(plot, QSize(720, 388));
+    // The lime markers of years 4 and 5 are between the top and the bottom of the chart.
+    const QRect area = plot.axisRect()->rect();
+    for (int year : {4, 5}) {
+        const QPoint marker(qRound(plot.xAxis->coordToPixel(year)),
+                            qRound(plot.yAxis->coordToPixel(data.systemPayback[year])));
+        EXPECT_TRUE(area.top() < marker.y() && marker.y() < area.bottom()) << year;
+        EXPECT_GT(Count(image, QRect(marker - QPoint(4, 4), QSize(9, 9)), IsGreen), 10) << year;
+    }
 }
 
 TEST_F(ResultChartTest, ALongTitleIsFittedIntoTheChartNotCutAtBothEnds) {

@@ -23,8 +23,15 @@ TEST_F(ProgramSetupDialogTest, LeavingANumberEditCorrectsItWithABeep) {
         int beeps;
     };
     const Case cases[] = {
-        {"DE90", "1.5", "1.0000", 1}, {"VfdE100", "120", "100.0", 1}, {"VfdE100", "10", "50.0", 1},
-        {"CfpLbs1", "", "0.705", 0},  {"C2E40", "0.25", "0.2500", 0},
+        {"DE90", "1.5", "1.0000", 1},
+        {"VfdE100", "120", "100.0", 1},
+        {"VfdE100", "10", "50.0", 1},
+        {"CfpLbs1", "", "0.705", 0},
+        {"C2E40", "0.25", "0.2500", 0},
+        // A typed minus sign reaches the check: below the minimum of 0.
+        {"CfpLbs2", "-0.9", "0.000", 1},
+        {"DE90", "-0.5", "0.0000", 1},
+        {"CfpLbs", "0.9", "0.900", 0},
     };
     openAndRun(ProgramSetupPage::Preferences, [&] {
         for (const Case& c : cases) {

@@ -22,9 +22,9 @@ protected:
     QLineEdit edit;
 };
 
-TEST_F(NumberKeyFilterTest, TakesDigitsAndTheProgramSeparatorsOnly) {
+TEST_F(NumberKeyFilterTest, TakesDigitsTheMinusSignAndTheProgramSeparatorsOnly) {
     QTest::keyClicks(&edit, "1a2 ,-3.e+");
-    EXPECT_EQ(edit.text(), "12,3.");
+    EXPECT_EQ(edit.text(), "12,-3.");
 
     edit.clear();
     SetNumberSeparators(",", ".");
@@ -37,6 +37,15 @@ TEST_F(NumberKeyFilterTest, TakesDigitsAndTheProgramSeparatorsOnly) {
     QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString::fromUtf8("\u0663"),
                         Qt::NoModifier);
     EXPECT_EQ(edit.text(), "4");
+}
+
+TEST_F(NumberKeyFilterTest, AMinusSignIsKeptWhereverItIsTyped) {
+    // What the text means is for the edit's range check to decide.
+    for (const char* typed : {"-7", "-0.9", "--1", "-", "7-"}) {
+        edit.clear();
+        QTest::keyClicks(&edit, typed);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(typed));
+    }
 }
 
 TEST_F(NumberKeyFilterTest, EditingAndNavigationKeysKeepWorking) {
