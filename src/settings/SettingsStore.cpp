@@ -137,7 +137,9 @@ void SettingsStore::writeMultiLine(const QString& key, const QStringList& lines)
     writeText(key, text);
 }
 
-void SettingsStore::sync() {
-    if (!m_readOnly)
-        m_settings->sync();
+bool SettingsStore::sync() {
+    if (m_readOnly)
+        return true;
+    m_settings->sync();
+    return m_settings->status() != QSettings::AccessError;
 }

@@ -56,8 +56,9 @@ public:
     void writeText(const QString& key, const QString& value);
     void writeMultiLine(const QString& key, const QStringList& lines);
 
-    // Writes pending changes to the file.
-    void sync();
+    // Writes pending changes to the file (and reads what another process
+    // wrote); false when the file cannot be written.
+    bool sync();
 
 private:
     // The stored text, or nothing when the value is missing or not a string.
