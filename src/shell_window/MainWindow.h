@@ -80,6 +80,10 @@ private:
     void showLiteratureMenu(const QPoint& globalPosition);
     void openLiterature(const QString& fileName);
     void requestInformation();
+    // Hands `url` to the user's program for it; where there is none, shows
+    // `withoutProgram`, which says where to look instead, so that a click
+    // never does nothing.
+    void openWithUsersProgram(const QUrl& url, const QString& withoutProgram);
 
     // --- What the window shows --------------------------------------------------------------
     void showStatus();
