@@ -20,10 +20,12 @@ bool FileHandOff::request(const QString& fileName) {
     return m_store.sync() && nameWritten;
 }
 
-bool FileHandOff::isPending() {
+std::optional<QString> FileHandOff::pendingFileName() {
     // The other process wrote to the file: read it again.
     m_store.sync();
-    return IsRequest(m_store.readText(kActive, {}));
+    if (!IsRequest(m_store.readText(kActive, {})))
+        return std::nullopt;
+    return m_store.readText(kFileName, {});
 }
 
 std::optional<QString> FileHandOff::take() {

@@ -20,7 +20,9 @@ public:
     // be written to the settings file.
     bool request(const QString& fileName);
     // Whether a request waits, without consuming it.
-    bool isPending();
+    bool isPending() { return pendingFileName().has_value(); }
+    // The file of the request that waits, without consuming it.
+    std::optional<QString> pendingFileName();
     // Consumes the pending request and gives its file name; nothing when no
     // request was pending.
     std::optional<QString> take();

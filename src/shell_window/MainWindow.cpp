@@ -574,6 +574,13 @@ bool MainWindow::closeProjectForHandOff() {
     return closeProject();
 }
 
+void MainWindow::showWaitingHandOff(const QString& text) {
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text);
+}
+
 void MainWindow::openHandedOffFile(const QString& fileName) {
     windows().estimation.close();
     openProject(fileName, false);

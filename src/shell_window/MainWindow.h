@@ -97,6 +97,7 @@ private:
     bool canServeHandOff() const override;
     bool closeProjectForHandOff() override;
     void openHandedOffFile(const QString& fileName) override;
+    void showWaitingHandOff(const QString& text) override;
     // StartupWindow
     void hideSplash() override;
     // Also what follows every successful open.

@@ -117,6 +117,7 @@ protected:
         if (whileOpen)
             std::exchange(whileOpen, {})();
     }
+    void showWaitingHandOff(const QString& text) override { waitingTexts << text; }
 
     // What a second copy writes, through a store of its own on the same file.
     void requestFromSecondCopy(const QString& fileName) {
@@ -140,6 +141,7 @@ protected:
     // What happens while the estimation window of the opened file is shown.
     std::function<void()> whileOpen;
     QStringList opened;
+    QStringList waitingTexts; // as the status bar shows them
 };
 
 TEST_F(HandOffTest, ARequestIsServedOnceAndOnlyWhenNoDialogIsInTheWay) {
@@ -147,12 +149,17 @@ TEST_F(HandOffTest, ARequestIsServedOnceAndOnlyWhenNoDialogIsInTheWay) {
     requestFromSecondCopy(file);
     dialogOpen = true;
     poller().poll();
+    poller().poll();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(handOff().isPending());
     EXPECT_TRUE(poller().isRunning());
+    // Said once while it waits, taken back once it is served.
+    EXPECT_EQ(waitingTexts, QStringList{"plant.QORBEProj opens when this dialog is closed"});
 
     dialogOpen = false;
     poller().poll();
+    EXPECT_EQ(waitingTexts,
+              (QStringList{"plant.QORBEProj opens when this dialog is closed", QString()}));
     EXPECT_EQ(opened, QStringList{file});
     EXPECT_TRUE(inProgressWhileOpening);
     EXPECT_FALSE(poller().handOffInProgress());
