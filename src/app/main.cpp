@@ -42,15 +42,30 @@ int main(int argc, char** argv) {
     }
 
     std::unique_ptr<QSettings> settings = SettingsStore::openUserSettings();
-    SingleInstanceLock lock(InstanceLockFileName(settings->fileName()));
-    if (lock.acquire() == InstanceRole::Second) {
+    SingleInstanceLock lock(InstanceLockFileName(settings->fileName()),
+                            RuntimeInstanceLockFileName(settings->fileName()));
+    const InstanceRole role = lock.acquire();
+    if (role == InstanceRole::Second) {
         SettingsStore store(std::move(settings), false);
-        FileHandOff(store).request(startFileName);
-        return 0;
+        if (FileHandOff(store).request(startFileName) || startFileName.isEmpty())
+            return 0;
+        const std::string message = "The file " + startFileName.toStdString() +
+                                    " cannot be handed to the running copy of the program: the "
+                                    "settings file " +
+                                    store.fileName().toStdString() + " cannot be written.";
+        std::cerr << "solvane: " << message << '\n';
+        SolvaneApplication application(argc, argv);
+        QtMessageService().Show(TQlxMessageKind::Error, message);
+        return 1;
     }
 
     SolvaneApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("solvane"));
+    if (role == InstanceRole::Unprotected) {
+        const QString warning = lock.unprotectedWarning();
+        std::cerr << "solvane: " << warning.toStdString() << '\n';
+        QtMessageService().Show(TQlxMessageKind::Warning, warning.toStdString());
+    }
     DesktopProgram program(std::move(settings), startFileName);
     const int status = program.run(application);
     // An updated program starts as the first copy, with this one's windows

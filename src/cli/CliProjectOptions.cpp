@@ -3,8 +3,11 @@
 #include <iostream>
 
 void PrintCommandLineError(const char* command, const std::string& reason) {
-    std::cerr << "solvane-cli " << command << ": error: " << reason << "; `solvane-cli " << command
-              << " --help` explains the command\n";
+    // A reason that is a whole sentence (a message the program also shows in
+    // its window) keeps its full stop; a short one runs on into the hint.
+    const char* separator = reason.ends_with('.') ? " " : "; ";
+    std::cerr << "solvane-cli " << command << ": error: " << reason << separator << "`solvane-cli "
+              << command << " --help` explains the command\n";
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/QlxShared.h"
 #include "files/UserFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -126,8 +127,50 @@ void SettingsStore::writeInteger(const QString& key, int value) {
 }
 
 void SettingsStore::writeText(const QString& key, const QString& value) {
-    if (!m_readOnly)
-        m_settings->setValue(key, value);
+    if (m_readOnly)
+        return;
+    keepFilePrivate();
+    m_settings->setValue(key, value);
+}
+
+void SettingsStore::keepFilePrivate() {
+    if (m_filePrivate || m_settings->format() != QSettings::IniFormat)
+        return;
+    m_filePrivate = true;
+    constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QFile file(m_settings->fileName());
+    if (file.exists()) {
+        file.setPermissions(kOwnerOnly);
+        return;
+    }
+    QDir().mkpath(QFileInfo(file.fileName()).absolutePath());
+    // Made empty before QSettings writes it: it then has these permissions
+    // from the start.
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly))
+        file.close();
+}
+
+std::optional<QString> SettingsStore::setAsideUnreadableFile() {
+    if (m_readOnly)
+        return std::nullopt;
+    // QSettings reads its file at the first access, and only then knows
+    // whether it could.
+    static_cast<void>(m_settings->allKeys());
+    if (m_settings->status() != QSettings::FormatError)
+        return std::nullopt;
+    const QString fileName = m_settings->fileName();
+    QString copy = fileName + QStringLiteral(".unreadable");
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = fileName + QStringLiteral(".unreadable.%1").arg(n);
+    if (!QFile::copy(fileName, copy)) {
+        m_readOnly = true; // what cannot be kept must not be replaced
+        return QString();
+    }
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    // What was read of it is no setting: the new file starts clean.
+    keepFilePrivate();
+    m_settings->clear();
+    return copy;
 }
 
 void SettingsStore::writeMultiLine(const QString& key, const QStringList& lines) {
@@ -137,7 +180,9 @@ void SettingsStore::writeMultiLine(const QString& key, const QStringList& lines)
     writeText(key, text);
 }
 
-void SettingsStore::sync() {
-    if (!m_readOnly)
-        m_settings->sync();
+bool SettingsStore::sync() {
+    if (m_readOnly)
+        return true;
+    m_settings->sync();
+    return m_settings->status() != QSettings::AccessError;
 }

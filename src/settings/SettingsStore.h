@@ -5,7 +5,8 @@
 // rules of its type. Read errors give the default; write errors are ignored;
 // neither is reported. A read-only store skips every write, the repair
 // write-backs included (the command-line tool never changes the user's
-// settings).
+// settings). The file may hold the update server's password: the store
+// writes it for the user's eyes only (0600).
 
 #include <QSettings>
 #include <QString>
@@ -33,6 +34,12 @@ public:
     static QString fileProblem(const QString& fileName);
 
     bool isReadOnly() const { return m_readOnly; }
+    // A file that could not be read as settings (binary data, ...) gives
+    // every default; the first write would replace it. Before that, this
+    // keeps a copy of it beside it and clears the store: the copy's name.
+    // Empty when the copy cannot be made: the store then writes nothing.
+    // Nothing when the file was read, or the store is read-only.
+    std::optional<QString> setAsideUnreadableFile();
     // The file behind the store (the registry path on Windows).
     QString fileName() const { return m_settings->fileName(); }
 
@@ -56,13 +63,20 @@ public:
     void writeText(const QString& key, const QString& value);
     void writeMultiLine(const QString& key, const QStringList& lines);
 
-    // Writes pending changes to the file.
-    void sync();
+    // Writes pending changes to the file (and reads what another process
+    // wrote); false when the file cannot be written.
+    bool sync();
 
 private:
     // The stored text, or nothing when the value is missing or not a string.
     std::optional<QString> storedText(const QString& key) const;
 
+    // Before the first write: makes the file, or narrows an existing one,
+    // to the user's eyes only. QSettings keeps the permissions of the file
+    // it replaces.
+    void keepFilePrivate();
+
     std::unique_ptr<QSettings> m_settings;
     bool m_readOnly;
+    bool m_filePrivate = false;
 };

@@ -13,17 +13,19 @@ bool IsRequest(const QString& active) {
 
 } // namespace
 
-void FileHandOff::request(const QString& fileName) {
+bool FileHandOff::request(const QString& fileName) {
     m_store.writeText(kFileName, fileName);
-    m_store.sync();
+    const bool nameWritten = m_store.sync();
     m_store.writeText(kActive, fileName.isEmpty() ? QStringLiteral("0") : QStringLiteral("1"));
-    m_store.sync();
+    return m_store.sync() && nameWritten;
 }
 
-bool FileHandOff::isPending() {
+std::optional<QString> FileHandOff::pendingFileName() {
     // The other process wrote to the file: read it again.
     m_store.sync();
-    return IsRequest(m_store.readText(kActive, {}));
+    if (!IsRequest(m_store.readText(kActive, {})))
+        return std::nullopt;
+    return m_store.readText(kFileName, {});
 }
 
 std::optional<QString> FileHandOff::take() {

@@ -16,10 +16,13 @@ public:
     explicit FileHandOff(SettingsStore& store) : m_store(store) {}
 
     // A second copy's request to open `fileName`; an empty name cancels a
-    // request that has not been served yet.
-    void request(const QString& fileName);
+    // request that has not been served yet. False when the request cannot
+    // be written to the settings file.
+    bool request(const QString& fileName);
     // Whether a request waits, without consuming it.
-    bool isPending();
+    bool isPending() { return pendingFileName().has_value(); }
+    // The file of the request that waits, without consuming it.
+    std::optional<QString> pendingFileName();
     // Consumes the pending request and gives its file name; nothing when no
     // request was pending.
     std::optional<QString> take();

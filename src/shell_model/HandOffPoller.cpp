@@ -14,8 +14,11 @@ void HandOffPoller::poll() {
     // hand-off must reach it meanwhile.
     m_timer.start();
     // The request stays pending until no dialog is in the way.
-    if (!m_target.canServeHandOff())
+    if (!m_target.canServeHandOff()) {
+        showWaiting(m_handOff.pendingFileName());
         return;
+    }
+    showWaiting(std::nullopt);
     const std::optional<QString> fileName = m_handOff.take();
     if (fileName && QFileInfo::exists(*fileName) && m_target.closeProjectForHandOff()) {
         const bool outerHandOff = m_inProgress;
@@ -23,4 +26,15 @@ void HandOffPoller::poll() {
         m_target.openHandedOffFile(*fileName);
         m_inProgress = outerHandOff;
     }
+}
+
+void HandOffPoller::showWaiting(const std::optional<QString>& fileName) {
+    const QString text =
+        fileName && !fileName->isEmpty()
+            ? QFileInfo(*fileName).fileName() + QStringLiteral(" opens when this dialog is closed")
+            : QString();
+    if (text == m_waitingText)
+        return;
+    m_waitingText = text;
+    m_target.showWaitingHandOff(text);
 }

@@ -22,6 +22,10 @@ public:
     // Closes the estimation window and opens the file without adding it to
     // the recent projects; returns when the estimation window is closed again.
     virtual void openHandedOffFile(const QString& fileName) = 0;
+    // Tells the user that a handed-over file waits for a dialog to close
+    // ("plant.QORBEProj opens when this dialog is closed"); an empty text
+    // when nothing waits any more.
+    virtual void showWaitingHandOff(const QString& text) = 0;
 };
 
 class HandOffPoller final : public QObject {
@@ -41,8 +45,12 @@ public:
     void poll();
 
 private:
+    // Tells the target what waits, when that has changed.
+    void showWaiting(const std::optional<QString>& fileName);
+
     FileHandOff& m_handOff;
     HandOffTarget& m_target;
     QTimer m_timer;
     bool m_inProgress = false;
+    QString m_waitingText;
 };

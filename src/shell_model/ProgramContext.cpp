@@ -3,6 +3,8 @@
 #include "engine/QlxMessages.h"
 #include "settings/ProgramNumberSeparators.h"
 
+#include <QDir>
+
 ProgramContext::ProgramContext(QlxMessageService& messages, std::unique_ptr<SettingsStore> store)
     : m_messages(messages), m_store(std::move(store)),
       m_setup(m_parameters, m_analysis, m_settings, *m_store, m_messages), m_document(m_analysis),
@@ -31,6 +33,8 @@ void ProgramContext::ReportFatalError(const std::string& text) {
 }
 
 bool ProgramContext::start() {
+    if (const std::optional<QString> copy = m_store->setAsideUnreadableFile())
+        m_messages.Show(TQlxMessageKind::Warning, unreadableSettingsMessage(*copy).toStdString());
     InstallProgramNumberSeparators();
     if (!m_parameters.RegisterEditorParameters())
         return false;
@@ -38,6 +42,18 @@ bool ProgramContext::start() {
     m_editor.transferFields(FieldTransfer::ParameterToEdit);
     m_setup.loadAll();
     return true;
+}
+
+QString ProgramContext::unreadableSettingsMessage(const QString& copy) const {
+    const QString file = QDir::toNativeSeparators(m_store->fileName());
+    if (copy.isEmpty())
+        return QStringLiteral("The settings file %1 is not readable, and no copy of it can be "
+                              "made. The program uses its default settings and changes nothing "
+                              "in that file.")
+            .arg(file);
+    return QStringLiteral("The settings file %1 is not readable. The program starts with its "
+                          "default settings; the file is kept as %2.")
+        .arg(file, QDir::toNativeSeparators(copy));
 }
 
 bool ProgramContext::showSystem(int systemIndex) {

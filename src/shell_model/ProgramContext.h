@@ -54,6 +54,9 @@ public:
 
 private:
     void ReportFatalError(const std::string& text) override;
+    // What start() says of an unreadable settings file and its copy (empty:
+    // none could be made).
+    QString unreadableSettingsMessage(const QString& copy) const;
 
     QlxMessageService& m_messages;
     std::unique_ptr<SettingsStore> m_store;

@@ -362,7 +362,10 @@ void MainWindow::showRecentProjects() {
 void MainWindow::showHelpTopic(const QString& topic) {
     const QUrl page = m_services.help.pageOf(topic);
     if (!page.isEmpty())
-        m_services.urls.openUrl(page);
+        openWithUsersProgram(
+            page, QStringLiteral("No program was found to show the help pages. They are in the "
+                                 "folder %1.")
+                      .arg(QDir::toNativeSeparators(m_services.help.folder())));
 }
 
 void MainWindow::keepUnsavedWork() {
@@ -489,7 +492,8 @@ void MainWindow::showHelpContents() {
 }
 
 void MainWindow::visitWebSite() {
-    m_services.urls.openUrl(QUrl(MakerWebAddress()));
+    openWithUsersProgram(QUrl(MakerWebAddress()),
+                         QStringLiteral("No program was found to show %1.").arg(MakerWebAddress()));
 }
 
 void MainWindow::checkForUpdate() {
@@ -512,14 +516,24 @@ void MainWindow::openLiterature(const QString& fileName) {
         m_context.messages().Show(TQlxMessageKind::Information, "Unable to locate document.");
         return;
     }
-    m_services.urls.openUrl(QUrl::fromLocalFile(document));
+    openWithUsersProgram(
+        QUrl::fromLocalFile(document),
+        QStringLiteral("No program was found to show %1.").arg(QDir::toNativeSeparators(document)));
 }
 
 void MainWindow::requestInformation() {
     if (m_context.messages().Show(TQlxMessageKind::Confirmation,
                                   "Click \"OK\" to request information via e-mail.",
                                   TQlxMessageButtons::OkCancel) == TQlxMessageAnswer::Ok)
-        m_services.urls.openUrl(QUrl(QStringLiteral("mailto:") + SalesEmailAddress()));
+        openWithUsersProgram(QUrl(QStringLiteral("mailto:") + SalesEmailAddress()),
+                             QStringLiteral("No mail program was found. Please send your request "
+                                            "for information to %1.")
+                                 .arg(SalesEmailAddress()));
+}
+
+void MainWindow::openWithUsersProgram(const QUrl& url, const QString& withoutProgram) {
+    if (!m_services.urls.openUrl(url))
+        m_context.messages().Show(TQlxMessageKind::Information, withoutProgram.toStdString());
 }
 
 // --- Start-up and the end ------------------------------------------------------------------
@@ -568,6 +582,13 @@ bool MainWindow::canServeHandOff() const {
 bool MainWindow::closeProjectForHandOff() {
     windows().estimation.keepTypedValues();
     return closeProject();
+}
+
+void MainWindow::showWaitingHandOff(const QString& text) {
+    if (text.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(text);
 }
 
 void MainWindow::openHandedOffFile(const QString& fileName) {

@@ -80,6 +80,10 @@ private:
     void showLiteratureMenu(const QPoint& globalPosition);
     void openLiterature(const QString& fileName);
     void requestInformation();
+    // Hands `url` to the user's program for it; where there is none, shows
+    // `withoutProgram`, which says where to look instead, so that a click
+    // never does nothing.
+    void openWithUsersProgram(const QUrl& url, const QString& withoutProgram);
 
     // --- What the window shows --------------------------------------------------------------
     void showStatus();
@@ -93,6 +97,7 @@ private:
     bool canServeHandOff() const override;
     bool closeProjectForHandOff() override;
     void openHandedOffFile(const QString& fileName) override;
+    void showWaitingHandOff(const QString& text) override;
     // StartupWindow
     void hideSplash() override;
     // Also what follows every successful open.

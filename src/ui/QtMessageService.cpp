@@ -73,6 +73,8 @@ TQlxMessageAnswer QtMessageService::Show(TQlxMessageKind kind, const std::string
                                          TQlxMessageButtons buttons) {
     QMessageBox box(IconOf(kind), TitleOf(kind), QString::fromStdString(text), ButtonsOf(buttons),
                     QApplication::activeWindow());
+    box.setInformativeText(QString::fromStdString(m_reason));
+    m_reason.clear();
     return AnswerOf(box.exec(), buttons);
 }
 

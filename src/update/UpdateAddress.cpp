@@ -7,8 +7,14 @@ bool IsAllowedUpdateAddress(const QUrl& url) {
         return false;
     if (url.scheme() == u"https")
         return true;
-    // A literal address only: a host name could be made to resolve elsewhere.
-    return url.scheme() == u"http" && QHostAddress(url.host()).isLoopback();
+    // A literal address only: a host name could be made to resolve elsewhere,
+    // and any other loopback address may belong to another program.
+    return url.scheme() == u"http" && QHostAddress(url.host()) == QHostAddress::LocalHost;
+}
+
+bool IsAllowedUpdateRedirect(const QUrl& from, const QUrl& to) {
+    return IsAllowedUpdateAddress(from) && IsAllowedUpdateAddress(to) &&
+           from.scheme() == to.scheme();
 }
 
 QUrl UpdateFileAddress(const QUrl& descriptionUrl, const QString& fileName) {

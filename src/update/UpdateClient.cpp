@@ -107,18 +107,25 @@ void UpdateClient::get(const QUrl& url) {
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Solvane/%1").arg(m_programVersion));
     m_reply = m_network.get(request);
+    // The network thread waits while this much is unread, so that a server
+    // that sends faster than the program reads cannot fill the memory.
+    m_reply->setReadBufferSize(kReadBufferSize);
+    m_replyBytes = 0;
     connect(m_reply, &QNetworkReply::readyRead, this, &UpdateClient::receive);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateClient::finishReply);
     connect(m_reply, &QNetworkReply::redirected, this, &UpdateClient::verifyRedirect);
 }
 
 void UpdateClient::verifyRedirect(const QUrl& url) {
-    if (IsAllowedUpdateAddress(url))
+    if (IsAllowedUpdateRedirect(m_reply->url(), url)) {
+        m_replyBytes = 0;
         emit m_reply->redirectAllowed();
-    else
+    } else {
         fail(UpdateStatusCode::IncorrectSource,
-             QStringLiteral("The server sent the update to %1, which is not an HTTPS address.")
-                 .arg(Display(url)));
+             QStringLiteral("The server sent the update from %1 to %2, which is not an address "
+                            "of the same kind (HTTPS, or plain HTTP from 127.0.0.1 alone).")
+                 .arg(Display(m_reply->url()), Display(url)));
+    }
 }
 
 void UpdateClient::answerAuthentication(QNetworkReply* reply, QAuthenticator* authenticator) {
@@ -133,26 +140,52 @@ void UpdateClient::answerAuthentication(QNetworkReply* reply, QAuthenticator* au
     authenticator->setPassword(m_server.httpPassword);
 }
 
+bool UpdateClient::isErrorAnswer() const {
+    return m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300;
+}
+
+qint64 UpdateClient::replyLimit() const {
+    // The page of an error answer is held to the description's limit too.
+    return m_stage == Stage::Description || isErrorAnswer() ? kMaximumUpdateDescriptionSize
+                                                            : m_files.at(m_nextFile - 1).size;
+}
+
+void UpdateClient::failOverLimit() {
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (isErrorAnswer())
+        fail(status == 404 ? UpdateStatusCode::UpdateNotFound : UpdateStatusCode::AccessError,
+             QStringLiteral("%1: the server answered %2 %3.")
+                 .arg(Display(m_reply->url()))
+                 .arg(status)
+                 .arg(m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+    else if (m_stage == Stage::Description)
+        fail(UpdateStatusCode::IncorrectSource,
+             QStringLiteral("The update description at %1 is larger than 1 MB.")
+                 .arg(Display(m_server.infoFileUrl)));
+    else
+        // A file larger than the description says is refused before it fills the disk.
+        fail(UpdateStatusCode::SignatureError,
+             QStringLiteral("%1 is larger than the update description says.")
+                 .arg(m_files.at(m_nextFile - 1).name));
+}
+
 void UpdateClient::receive() {
-    const QByteArray data = m_reply->readAll();
+    // Read no further than the limit: whatever comes after it is refused
+    // anyway, and a server may send without end.
+    const QByteArray data = m_reply->read(replyLimit() - m_replyBytes + 1);
+    m_replyBytes += data.size();
+    if (m_replyBytes > replyLimit()) {
+        failOverLimit();
+        return;
+    }
     // The page of an error answer is neither the description nor the file.
-    if (m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 300)
+    if (isErrorAnswer())
         return;
     if (m_stage == Stage::Description) {
         m_description += data;
-        if (m_description.size() > kMaximumUpdateDescriptionSize)
-            fail(UpdateStatusCode::IncorrectSource,
-                 QStringLiteral("The update description at %1 is larger than 1 MB.")
-                     .arg(Display(m_server.infoFileUrl)));
         return;
     }
     const UpdateFile& file = m_files.at(m_nextFile - 1);
-    // A file larger than the description says is refused before it fills the disk.
-    if (m_received + data.size() > file.size) {
-        fail(UpdateStatusCode::SignatureError,
-             QStringLiteral("%1 is larger than the update description says.").arg(file.name));
-        return;
-    }
     if (m_file.write(data) != data.size()) {
         fail(UpdateStatusCode::OtherError, QStringLiteral("Cannot write the download of %1: %2")
                                                .arg(file.name, m_file.errorString()));

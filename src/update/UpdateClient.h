@@ -28,6 +28,8 @@ class UpdateClient : public QObject {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds kDefaultTransferTimeout{20000};
+    // What the network may hold unread of one answer.
+    static constexpr qint64 kReadBufferSize = 64 * 1024;
 
     explicit UpdateClient(QObject* parent = nullptr);
     ~UpdateClient() override;
@@ -58,6 +60,11 @@ private:
 
     void get(const QUrl& url);
     void receive();
+    // The most an answer may bring: the description's limit, or the size the
+    // description gives the file.
+    qint64 replyLimit() const;
+    bool isErrorAnswer() const;
+    void failOverLimit();
     void finishReply();
     void finishDescription();
     void finishFile();
@@ -75,6 +82,7 @@ private:
     quint64 m_operation = 0; // counts operations, so that a late answer finds its own
     Stage m_stage = Stage::Idle;
     QNetworkReply* m_reply = nullptr;
+    qint64 m_replyBytes = 0; // read of the current answer
     QString m_programVersion;
     QByteArray m_description;
     // The download

@@ -18,6 +18,10 @@ protected:
     void SetUp() override {
         QDir().mkpath(path(QStringLiteral("projects")));
         QDir().mkpath(path(QStringLiteral("elsewhere")));
+        // The user's runtime folder: the user's alone, as the system makes it.
+        QDir().mkpath(path(QStringLiteral("runtime")));
+        QFile::setPermissions(path(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     void TearDown() override {
         if (first.state() != QProcess::NotRunning) {
@@ -32,6 +36,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("SOLVANE_SETTINGS"), settingsFile);
         environment.insert(QStringLiteral("XDG_STATE_HOME"), path(QStringLiteral("state")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("QT_LOGGING_RULES"),
                            QStringLiteral("solvane.shell.info=true"));
@@ -94,13 +99,22 @@ TEST_F(SingleInstanceTest, ASecondCopyHandsItsFileToTheFirstAndEnds) {
     EXPECT_TRUE(waitForLine("solvane.shell: opened project " + QDir::cleanPath(spaced).toUtf8()));
 }
 
-TEST_F(SingleInstanceTest, ALockThatCannotBeMadeDoesNotKeepTheProgramFromStarting) {
-    // The settings folder cannot exist: a file stands in its place.
+TEST_F(SingleInstanceTest, ASettingsFolderThatCannotBeWrittenStillKeepsOneCopy) {
+    // The settings folder cannot exist: a file stands in its place. The lock
+    // is made in the runtime folder instead.
     QFile blocker(path(QStringLiteral("blocked")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    startFirst(path(QStringLiteral("blocked/settings.ini")));
+    const QString settings = path(QStringLiteral("blocked/settings.ini"));
+    startFirst(settings);
     EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_FALSE(QDir(path(QStringLiteral("runtime"))).isEmpty());
+
+    QProcess second;
+    second.setProcessEnvironment(environment(settings));
+    second.start(QStringLiteral(SOLVANE_PATH), {});
+    ASSERT_TRUE(second.waitForFinished(30000)) << "a second window";
+    EXPECT_EQ(second.exitCode(), 0);
 }
 
 TEST_F(SingleInstanceTest, TheLockOfAKilledCopyIsTakenOver) {

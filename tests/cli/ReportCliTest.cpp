@@ -123,7 +123,8 @@ TEST_F(ReportCliTest, WrongCommandLinesAndRejectedFiles) {
         {{QStringLiteral("report"), kPlant, QStringLiteral("-o"), out,
           QStringLiteral("--no-system-data"), QStringLiteral("--no-charts")},
          2,
-         "At least one report section has to be selected."},
+         "error: At least one report section has to be selected. `solvane-cli report --help` "
+         "explains the command"},
         {{QStringLiteral("report"), kPlant, QStringLiteral("-o"), out,
           QStringLiteral("--charts=payback,pie")},
          2,
@@ -145,6 +146,7 @@ TEST_F(ReportCliTest, WrongCommandLinesAndRejectedFiles) {
         const CliRun result = run(c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.lastError;
         EXPECT_NE(result.lastErrorLine().find(c.lastError), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find(".;"), std::string::npos) << result.err;
     }
     EXPECT_FALSE(QFileInfo::exists(out));
     const CliRun help = run({QStringLiteral("report"), QStringLiteral("--help")});

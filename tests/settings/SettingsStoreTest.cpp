@@ -1,5 +1,8 @@
 #include "ProgramContextFixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 // The settings store against a temporary INI file: the read and repair rules
 // of each value type, the defaults of an empty store, and the read-only mode.
 
@@ -202,6 +205,103 @@ TEST_F(SettingsStoreTest, AReadOnlyStoreWritesNothingNotEvenARepair) {
     const auto raw = rawSettings();
     EXPECT_EQ(raw->value("EFF/DE90").toString(), QStringLiteral("abc"));
     EXPECT_FALSE(raw->contains("PROGRAM/CS"));
+}
+
+// The permission bits of a file as a mode (0600): owner, group, others.
+int ModeOf(const QString& fileName) {
+    const int permissions = QFile::permissions(fileName).toInt();
+    return ((permissions >> 12) & 7) << 6 | ((permissions >> 4) & 7) << 3 | (permissions & 7);
+}
+
+// The file may hold the update server's password: whatever the umask, a new
+// file is the user's alone, and an existing one is narrowed to that once the
+// program writes it. Reading alone changes nothing.
+TEST(SettingsFileModeTest, TheProgramWritesTheFileForTheUserAlone) {
+    QTemporaryDir folder;
+    const QString made = folder.filePath(QStringLiteral("new/Energy.ini"));
+    const QString existing = folder.filePath(QStringLiteral("Energy.ini"));
+    const QString onlyRead = folder.filePath(QStringLiteral("read.ini"));
+    for (const QString& file : {existing, onlyRead}) {
+        QFile open(file);
+        ASSERT_TRUE(open.open(QIODevice::WriteOnly));
+        open.write("[PROGRAM]\nPS=1\n");
+        open.close();
+        ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadGroup | QFile::ReadOther));
+    }
+    for (const QString& file : {made, existing}) {
+        SettingsStore store(SettingsStore::openFile(file), false);
+        store.writeText(QStringLiteral("AutomaticUpdate/Server/HttpPassword"),
+                        QStringLiteral("secret"));
+        ASSERT_TRUE(store.sync());
+        EXPECT_EQ(ModeOf(file), 0600) << file.toStdString();
+        EXPECT_EQ(store.readText(QStringLiteral("PROGRAM/PS"), {}),
+                  file == existing ? QStringLiteral("1") : QString());
+    }
+    SettingsStore reader(SettingsStore::openFile(onlyRead), false);
+    EXPECT_EQ(reader.readText(QStringLiteral("PROGRAM/PS"), {}), QStringLiteral("1"));
+    reader.sync();
+    EXPECT_EQ(ModeOf(onlyRead), 0644);
+}
+
+// Bytes that are no INI text: QSettings cannot read them.
+QByteArray BinaryBytes() {
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.append(static_cast<char>(b));
+    return bytes;
+}
+
+TEST(UnreadableSettingsTest, AFileThatIsNoSettingsIsKeptAsideBeforeNewSettingsReplaceIt) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Energy.ini"));
+    const auto writeFile = [](const QString& name, const QByteArray& bytes) {
+        QFile out(name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    };
+    const auto readFile = [](const QString& name) {
+        QFile in(name);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    };
+    writeFile(file, BinaryBytes());
+
+    // Read-only (the command-line tool): nothing is written, so nothing is kept.
+    EXPECT_EQ(SettingsStore(SettingsStore::openFile(file), true).setAsideUnreadableFile(),
+              std::nullopt);
+
+    for (const char* copy : {"Energy.ini.unreadable", "Energy.ini.unreadable.2"}) {
+        writeFile(file, BinaryBytes());
+        SettingsStore store(SettingsStore::openFile(file), false);
+        EXPECT_EQ(store.setAsideUnreadableFile(), folder.filePath(QString::fromLatin1(copy)));
+        EXPECT_EQ(readFile(folder.filePath(QString::fromLatin1(copy))), BinaryBytes());
+        store.writeText(QStringLiteral("PROGRAM/PS"), QStringLiteral("2"));
+        ASSERT_TRUE(store.sync());
+        // The new file holds the new setting and nothing of the old bytes.
+        SettingsStore reread(SettingsStore::openFile(file), false);
+        EXPECT_EQ(reread.setAsideUnreadableFile(), std::nullopt);
+        EXPECT_EQ(SettingsStore::openFile(file)->allKeys(), QStringList{"PROGRAM/PS"});
+    }
+}
+
+TEST(UnreadableSettingsTest, TheProgramSaysSoWhenItStarts) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Energy.ini"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(BinaryBytes());
+    out.close();
+    RecordingMessageService messages;
+    ProgramContext program(messages,
+                           std::make_unique<SettingsStore>(SettingsStore::openFile(file), false));
+    ASSERT_TRUE(program.start());
+    ASSERT_FALSE(messages.messages().empty());
+    EXPECT_EQ(messages.messages()[0].kind, TQlxMessageKind::Warning);
+    EXPECT_EQ(messages.messages()[0].text,
+              "The settings file " + file.toStdString() +
+                  " is not readable. The program starts with its default settings; the file is "
+                  "kept as " +
+                  file.toStdString() + ".unreadable.");
 }
 
 TEST(SettingsStoreLocationTest, SolvaneSettingsSelectsTheFile) {

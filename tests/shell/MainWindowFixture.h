@@ -64,9 +64,10 @@ public:
 class RecordingUrlOpener final : public UrlOpener {
 public:
     std::vector<QUrl> opened;
+    bool programFound = true; // false: the desktop has no program for any address
     bool openUrl(const QUrl& url) override {
         opened.push_back(url);
-        return true;
+        return programFound;
     }
 };
 

@@ -284,6 +284,45 @@ TEST_F(MainWindowTest, HelpLiteratureAndLinksGoToTheUsersPrograms) {
     EXPECT_EQ(programSetup.shown, std::vector{ProgramSetupPage::Preferences});
 }
 
+TEST_F(MainWindowTest, WithoutAProgramForTheAddressItSaysSoAndWhereToLook) {
+    show();
+    urls.programFound = false;
+    for (const char* name : {"help/HLP_CONTENTS.htm", "literature/LX70 Pocket Guide.pdf"}) {
+        QDir().mkpath(QFileInfo(path(QString::fromLatin1(name))).absolutePath());
+        QFile file(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString help = QDir::toNativeSeparators(path(QStringLiteral("help")));
+    const QString guide =
+        QDir::toNativeSeparators(path(QStringLiteral("literature/LX70 Pocket Guide.pdf")));
+    const struct {
+        std::function<void()> click;
+        QString said;
+    } cases[] = {
+        {[&] { action("HelpContents")->trigger(); },
+         "No program was found to show the help pages. They are in the folder " + help + "."},
+        {[&] { action("LiteraturePocketGuide")->trigger(); },
+         "No program was found to show " + guide + "."},
+        {[&] { action("VisitWeb")->trigger(); },
+         QStringLiteral("No program was found to show https://www.tessarine.example.")},
+        {[&] {
+             messages().setNextAnswer(TQlxMessageAnswer::Ok);
+             QMetaObject::invokeMethod(find<QLabel>("RequestInformation"), "linkActivated",
+                                       Q_ARG(QString, QStringLiteral("request")));
+         },
+         QStringLiteral("No mail program was found. Please send your request for information to "
+                        "sales@tessarine.example.")},
+    };
+    for (const auto& c : cases) {
+        const std::size_t handedOver = urls.opened.size();
+        c.click();
+        EXPECT_EQ(urls.opened.size(), handedOver + 1) << c.said.toStdString();
+        ASSERT_FALSE(messages().messages().empty());
+        EXPECT_EQ(messages().messages().back().text, c.said.toStdString());
+        EXPECT_EQ(messages().messages().back().kind, TQlxMessageKind::Information);
+    }
+}
+
 TEST_F(MainWindowTest, ExitAsksForUnsavedChangesAndKeepsTheProjectFolder) {
     show();
     const QString file = copyOfExample("fan.QORBEProj", QStringLiteral("exit.QORBEProj"));

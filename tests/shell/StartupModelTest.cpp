@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 // Start-up without a screen: the command-line file, the single-instance lock,
 // the hand-off record and its poll, the settings of the first show, the
@@ -55,6 +57,48 @@ TEST(SingleInstanceLockTest, ALiveHolderMakesASecondCopyAnUnwritableFolderDoesNo
     EXPECT_EQ(unprotected.acquire(), InstanceRole::Unprotected);
 }
 
+// A settings folder that cannot be written keeps one copy running all the
+// same: the lock moves to the user's runtime folder. Where no lock can be
+// made at all, the program is told what to say.
+TEST(SingleInstanceLockTest, AnUnwritableSettingsFolderMovesTheLockToTheRuntimeFolder) {
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("settings")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    const QString settingsFile = folder.filePath(QStringLiteral("settings/Energy.ini"));
+    const QString runtimeLock = folder.filePath(QStringLiteral("runtime/solvane.instance.lock"));
+
+    SingleInstanceLock first(InstanceLockFileName(settingsFile), runtimeLock);
+    ASSERT_EQ(first.acquire(), InstanceRole::First);
+    EXPECT_TRUE(QFile::exists(runtimeLock));
+    SingleInstanceLock second(InstanceLockFileName(settingsFile), runtimeLock);
+    EXPECT_EQ(second.acquire(), InstanceRole::Second);
+    first.release();
+    EXPECT_EQ(second.acquire(), InstanceRole::First);
+
+    const QString blockedRuntimeLock = folder.filePath(QStringLiteral("settings/runtime.lock"));
+    SingleInstanceLock unprotected(InstanceLockFileName(settingsFile), blockedRuntimeLock);
+    EXPECT_EQ(unprotected.acquire(), InstanceRole::Unprotected);
+    EXPECT_EQ(unprotected.unprotectedWarning(),
+              "A second copy of the program can start beside this one: no lock file can be made "
+              "in " +
+                  folder.filePath(QStringLiteral("settings")) + " or in " +
+                  folder.filePath(QStringLiteral("settings")) + ".");
+}
+
+TEST(SingleInstanceLockTest, EachSettingsFileHasItsOwnLockInTheRuntimeFolder) {
+    QTemporaryDir runtime; // made for its owner alone, as a runtime folder must be
+    const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString plant = RuntimeInstanceLockFileName(QStringLiteral("/home/a/Energy.ini"));
+    EXPECT_EQ(QFileInfo(plant).absolutePath(), runtime.path());
+    EXPECT_EQ(RuntimeInstanceLockFileName(QStringLiteral("/home/a/Energy.ini")), plant);
+    EXPECT_NE(RuntimeInstanceLockFileName(QStringLiteral("/home/b/Energy.ini")), plant);
+    if (previous.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", previous);
+}
+
 class HandOffTest : public ProgramContextFixture, public HandOffTarget {
 protected:
     void SetUp() override {
@@ -73,6 +117,7 @@ protected:
         if (whileOpen)
             std::exchange(whileOpen, {})();
     }
+    void showWaitingHandOff(const QString& text) override { waitingTexts << text; }
 
     // What a second copy writes, through a store of its own on the same file.
     void requestFromSecondCopy(const QString& fileName) {
@@ -96,6 +141,7 @@ protected:
     // What happens while the estimation window of the opened file is shown.
     std::function<void()> whileOpen;
     QStringList opened;
+    QStringList waitingTexts; // as the status bar shows them
 };
 
 TEST_F(HandOffTest, ARequestIsServedOnceAndOnlyWhenNoDialogIsInTheWay) {
@@ -103,12 +149,17 @@ TEST_F(HandOffTest, ARequestIsServedOnceAndOnlyWhenNoDialogIsInTheWay) {
     requestFromSecondCopy(file);
     dialogOpen = true;
     poller().poll();
+    poller().poll();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(handOff().isPending());
     EXPECT_TRUE(poller().isRunning());
+    // Said once while it waits, taken back once it is served.
+    EXPECT_EQ(waitingTexts, QStringList{"plant.QORBEProj opens when this dialog is closed"});
 
     dialogOpen = false;
     poller().poll();
+    EXPECT_EQ(waitingTexts,
+              (QStringList{"plant.QORBEProj opens when this dialog is closed", QString()}));
     EXPECT_EQ(opened, QStringList{file});
     EXPECT_TRUE(inProgressWhileOpening);
     EXPECT_FALSE(poller().handOffInProgress());

@@ -68,6 +68,7 @@ protected:
     void openHandedOffFile(const QString& fileName) override {
         log << QStringLiteral("open ") + QFileInfo(fileName).fileName();
     }
+    void showWaitingHandOff(const QString& text) override { log << text; }
     // RecoveryPrompt
     Answer askRecovery(const RecoveryCopy& copy) override {
         log << QStringLiteral("ask recovery of ") + copy.title();

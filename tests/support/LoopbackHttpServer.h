@@ -32,6 +32,9 @@ public:
         // Sends only this many bytes of the body, then nothing more while the
         // connection stays open.
         std::optional<qint64> stallAfter;
+        // Sends the body again and again, without a length and without end,
+        // as fast as the client takes it, until the client closes the connection.
+        bool endless = false;
     };
 
     struct Request {
@@ -84,6 +87,8 @@ public:
     }
     // Bytes of bodies sent so far.
     qint64 bodyBytesSent() const { return m_bodyBytesSent; }
+    // Endless bodies still being sent.
+    int endlessAnswersRunning() const { return m_endlessRunning; }
 
 private:
     void listen() {
@@ -144,11 +149,17 @@ private:
         const auto reason = reasons.find(response.status);
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
                           (reason != reasons.end() ? reason->second : QByteArray("Status")) +
-                          "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
-                          "\r\nConnection: close\r\n";
+                          "\r\n";
+        if (!response.endless)
+            head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        head += "Connection: close\r\n";
         for (const auto& [name, value] : response.headers)
             head += name + ": " + value + "\r\n";
         socket->write(head + "\r\n");
+        if (response.endless) {
+            sendEndlessly(socket, response.body);
+            return;
+        }
         const QByteArray body =
             response.stallAfter ? response.body.left(*response.stallAfter) : response.body;
         socket->write(body);
@@ -157,7 +168,23 @@ private:
             socket->disconnectFromHost();
     }
 
+    // Writes the body again whenever the last copy has left, so that what the
+    // server holds stays small and the client sets the pace.
+    void sendEndlessly(QTcpSocket* socket, const QByteArray& body) {
+        ++m_endlessRunning;
+        const auto sendMore = [this, socket, body] {
+            if (socket->bytesToWrite() == 0) {
+                socket->write(body);
+                m_bodyBytesSent += body.size();
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, sendMore);
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] { --m_endlessRunning; });
+        sendMore();
+    }
+
     std::unique_ptr<QTcpServer> m_server;
+    int m_endlessRunning = 0;
     bool m_https = false;
     std::map<QString, Response> m_responses;
     std::optional<int> m_everything;

@@ -15,25 +15,29 @@ struct Shown {
     QString title;
     QString text;
     QMessageBox::StandardButtons buttons;
+    QString reason;
 };
 
 // Shows one message and, once the box is up, notes what it shows and presses
 // `press` (or closes the box with Escape when `press` is NoButton).
 TQlxMessageAnswer ShowAndPress(TQlxMessageKind kind, TQlxMessageButtons buttons,
-                               QMessageBox::StandardButton press, Shown& shown) {
+                               QMessageBox::StandardButton press, Shown& shown,
+                               QtMessageService* service = nullptr) {
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr) {
             ADD_FAILURE() << "no message box is shown";
             return;
         }
-        shown = {box->icon(), box->windowTitle(), box->text(), box->standardButtons()};
+        shown = {box->icon(), box->windowTitle(), box->text(), box->standardButtons(),
+                 box->informativeText()};
         if (press == QMessageBox::NoButton)
             box->reject();
         else
             box->button(press)->click();
     });
-    return QtMessageService().Show(kind, "Text of the message.", buttons);
+    QtMessageService ownService;
+    return (service != nullptr ? *service : ownService).Show(kind, "Text of the message.", buttons);
 }
 
 TEST(QtMessageServiceTest, ShowsTheKindAndButtonsAndReturnsTheChoice) {
@@ -86,6 +90,23 @@ TEST(QtMessageServiceTest, ClosingAQuestionWithoutAButtonIsTheCautiousAnswer) {
     EXPECT_EQ(ShowAndPress(TQlxMessageKind::Confirmation, TQlxMessageButtons::YesNoAbort,
                            QMessageBox::NoButton, shown),
               TQlxMessageAnswer::Abort);
+}
+
+// "File Error." keeps its text; the reason stands under it, for that message
+// alone.
+TEST(QtMessageServiceTest, ShowsTheExplainedReasonUnderTheNextMessageOnly) {
+    TestApplication<QApplication>();
+    QtMessageService service;
+    service.Explain("The file /tmp/plant.QORBEProj cannot be read: it is a folder");
+    Shown shown;
+    ShowAndPress(TQlxMessageKind::Warning, TQlxMessageButtons::Ok, QMessageBox::Ok, shown,
+                 &service);
+    EXPECT_EQ(shown.text, "Text of the message.");
+    EXPECT_EQ(shown.reason, "The file /tmp/plant.QORBEProj cannot be read: it is a folder");
+
+    ShowAndPress(TQlxMessageKind::Warning, TQlxMessageButtons::Ok, QMessageBox::Ok, shown,
+                 &service);
+    EXPECT_EQ(shown.reason, "");
 }
 
 } // namespace

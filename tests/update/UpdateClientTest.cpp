@@ -2,6 +2,7 @@
 
 #include "TestApplication.h"
 #include "UpdateTestSupport.h"
+#include "update/UpdateAddress.h"
 
 #include <QApplication>
 #include <QNetworkAccessManager>
@@ -9,6 +10,7 @@
 #include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The client against real servers on 127.0.0.1: which addresses it refuses,
@@ -70,6 +72,9 @@ TEST_F(UpdateClientTest, RefusesEveryAddressButHttpsAndTheLoopbackAddress) {
     const QStringList refused = {
         QStringLiteral("http://192.0.2.1/update/QSLV.json"),
         QStringLiteral("http://localhost:%1/update/QSLV.json").arg(port),
+        // Loopback, but not the address of the README's rule.
+        QStringLiteral("http://127.0.0.2:%1/update/QSLV.json").arg(port),
+        QStringLiteral("http://[::1]:%1/update/QSLV.json").arg(port),
         QStringLiteral("ftp://127.0.0.1:%1/update/QSLV.json").arg(port),
         QStringLiteral("file:///etc/passwd"),
         QStringLiteral("https://user:secret@127.0.0.1:%1/update/QSLV.json").arg(port),
@@ -105,6 +110,46 @@ TEST_F(UpdateClientTest, FollowsARedirectOnlyToAnAllowedAddress) {
     EXPECT_EQ(outcome, "failed");
     EXPECT_EQ(code, UpdateStatusCode::IncorrectSource);
     EXPECT_TRUE(detail.contains(QStringLiteral("http://192.0.2.1/update/QSLV.json")));
+}
+
+TEST(UpdateAddressTest, ARedirectKeepsToAnAddressOfTheSameKind) {
+    const struct {
+        const char* from;
+        const char* to;
+        bool followed;
+    } cases[] = {
+        {"http://127.0.0.1:8080/a.json", "http://127.0.0.1:9090/b.json", true},
+        {"https://updates.example.com/a.json", "https://mirror.example.org/b.json", true},
+        // Plain HTTP to another loopback address, or anywhere else.
+        {"http://127.0.0.1:8080/a.json", "http://127.0.0.2:8080/a.json", false},
+        {"http://127.0.0.1:8080/a.json", "http://[::1]:8080/a.json", false},
+        {"http://127.0.0.1:8080/a.json", "http://localhost:8080/a.json", false},
+        {"https://updates.example.com/a.json", "http://updates.example.com/a.json", false},
+        // From HTTPS down to plain HTTP, even on this machine, and back up.
+        {"https://updates.example.com/a.json", "http://127.0.0.1:8080/a.json", false},
+        {"http://127.0.0.1:8080/a.json", "https://updates.example.com/a.json", false},
+        {"https://updates.example.com/a.json", "https://user:pw@updates.example.com/a.json", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsAllowedUpdateRedirect(QUrl(QString::fromLatin1(c.from)),
+                                          QUrl(QString::fromLatin1(c.to))),
+                  c.followed)
+            << c.from << " -> " << c.to;
+}
+
+TEST_F(UpdateClientTest, ARedirectToAnotherLoopbackAddressIsRefused) {
+    server.serve(
+        QStringLiteral("/moved.json"),
+        {302,
+         {},
+         {{"Location",
+           QStringLiteral("http://127.0.0.2:%1/update/QSLV.json").arg(server.port()).toLatin1()}},
+         {}});
+    check(server.url(QStringLiteral("/moved.json")));
+    EXPECT_EQ(outcome, "failed");
+    EXPECT_EQ(code, UpdateStatusCode::IncorrectSource);
+    EXPECT_TRUE(detail.contains(QStringLiteral("http://127.0.0.2:"))) << detail.toStdString();
+    EXPECT_EQ(server.requestCount(kDescriptionPath), 0);
 }
 
 TEST_F(UpdateClientTest, RefusesAServerWhoseCertificateIsNotTrusted) {
@@ -176,6 +221,59 @@ TEST_F(UpdateClientTest, RefusesADescriptionLargerThanOneMegabyte) {
     EXPECT_EQ(outcome, "failed");
     EXPECT_EQ(code, UpdateStatusCode::IncorrectSource);
     EXPECT_TRUE(detail.contains(QStringLiteral("larger than 1 MB")));
+}
+
+// A server that sends without end is cut off once more than the limit has
+// arrived: the description's 1 MB, the size the description gives a file, and
+// 1 MB of an error page too, which the program never reads.
+TEST_F(UpdateClientTest, AnAnswerWithoutEndIsCutOffAtItsLimit) {
+    const QByteArray chunk(64 * 1024, 'x');
+    const QList<PublishedFile> files = {{QStringLiteral("bin/solvane"), QByteArray(1000, 'f')}};
+    QString error;
+    const UpdateDescription description =
+        *ParseUpdateDescription(DescriptionOf(QStringLiteral("1.2"), {}, files), error);
+    const struct {
+        int status;
+        bool download; // the file, not the description
+        UpdateStatusCode code;
+        const char* detail;
+    } cases[] = {
+        {200, false, UpdateStatusCode::IncorrectSource, "larger than 1 MB"},
+        {404, false, UpdateStatusCode::UpdateNotFound, "the server answered 404 Not Found"},
+        {500, false, UpdateStatusCode::AccessError, "answered 500 Internal Server Error"},
+        {200, true, UpdateStatusCode::SignatureError, "larger than the update description says"},
+    };
+    QTemporaryDir temp;
+    const QByteArray previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    for (const auto& c : cases) {
+        LoopbackHttpServer endless;
+        LoopbackHttpServer::Response answer{c.status, chunk, {}, {}};
+        answer.endless = true;
+        endless.serve(c.download ? QStringLiteral("/update/bin/solvane") : kDescriptionPath,
+                      answer);
+        outcome.clear();
+        client().setServer({endless.url(kDescriptionPath), {}, {}});
+        if (c.download)
+            client().download(description.files);
+        else
+            client().check(QStringLiteral("1.1.0.0"));
+        ASSERT_TRUE(WaitFor([&] { return !outcome.isEmpty(); }, 20000)) << c.detail;
+        EXPECT_EQ(outcome, "failed") << c.detail;
+        EXPECT_EQ(code, c.code) << c.detail;
+        EXPECT_TRUE(detail.contains(QString::fromLatin1(c.detail))) << detail.toStdString();
+        // The connection is closed: the server stops sending.
+        EXPECT_TRUE(WaitFor([&] { return endless.endlessAnswersRunning() == 0; })) << c.detail;
+        const qint64 sent = endless.bodyBytesSent();
+        QTest::qWait(200);
+        EXPECT_EQ(endless.bodyBytesSent(), sent) << c.detail;
+        // What crossed before the cut: the limit, the read buffer and what the
+        // sockets of the machine hold, far from the gigabytes of a reader that
+        // does not stop.
+        EXPECT_LT(sent, kMaximumUpdateDescriptionSize + 32 * 1024 * 1024) << c.detail;
+        EXPECT_TRUE(QDir(temp.path()).isEmpty()) << c.detail;
+    }
+    qputenv("TMPDIR", previousTemp);
 }
 
 TEST_F(UpdateClientTest, DownloadsTheFilesIntoANewFolderWithProgress) {
