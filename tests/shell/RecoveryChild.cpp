@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -67,12 +68,22 @@ private:
             values.SetApplication_Description(values.Application_Description() + letter);
             if (count == 0 && m_multiSystem)
                 next.systems.push_back({});
-            next.systems[static_cast<std::size_t>(index - 1)] = {
+            // Systems are saved in the order of the systems tree, fans first.
+            const std::vector<int> saved = m_document.systemsForSaving();
+            const auto place =
+                count == 0 ? 0 : std::find(saved.begin(), saved.end(), index) - saved.begin();
+            next.systems[static_cast<std::size_t>(place)] = {
                 QString::fromStdString(values.Application_Description()), values.Days_PerWeek()};
         } else {
             ResetSystemToDefaults(values);
             values.SetApplication_Description(std::string("Fan ") + letter);
-            next.systems.push_back(
+            // A new fan is saved after the last fan: fans come first.
+            const std::vector<int> saved = m_document.systemsForSaving();
+            const auto fans = std::count_if(saved.begin(), saved.end(), [&](int system) {
+                return m_document.system(system)->Application_Type() == values.Application_Type();
+            });
+            next.systems.insert(
+                next.systems.begin() + fans,
                 {QString::fromStdString(values.Application_Description()), values.Days_PerWeek()});
         }
         std::printf("%lld %s\n", SteadyMs(), qPrintable(next.line()));
@@ -87,7 +98,8 @@ private:
         else
             m_document.addSystem(values);
         if (RecoveryWorkOf(m_document).line() != next.line()) {
-            std::fprintf(stderr, "the script lost track of the project\n");
+            std::fprintf(stderr, "the script lost track of the project:\n%s\n%s\n",
+                         qPrintable(next.line()), qPrintable(RecoveryWorkOf(m_document).line()));
             std::exit(2);
         }
     }
