@@ -82,6 +82,7 @@ private:
     void requestInformation();
 
     // --- What the window shows --------------------------------------------------------------
+    void showCaption(const QString& caption);
     void showStatus();
     void showRecentProjects();
 

@@ -422,11 +422,11 @@ TEST_F(EstimationDialogTest, UndoAndRedoShowTheRestoredValuesOnTheirPages) {
     name->end(false);
     QTest::keyClicks(name, QStringLiteral(" 2"));
     QTest::keyClick(name, Qt::Key_Tab);
-    EXPECT_EQ(undo->text(), QStringLiteral("Undo Edit Project Name"));
+    EXPECT_TRUE(undo->toolTip().startsWith(QStringLiteral("Undo Edit Project Name")));
     QTest::mouseClick(undo, Qt::LeftButton);
     EXPECT_EQ(name->text(), opened);
     EXPECT_FALSE(context().document().isModified());
-    EXPECT_EQ(redo->text(), QStringLiteral("Redo Edit Project Name"));
+    EXPECT_TRUE(redo->toolTip().startsWith(QStringLiteral("Redo Edit Project Name")));
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     find<QWidget>("Continue")->setFocus();
