@@ -218,6 +218,10 @@ QWidget* EstimationDialog::createSteps() {
     steps->setObjectName(QStringLiteral("StepsPanel"));
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    // Every step shows at any width: a caption too long is shortened in the
+    // middle, and its tool tip gives it in full.
+    m_pages->setElideMode(Qt::ElideMiddle);
+    m_pages->setUsesScrollButtons(false);
     for (const EstimationStepInfo& info : EstimationSteps) {
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(info.objectName));
@@ -364,6 +368,7 @@ void EstimationDialog::showScreen() {
     for (const EstimationStepInfo& info : EstimationSteps) {
         const auto step = static_cast<EstimationStep>(&info - EstimationSteps.data());
         m_pages->setTabText(static_cast<int>(step), m_model.tabCaption(step));
+        m_pages->setTabToolTip(static_cast<int>(step), m_model.tabCaption(step));
         m_pages->widget(static_cast<int>(step))
             ->findChild<QLabel*>(QString::fromLatin1(info.objectName) + QStringLiteral("Title"))
             ->setText(m_model.title(step));

@@ -135,7 +135,9 @@ void QtReportPreviewDialog::showPreview(QWidget* parent, const ReportPreviewPage
         const PreviewCommand command = entry.command;
         QObject::connect(button, &QPushButton::clicked, &dialog, [&act, command] { act(command); });
         if (command == PreviewCommand::Outline) {
+            // An outline only for a report of several systems, open from the start.
             button->setCheckable(true);
+            button->setChecked(pages.outline.size() > 1);
             button->setVisible(pages.outline.size() > 1);
         }
         if (command == PreviewCommand::Print)
@@ -144,10 +146,7 @@ void QtReportPreviewDialog::showPreview(QWidget* parent, const ReportPreviewPage
         if (command == PreviewCommand::PreviousPage)
             bar->addWidget(pageField);
     }
-    // An outline only for a report of several systems, open from the start.
     outline->setVisible(pages.outline.size() > 1);
-    auto* outlineButton = dialog.findChild<QPushButton*>(QStringLiteral("ShowOutline"));
-    outlineButton->setChecked(outline->isVisible());
 
     auto* split = new QSplitter;
     split->addWidget(outline);

@@ -188,7 +188,7 @@ TEST_F(EstimationDialogTest, TheButtonsWalkTheStepsAndTheLastOneCloses) {
         EXPECT_EQ(currentPage(), page);
     }
     EXPECT_EQ(last->text(), "&Close");
-    EXPECT_EQ(last->toolTip(), "Close active project");
+    EXPECT_EQ(last->toolTip(), "Close active project (Alt+Right)");
     click("GoBack");
     EXPECT_EQ(currentPage(), 3);
     EXPECT_EQ(last->text(), "&Continue");

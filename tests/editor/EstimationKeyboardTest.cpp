@@ -176,6 +176,7 @@ TEST_F(EstimationKeyboardTest, TheLastSystemsNameIsReplacedByTypingInANewProject
 
     // The next new project keeps the inputs, the name too; a click into the
     // name selects it, so typing replaces it.
+    messages().setNextAnswer(TQlxMessageAnswer::No); // "Save active project?"
     ASSERT_TRUE(context().commands().newProject(ProjectTypeSingleSystem));
     window->showForProject(true, false);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
