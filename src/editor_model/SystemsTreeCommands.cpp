@@ -36,10 +36,13 @@ int SystemsTreeCommands::addSystem() {
 bool SystemsTreeCommands::removeSelectedSystem() {
     if (!checkSystemsExist(CheckForm::Tell) || !checkSystemSelected(CheckForm::Tell))
         return false;
-    if (m_messages.Show(TQlxMessageKind::Confirmation, "Remove System?",
+    const int removed = m_tree.selection().systemIndex;
+    // Names the system, so that the user knows which one goes: "Remove System "Fan 2"?"
+    const std::string title =
+        SystemTitle(m_document.system(removed)->Application_Description(), removed);
+    if (m_messages.Show(TQlxMessageKind::Confirmation, "Remove System \"" + title + "\"?",
                         TQlxMessageButtons::YesNo) != TQlxMessageAnswer::Yes)
         return false;
-    const int removed = m_tree.selection().systemIndex;
     // Where its node is now: the node that comes to that place is selected.
     const QModelIndex node = m_tree.systemNode(removed);
     const int category = node.parent().row();

@@ -30,7 +30,7 @@ public:
     // reached." and nothing else. The new index, or 0.
     int addSystem();
     // "Remove System": needs systems and a selected system (each with its
-    // message), then asks "Remove System?"; on Yes removes it, the later
+    // message), then asks "Remove System "<its title>"?"; on Yes removes it, the later
     // systems moving down one place, and selects the node that takes its
     // place. False when nothing was removed.
     bool removeSelectedSystem();

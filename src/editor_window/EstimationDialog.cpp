@@ -15,10 +15,15 @@
 #include "editor_window/SystemsOverviewTexts.h"
 #include "editor_window/SystemsTreeView.h"
 #include "editor_window/UtilityInformationPage.h"
+#include "project/ProjectDocument.h"
 #include "project_actions/ProjectUndoActions.h"
 #include "report_values/ReportChoiceSettings.h"
 #include "shell_model/ProgramContext.h"
+#include "shell_model/ProjectCommands.h"
+#include "ui/DialogButton.h"
+#include "ui/SaveKeys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,7 +34,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
@@ -49,6 +53,22 @@ constexpr ResultGraphTab kProjectGraphTabs[] = {
     {"Payback", ResultChart::ProjectPayback, nullptr, "YearsCombo2", "CmLabel"},
 };
 
+// The wizard's keys: Alt+Right or Ctrl+Page Down continue, Alt+Left or
+// Ctrl+Page Up go back (the captions' mnemonics are shared with other buttons).
+QList<QKeySequence> ContinueKeys() {
+    return {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::CTRL | Qt::Key_PageDown)};
+}
+QList<QKeySequence> GoBackKeys() {
+    return {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::CTRL | Qt::Key_PageUp)};
+}
+
+// "Continue to next step! (Alt+Right)"
+QString WithShortcut(const QString& text, const QKeySequence& key) {
+    if (key.isEmpty())
+        return text;
+    return text + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + u')';
+}
+
 QLabel* CreateTitle(const QString& name) {
     auto* title = new QLabel;
     title->setObjectName(name);
@@ -59,14 +79,32 @@ QLabel* CreateTitle(const QString& name) {
     return title;
 }
 
+// Undo or Redo as a button of the bar: its caption stays short, so that
+// nothing moves; the tool tip names what it undoes or redoes.
+QPushButton* CreateUndoButton(QAction* action, const QString& caption) {
+    QPushButton* button = CreateDialogButton(caption, QStringLiteral("btn") + action->objectName());
+    auto show = [button, action] {
+        button->setEnabled(action->isEnabled());
+        button->setToolTip(WithShortcut(action->text(), action->shortcut()));
+    };
+    QObject::connect(action, &QAction::changed, button, show);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    show();
+    return button;
+}
+
 } // namespace
 
 EstimationDialog::EstimationDialog(ProgramContext& context, QWidget* parent)
     : QDialog(parent), m_context(context), m_model(context), m_tree(context.document()),
       m_systems(context, m_model, m_tree) {
     setObjectName(QStringLiteral("FanForm"));
-    setWindowTitle(QStringLiteral("Solvane"));
+    // "[*]" is where the title shows unsaved changes, the platform's way.
+    setWindowTitle(QStringLiteral("Solvane[*]"));
     setSizeGripEnabled(true);
+    const ProjectDocument& document = context.document();
+    connect(&document, &ProjectDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    setWindowModified(document.isModified());
 
     // Undo and redo of the project: the window is modal, so it has its own.
     m_undoActions = new ProjectUndoActions(context.document().undoStack(), this);
@@ -102,6 +140,7 @@ EstimationDialog::EstimationDialog(ProgramContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_mainArea);
+    createKeyboardShortcuts();
 
     connect(&m_model, &Model::changed, this, &EstimationDialog::showScreen);
     connect(&m_model, &Model::closeRequested, this, &EstimationDialog::close);
@@ -179,6 +218,10 @@ QWidget* EstimationDialog::createSteps() {
     steps->setObjectName(QStringLiteral("StepsPanel"));
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    // Every step shows at any width: a caption too long is shortened in the
+    // middle, and its tool tip gives it in full.
+    m_pages->setElideMode(Qt::ElideMiddle);
+    m_pages->setUsesScrollButtons(false);
     for (const EstimationStepInfo& info : EstimationSteps) {
         auto* page = new QWidget;
         page->setObjectName(QString::fromLatin1(info.objectName));
@@ -236,17 +279,36 @@ QWidget* EstimationDialog::createButtonBar() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(help);
     layout->addWidget(calculator);
-    for (QAction* action : {m_undoActions->undoAction(), m_undoActions->redoAction()}) {
-        auto* button = new QToolButton;
-        button->setObjectName(QStringLiteral("btn") + action->objectName());
-        button->setDefaultAction(action);
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        layout->addWidget(button);
-    }
+    layout->addWidget(CreateUndoButton(m_undoActions->undoAction(), QStringLiteral("Undo")));
+    layout->addWidget(CreateUndoButton(m_undoActions->redoAction(), QStringLiteral("Redo")));
     layout->addStretch();
     layout->addWidget(m_goBackButton);
     layout->addWidget(m_lastButton);
     return bar;
+}
+
+void EstimationDialog::createKeyboardShortcuts() {
+    auto add = [this](const QList<QKeySequence>& keys, auto run) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        connect(action, &QAction::triggered, this, run);
+        addAction(action);
+    };
+    // The steps as a wizard: a button of the bar is pressed only where it shows.
+    auto press = [](QPushButton* button) {
+        if (button->isVisible() && button->isEnabled())
+            button->animateClick();
+    };
+    add(ContinueKeys(), [this, press] { press(m_lastButton); });
+    add(GoBackKeys(), [this, press] { press(m_goBackButton); });
+    add(QKeySequence::listFromString(QString::fromLatin1(SaveProjectKeys)), [this] {
+        keepTypedValues();
+        m_context.commands().save();
+    });
+    add(QKeySequence::listFromString(QString::fromLatin1(SaveProjectAsKeys)), [this] {
+        keepTypedValues();
+        m_context.commands().saveAs();
+    });
 }
 
 QWidget* EstimationDialog::createStep1() {
@@ -306,6 +368,7 @@ void EstimationDialog::showScreen() {
     for (const EstimationStepInfo& info : EstimationSteps) {
         const auto step = static_cast<EstimationStep>(&info - EstimationSteps.data());
         m_pages->setTabText(static_cast<int>(step), m_model.tabCaption(step));
+        m_pages->setTabToolTip(static_cast<int>(step), m_model.tabCaption(step));
         m_pages->widget(static_cast<int>(step))
             ->findChild<QLabel*>(QString::fromLatin1(info.objectName) + QStringLiteral("Title"))
             ->setText(m_model.title(step));
@@ -352,9 +415,10 @@ void EstimationDialog::showButtonBar() {
         right = &UpdateSystemConfirm;
         break;
     }
-    for (auto [button, text] : {std::pair{m_goBackButton, left}, std::pair{m_lastButton, right}}) {
+    for (auto [button, text, keys] : {std::tuple{m_goBackButton, left, GoBackKeys()},
+                                      std::tuple{m_lastButton, right, ContinueKeys()}}) {
         button->setText(QString::fromLatin1(text->caption));
-        button->setToolTip(QString::fromLatin1(text->hint));
+        button->setToolTip(WithShortcut(QString::fromLatin1(text->hint), keys.front()));
         button->setAccessibleName(button->text().remove(u'&'));
     }
 }
@@ -409,6 +473,8 @@ void EstimationDialog::showForProject(bool newProject, bool modal) {
     m_reportChoice = LoadReportChoice(m_context.store());
     m_reportPage->showChoice();
     m_model.show(newProject, newProject ? m_newApplication : std::nullopt);
+    if (newProject)
+        m_systemEditor->selectNameOnNextFocus();
     if (m_model.screen().mainArea == Model::MainArea::WorkArea)
         m_customer->projectNameEdit()->setFocus();
     if (!modal) {

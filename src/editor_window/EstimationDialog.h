@@ -70,6 +70,9 @@ private:
     QWidget* createIntroduction();
     QWidget* createSteps();
     QWidget* createButtonBar();
+    // Alt+Right and Alt+Left for Continue and Go Back; F2 or Ctrl+S saves the
+    // project, F3 or Ctrl+Shift+S saves it under another name.
+    void createKeyboardShortcuts();
     QWidget* createStep1();
     QWidget* createStep3();
     // Runs `action` on a click, after the focused edit of Step 2 or 3 has

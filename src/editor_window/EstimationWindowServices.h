@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ProjectFileDialogs;
 class QPrinter;
@@ -28,12 +29,20 @@ public:
     virtual QPrinter* choosePrinter(QWidget* parent) = 0;
 };
 
+// A system of the report and its first page (0-based), for the preview's outline.
+struct ReportOutlineEntry {
+    QString title;
+    int firstPage = 0;
+};
+
 // The report as its preview window shows it: the page count and sheet size
 // are known before any page is composed, so the window composes only the
 // pages it shows.
 struct ReportPreviewPages {
     int pageCount = 0;
     QSizeF pageSizeMm;
+    // The systems in report order; one entry or none: no outline to show.
+    std::vector<ReportOutlineEntry> outline;
     // Page `index` (0-based) composed and painted on white at `dpi`; a null
     // image when it could not be composed (the action then says why, and
     // the preview closes).

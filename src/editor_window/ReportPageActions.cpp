@@ -2,6 +2,8 @@
 
 #include "editor_window/QtReportProgress.h"
 #include "editor_window/ReportPageTexts.h"
+#include "project/ProjectDocument.h"
+#include "report/ReportComposer.h"
 #include "report/ReportExportWriters.h"
 #include "report/ReportMailHandOff.h"
 #include "report/ReportTemplate.h"
@@ -77,6 +79,31 @@ ReportPageProgress ReportPageActions::newProgress(std::function<void()> onCancel
     };
 }
 
+namespace {
+
+// Each system's title at the first of its pages; a report of one system has no outline.
+std::vector<ReportOutlineEntry> ReportOutline(const ReportComposer& composer,
+                                              const ProjectReportValueSource& source,
+                                              const ProjectDocument& document) {
+    std::vector<ReportOutlineEntry> outline;
+    const std::vector<int>& systems = source.reportOrder();
+    for (int page = 0, lastRecord = -1; page < composer.pageCount(); ++page) {
+        const int record = composer.pageRef(page).record;
+        if (record == lastRecord || record >= static_cast<int>(systems.size()))
+            continue;
+        lastRecord = record;
+        const int system = systems[static_cast<std::size_t>(record)];
+        outline.push_back({QString::fromStdString(SystemTitle(
+                               document.system(system)->Application_Description(), system)),
+                           page});
+    }
+    if (outline.size() < 2)
+        outline.clear();
+    return outline;
+}
+
+} // namespace
+
 bool ReportPageActions::preview() {
     if (m_services.previewDialog == nullptr)
         return false;
@@ -88,6 +115,7 @@ bool ReportPageActions::preview() {
         ReportPreviewPages pages;
         pages.pageCount = composer->pageCount();
         pages.pageSizeMm = QSizeF(ReportPageWidthMm, ReportPageHeightMm);
+        pages.outline = ReportOutline(*composer, source, m_context.document());
         pages.pageImage = [&](int index, int dpi) {
             if (!result.ok)
                 return QImage();

@@ -1,8 +1,10 @@
 #include "editor_window/ReportPageView.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -98,6 +100,38 @@ const QImage* ReportPageView::pageImage(int index) {
     image.setDevicePixelRatio(pixelRatio);
     m_images.push_back({index, dpi, std::move(image)});
     return &m_images.back().image;
+}
+
+void ReportPageView::keyPressEvent(QKeyEvent* event) {
+    const int page = currentPage();
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        // A page partly scrolled off the top comes back whole first.
+        showPage(verticalScrollBar()->value() > qRound(pageTop(page) - PageGap) ? page : page - 1);
+        return;
+    case Qt::Key_PageDown:
+        showPage(page + 1);
+        return;
+    case Qt::Key_Home:
+        showPage(0);
+        return;
+    case Qt::Key_End:
+        showPage(m_pages.pageCount - 1);
+        return;
+    default:
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+void ReportPageView::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    const int notches = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    if (notches != 0)
+        setZoom(m_zoom * std::pow(ZoomStep, notches));
+    event->accept();
 }
 
 void ReportPageView::paintEvent(QPaintEvent* event) {

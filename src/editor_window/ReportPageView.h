@@ -3,6 +3,8 @@
 // The report's pages one below the other, as on paper. A page is composed
 // only when it first comes into view; the images of the few pages seen last
 // are kept, so a report of a thousand pages takes the memory of a handful.
+// Page Up and Page Down turn a whole page, Home and End go to the first and
+// the last page, the wheel scrolls and Ctrl with the wheel zooms.
 
 #include "editor_window/EstimationWindowServices.h"
 
@@ -22,6 +24,7 @@ public:
     int currentPage() const;
     void showPage(int index);
 
+    static constexpr double ZoomStep = 1.25;
     // 1 is the page at its size on paper. The view starts, and stays while
     // resized, as wide as the pages until a zoom is chosen.
     double zoom() const { return m_zoom; }
@@ -37,6 +40,8 @@ signals:
     void pageFailed();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

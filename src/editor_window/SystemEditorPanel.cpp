@@ -6,6 +6,7 @@
 #include "editor_window/OperatingSchedulePanel.h"
 #include "editor_window/ParameterEdits.h"
 #include "ui/ProjectTextValidator.h"
+#include "ui/SelectAllOnFocus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -298,6 +299,10 @@ QLineEdit* SystemEditorPanel::createTextEdit(const char* name, int maxLength) {
 
 void SystemEditorPanel::leaveFocusedEdit() {
     m_edits->leaveFocusedEdit();
+}
+
+void SystemEditorPanel::selectNameOnNextFocus() {
+    SelectAllOnNextFocus(m_systemName);
 }
 
 void SystemEditorPanel::fillFlowControlList(QComboBox* list, int applicationType) {

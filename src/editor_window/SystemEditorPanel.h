@@ -29,6 +29,9 @@ public:
 
     // What leaving the focused edit does, for an action that does not take the focus.
     void leaveFocusedEdit();
+    // A new project keeps the last system's inputs, its name too: the first
+    // time the name gets the focus, typing replaces it.
+    void selectNameOnNextFocus();
 
 signals:
     // "Graph" with a duty cycle that passed its check: the window

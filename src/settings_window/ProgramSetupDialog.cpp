@@ -99,6 +99,7 @@ QLayout* ProgramSetupDialog::createBottomBar() {
     connect(back, &QPushButton::clicked, this, [this] { turnPage(-1); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    ok->setDefault(true);
 
     m_activeProjectSettings = new QLabel(QStringLiteral("Active Project Settings"));
     m_activeProjectSettings->setObjectName(QStringLiteral("ActiveProjectSettings"));

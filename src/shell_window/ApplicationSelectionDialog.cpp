@@ -2,6 +2,7 @@
 
 #include "project/ProjectDocument.h"
 #include "shell_model/HelpPages.h"
+#include "ui/DialogButton.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,14 +40,6 @@ struct ApplicationInfo {
 
 constexpr ApplicationInfo kApplications[] = {{"Fan", ApplicationFan}, {"Pump", ApplicationPump}};
 
-QPushButton* CreateButton(const char* caption, const char* name) {
-    auto* button = new QPushButton(QString::fromUtf8(caption));
-    button->setObjectName(QString::fromUtf8(name));
-    button->setAccessibleName(QString(QString::fromUtf8(caption)).remove(QLatin1Char('&')));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLabel* WrappedLabel(const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text));
     label->setWordWrap(true);
@@ -70,10 +63,11 @@ ApplicationSelectionDialog::ApplicationSelectionDialog(std::function<void(const 
     note->setObjectName(QStringLiteral("Note"));
     note->setWordWrap(true);
 
-    QPushButton* cancel = CreateButton("&Cancel", "CancelButton");
-    cancel->setToolTip(QStringLiteral("Go Back to the main menu"));
+    QPushButton* cancel =
+        CreateDialogButton(QStringLiteral("&Cancel"), QStringLiteral("CancelButton"),
+                           QStringLiteral("Go Back to the main menu"));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* help = CreateButton("&Help", "HelpButton");
+    QPushButton* help = CreateDialogButton(QStringLiteral("&Help"), QStringLiteral("HelpButton"));
     connect(help, &QPushButton::clicked, this,
             [this] { m_showHelp(QString::fromLatin1(NewProjectHelpTopic)); });
     auto* buttons = new QHBoxLayout;
@@ -112,7 +106,10 @@ QWidget* ApplicationSelectionDialog::createChoice(int index) {
         layout->addWidget(m_applications);
     }
     layout->addStretch();
-    QPushButton* start = CreateButton(info.buttonCaption, info.buttonName);
+    QPushButton* start = CreateDialogButton(QString::fromUtf8(info.buttonCaption),
+                                            QString::fromUtf8(info.buttonName));
+    // Enter in the list of applications starts the selected one.
+    start->setDefault(single);
     connect(start, &QPushButton::clicked, this,
             single ? &ApplicationSelectionDialog::startSingle
                    : &ApplicationSelectionDialog::startMulti);

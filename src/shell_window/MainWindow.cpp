@@ -19,6 +19,7 @@
 #include "shell_window/ClickableLabel.h"
 #include "shell_window/ProgramArtwork.h"
 #include "shell_window/SplashScreen.h"
+#include "ui/SaveKeys.h"
 #include "ui/UrlOpener.h"
 #include "update_window/AutoUpdate.h"
 
@@ -92,7 +93,7 @@ MainWindow::MainWindow(const MainWindowServices& services, const QString& startF
                  services.defaultProjectFolder},
                 *this, services.recoveryPrompt, *this) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(m_commands.caption());
+    showCaption(m_commands.caption());
     m_commands.setSaveFileNameChooser(this);
 
     createMenus();
@@ -105,7 +106,9 @@ MainWindow::MainWindow(const MainWindowServices& services, const QString& startF
     connect(&document, &ProjectDocument::activeChanged, this, &MainWindow::showStatus);
     connect(&document, &ProjectDocument::projectTypeChanged, this, &MainWindow::showStatus);
     connect(&document, &ProjectDocument::customerInfoChanged, this, &MainWindow::showStatus);
-    connect(&m_commands, &ProjectCommands::captionChanged, this, &QWidget::setWindowTitle);
+    connect(&m_commands, &ProjectCommands::captionChanged, this, &MainWindow::showCaption);
+    connect(&document, &ProjectDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    setWindowModified(document.isModified());
     // Told once when the recovery copy cannot be written (a full disk), for a
     // while: the project's own panels come back after it.
     connect(&m_startup.recovery(), &ProjectRecovery::problemChanged, this,
@@ -151,7 +154,7 @@ void MainWindow::createMenus() {
         MenuIndex menu;
         const char* name;
         const char* caption;
-        const char* shortcut;
+        const char* shortcuts; // "F2; Ctrl+S"
         bool separatorBefore;
         void (MainWindow::*command)();
         int recentIndex; // 1..4 for "Report 1" ... "Report 4"
@@ -162,9 +165,10 @@ void MainWindow::createMenus() {
          &MainWindow::showActiveProject, 0},
         {FileMenu, "OpenProject", "&Open Project", "Ctrl+O", true,
          &MainWindow::openProjectWithDialog, 0},
-        {FileMenu, "SaveProjectAs", "Save Project As...", "F3", true, &MainWindow::saveProjectAs,
+        {FileMenu, "SaveProjectAs", "Save Project As...", SaveProjectAsKeys, true,
+         &MainWindow::saveProjectAs, 0},
+        {FileMenu, "SaveProject", "&Save Project", SaveProjectKeys, false, &MainWindow::saveProject,
          0},
-        {FileMenu, "SaveProject", "&Save Project", "F2", false, &MainWindow::saveProject, 0},
         {FileMenu, "CloseProject", "Close Project", "", true, &MainWindow::closeProjectCommand, 0},
         {FileMenu, "ProgramSetup", "Program Setup", "F5", true, &MainWindow::showProgramSetup, 0},
         {FileMenu, "HIS1", "Report 1", "", true, nullptr, 1},
@@ -194,7 +198,7 @@ void MainWindow::createMenus() {
             menu->addSeparator();
         QAction* action = menu->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
-        action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(item.shortcuts)));
         if (item.recentIndex > 0) {
             m_recentItems[item.recentIndex - 1] = action;
             action->setVisible(false);
@@ -337,6 +341,11 @@ void MainWindow::createStatusBar() {
 
 // --- What the window shows -------------------------------------------------------------
 
+void MainWindow::showCaption(const QString& caption) {
+    // "[*]" is where the title shows unsaved changes, the platform's way.
+    setWindowTitle(caption + QStringLiteral("[*]"));
+}
+
 void MainWindow::showStatus() {
     const MainWindowStatus status = StatusOf(m_context.document());
     m_projectNamePanel->setText(status.projectName);
@@ -435,8 +444,8 @@ void MainWindow::openProjectWithDialog() {
 std::optional<QString> MainWindow::chooseSaveFileName(const QString& proposedName) {
     const DialogOpen open(m_openDialogs);
     return m_services.fileDialogs.chooseSaveFileName(
-        {QStringLiteral("Save Tessarine Energy File File"),
-         ProjectFileFilter(QStringLiteral("Tessarine Energy File Files"), {kProjectExtension}),
+        {QStringLiteral("Save Tessarine Energy File"),
+         ProjectFileFilter(QStringLiteral("Tessarine Energy Files"), {kProjectExtension}),
          m_commands.projectDirectory(), proposedName});
 }
 

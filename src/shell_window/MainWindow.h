@@ -86,6 +86,7 @@ private:
     void openWithUsersProgram(const QUrl& url, const QString& withoutProgram);
 
     // --- What the window shows --------------------------------------------------------------
+    void showCaption(const QString& caption);
     void showStatus();
     void showRecentProjects();
 

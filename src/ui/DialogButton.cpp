@@ -1,5 +1,7 @@
 #include "ui/DialogButton.h"
 
+#include "ui/EnterPressesButton.h"
+
 #include <QPushButton>
 
 QPushButton* CreateDialogButton(const QString& caption, const QString& objectName,
@@ -11,5 +13,6 @@ QPushButton* CreateDialogButton(const QString& caption, const QString& objectNam
         button->setToolTip(hint);
     // Return in an edit must not press a button of the dialog.
     button->setAutoDefault(false);
+    PressOnEnter(button);
     return button;
 }

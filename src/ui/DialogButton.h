@@ -1,7 +1,8 @@
 #pragma once
 
 // The push button every dialog of the program makes: named for tests and
-// tools, read out by its caption, and never the dialog's default button.
+// tools, read out by its caption, pressed by Enter or Space when focused,
+// and never the dialog's default button unless made so.
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "update_window/UpdateDialog.h"
 
+#include "ui/EnterPressesButton.h"
+
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -279,6 +281,7 @@ QWidget* UpdateDialog::createPage(const char* name, std::span<const UpdatePageIt
         auto* control =
             Named(new QPushButton(QString::fromUtf8(button.caption)), button.name, button.caption);
         control->setAutoDefault(false);
+        PressOnEnter(control);
         const UpdateAction action = button.action;
         connect(control, &QPushButton::clicked, this, [this, action] { m_model.perform(action); });
         m_buttons.emplace_back(control, action);

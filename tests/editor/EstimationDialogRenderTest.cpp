@@ -116,3 +116,30 @@ TEST_F(EstimationDialogRenderTest, TheProjectOverviewShowsEachTabAndStep4ItsSyst
 }
 
 } // namespace
+
+namespace {
+
+// The window at its minimum size and enlarged: nothing cut at the smallest,
+// and the steps use the room of the largest.
+TEST_F(EstimationDialogRenderTest, EveryStepAtTheMinimumSizeAndEnlarged) {
+    for (const char* example : {"fan.QORBEProj", "plant.QORBEProj"}) {
+        openExample(example);
+        const QString project = QString::fromLatin1(example).section(u'.', 0, 0);
+        const QSize minimum = window->minimumSize();
+        EXPECT_GT(minimum.width(), 0);
+        EXPECT_LE(minimum.width(), 1024) << example;
+        EXPECT_LE(minimum.height(), 740) << example;
+        for (const QSize size : {minimum, QSize(1400, 1000)}) {
+            window->resize(size);
+            const QString kind =
+                size == minimum ? QStringLiteral("minimum") : QStringLiteral("enlarged");
+            for (int step = 0; step < 5; ++step) {
+                window->model().changePage(static_cast<EstimationStep>(step));
+                save(QStringLiteral("%1-%2-step%3").arg(project, kind).arg(step + 1));
+            }
+        }
+        window->closeWithoutVeto();
+    }
+}
+
+} // namespace

@@ -108,7 +108,8 @@ TEST_F(EstimationDialogSystemsTest, AddUpdateAndCancelChangeTheButtonBar) {
     click("btnStp3_ProjMgmt_AddSyst");
     EXPECT_EQ(step3->currentWidget()->objectName(), "pnlStp3_EditSyst");
     EXPECT_EQ(bar(), "&Go Back|&Add System");
-    EXPECT_EQ(find<QPushButton>("Continue")->toolTip(), "Add this system to the active project");
+    EXPECT_EQ(find<QPushButton>("Continue")->toolTip(),
+              "Add this system to the active project (Alt+Right)");
     auto* name = find<QLineEdit>("SystemIndentification");
     name->setText(QStringLiteral("Cooling tower fan"));
     name->textEdited(name->text());

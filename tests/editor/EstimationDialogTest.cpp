@@ -188,7 +188,7 @@ TEST_F(EstimationDialogTest, TheButtonsWalkTheStepsAndTheLastOneCloses) {
         EXPECT_EQ(currentPage(), page);
     }
     EXPECT_EQ(last->text(), "&Close");
-    EXPECT_EQ(last->toolTip(), "Close active project");
+    EXPECT_EQ(last->toolTip(), "Close active project (Alt+Right)");
     click("GoBack");
     EXPECT_EQ(currentPage(), 3);
     EXPECT_EQ(last->text(), "&Continue");
@@ -439,11 +439,11 @@ TEST_F(EstimationDialogTest, UndoAndRedoShowTheRestoredValuesOnTheirPages) {
     name->end(false);
     QTest::keyClicks(name, QStringLiteral(" 2"));
     QTest::keyClick(name, Qt::Key_Tab);
-    EXPECT_EQ(undo->text(), QStringLiteral("Undo Edit Project Name"));
+    EXPECT_TRUE(undo->toolTip().startsWith(QStringLiteral("Undo Edit Project Name")));
     QTest::mouseClick(undo, Qt::LeftButton);
     EXPECT_EQ(name->text(), opened);
     EXPECT_FALSE(context().document().isModified());
-    EXPECT_EQ(redo->text(), QStringLiteral("Redo Edit Project Name"));
+    EXPECT_TRUE(redo->toolTip().startsWith(QStringLiteral("Redo Edit Project Name")));
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     find<QWidget>("Continue")->setFocus();

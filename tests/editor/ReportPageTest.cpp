@@ -17,11 +17,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTimer>
+#include <QWheelEvent>
 
 // The final report step on the plant example (five systems; the full report
 // is 20 pages): every action through the window's seams, checked against
@@ -256,10 +259,10 @@ TEST_F(ReportPageTest, ThePreviewComposesOnlyThePagesItShowsAsTheExportDoes) {
         EXPECT_EQ(dialog.windowTitle(), "Energy Savings Estimation Report");
         EXPECT_EQ(pages.pageCount, kPlantPages);
         composedAtFirst = preview.composed;
-        firstNumber = dialog.findChild<QLabel*>(QStringLiteral("PageNumber"))->text();
+        firstNumber = dialog.findChild<QSpinBox*>(QStringLiteral("PageNumber"))->text();
         view.showPage(kPlantPages - 1);
         view.grab();
-        lastNumber = dialog.findChild<QLabel*>(QStringLiteral("PageNumber"))->text();
+        lastNumber = dialog.findChild<QSpinBox*>(QStringLiteral("PageNumber"))->text();
         held = view.heldPages().size();
         first = pages.pageImage(0, ReportImageDpi);
         last = pages.pageImage(kPlantPages - 1, ReportImageDpi);
@@ -300,6 +303,62 @@ TEST_F(ReportPageTest, PrintFromThePreviewPrintsEveryPageAndThePreviewGoesOn) {
         << info.toStdString();
     EXPECT_FALSE(preview.composed.empty());
     EXPECT_TRUE(messages().messages().empty());
+}
+
+TEST_F(ReportPageTest, ThePreviewGoesToAnyPageByButtonsKeysPageFieldAndOutline) {
+    openPlantOnStep5();
+    std::vector<int> seen;
+    QStringList outlineTitles;
+    std::vector<int> outlinePages;
+    double zoomBefore = 0, zoomAfter = 0;
+    preview.look = [&](QDialog& dialog, ReportPageView& view, const ReportPreviewPages& pages) {
+        for (const ReportOutlineEntry& entry : pages.outline) {
+            outlineTitles << entry.title;
+            outlinePages.push_back(entry.firstPage);
+        }
+        auto press = [&](const char* button) {
+            dialog.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+            seen.push_back(view.currentPage());
+        };
+        auto key = [&](Qt::Key pressed) {
+            QTest::keyClick(&view, pressed);
+            seen.push_back(view.currentPage());
+        };
+        press("LastPage");
+        press("FirstPage");
+        key(Qt::Key_End);
+        key(Qt::Key_PageUp);
+        key(Qt::Key_Home);
+        key(Qt::Key_PageDown);
+        auto* field = dialog.findChild<QSpinBox*>(QStringLiteral("PageNumber"));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("13"));
+        QTest::keyClick(field, Qt::Key_Return);
+        seen.push_back(view.currentPage());
+        auto* outline = dialog.findChild<QListWidget*>(QStringLiteral("Outline"));
+        EXPECT_TRUE(outline->isVisible());
+        EXPECT_EQ(outline->currentRow(), 3); // page 13 is the fourth system's first
+        outline->setCurrentRow(1);
+        seen.push_back(view.currentPage());
+        EXPECT_EQ(field->text(), "5 of 20");
+
+        zoomBefore = view.zoom();
+        QWheelEvent wheel(QPointF(50, 50), view.mapToGlobal(QPoint(50, 50)), QPoint(),
+                          QPoint(0, QWheelEvent::DefaultDeltasPerStep), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+        zoomAfter = view.zoom();
+    };
+    click("Url");
+    ASSERT_EQ(preview.opened, 1);
+    EXPECT_EQ(seen, (std::vector<int>{19, 0, 19, 18, 0, 1, 12, 4}));
+    // The systems in report order (fans, then pumps), four pages each.
+    EXPECT_EQ(outlineTitles,
+              (QStringList{"Boiler FD fan", "Dryer exhaust fan", "Warehouse make-up air fan",
+                           "Process water pump", "Cooling water pump"}));
+    EXPECT_EQ(outlinePages, (std::vector<int>{0, 4, 8, 12, 16}));
+    EXPECT_DOUBLE_EQ(zoomAfter, zoomBefore * ReportPageView::ZoomStep);
 }
 
 // The preview window as the user sees it, to look at: the first page fit to

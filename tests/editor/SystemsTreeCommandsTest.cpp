@@ -50,7 +50,7 @@ TEST_F(SystemsTreeCommandsTest, RemovingSystem2Of3RenumbersAndKeepsEveryNodeRigh
     ASSERT_TRUE(tree().selectSystem(2));
     messages().setNextAnswer(TQlxMessageAnswer::Yes);
     EXPECT_TRUE(commands().removeSelectedSystem());
-    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Remove System?"});
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Remove System \"pB\"?"});
     EXPECT_EQ(shape(), (QStringList{QStringLiteral("Project: <No Name>"),
                                     QStringLiteral("Fan Systems [1:fA, 2:fC]"),
                                     QStringLiteral("Pump Systems []")}));
@@ -88,10 +88,10 @@ TEST_F(SystemsTreeCommandsTest, RemovingNeedsSystemsASelectionAndAYes) {
     tree().selectSystem(1);
     messages().setNextAnswer(TQlxMessageAnswer::No);
     EXPECT_FALSE(commands().removeSelectedSystem());
-    EXPECT_EQ(messageTexts(),
-              (std::vector<std::string>{
-                  "No systems have been defined.",
-                  "Please select a system by clicking on the \"System Name\".", "Remove System?"}));
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
+                                  "No systems have been defined.",
+                                  "Please select a system by clicking on the \"System Name\".",
+                                  "Remove System \"f1\"?"}));
     EXPECT_EQ(document().SystemCount(), 2);
     EXPECT_FALSE(document().isModified());
 }

@@ -136,9 +136,9 @@ TEST_F(ProjectReportTest, SummaryPageAloneWithTheProjectFigures) {
               results.text(ResultItem::ProjectPaybackTime));
     EXPECT_EQ(composer.objectText(0, "fmvPge1_UtilInctRebt_Value"), "$ 5,000.0; One-time");
     EXPECT_EQ(composer.objectText(0, "fmvPge1_UtilRate_Valu"), "$ 0.09");
-    // The city line without state and zip keeps its separators.
+    // The city line without state and zip: no separator is left behind.
     EXPECT_EQ(composer.objectText(0, "CUSTOMER_INFO_FIELD"),
-              "Lee Okafor\nRiverside Paper Mill\nGreen Bay,  ");
+              "Lee Okafor\nRiverside Paper Mill\nGreen Bay");
     EXPECT_FALSE(composer.isObjectVisible(0, "Utility_Label_Main")); // five systems
     EXPECT_EQ(composer.objectText(0, "Summury_Page_Utility_Incentive_Label"), "");
     EXPECT_TRUE(composer.isObjectVisible(0, "fpvSummary_PaybackPerYear"));

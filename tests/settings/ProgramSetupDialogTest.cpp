@@ -44,6 +44,28 @@ TEST_F(ProgramSetupDialogTest, LeavingANumberEditCorrectsItWithABeep) {
     });
 }
 
+TEST_F(ProgramSetupDialogTest, EnterPressesAFocusedButtonElseOk) {
+    const int result = openAndRun(ProgramSetupPage::Preferences, [&] {
+        auto* next = control<QPushButton>("NextPage");
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_Return);
+        QTest::qWait(250); // pressed the way a click does, a moment later
+        EXPECT_EQ(dialog().currentPage(), ProgramSetupPage::EfficiencySetup);
+        EXPECT_TRUE(dialog().isVisible());
+
+        // In an edit, Enter takes the typed value and presses OK.
+        QLineEdit* efficiency = edit("VfdE100");
+        showPageOf(efficiency);
+        efficiency->setFocus();
+        efficiency->selectAll();
+        QTest::keyClicks(efficiency, QStringLiteral("96.5"));
+        QTest::keyClick(efficiency, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    ProgramSetupDialog reopened(context().setup(), pictures, messages());
+    EXPECT_EQ(reopened.findChild<QLineEdit*>(QStringLiteral("VfdE100"))->text(), "96.5");
+}
+
 TEST_F(ProgramSetupDialogTest, MetricChangesTheCarbonUnitOnlyAfterOk) {
     openAndRun(ProgramSetupPage::Preferences, [&] {
         click("Metric");

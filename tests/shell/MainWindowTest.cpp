@@ -92,7 +92,7 @@ TEST_F(MainWindowTest, TheMenusHoldEveryItemWithItsShortcutInItsPlace) {
 
 TEST_F(MainWindowTest, TheStatusBarAndCaptionShowTheOpenedProject) {
     show();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Solvane for VFDs"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Solvane for VFDs[*]"));
     EXPECT_EQ(panel("ProjectNamePanel"), QStringLiteral("Project Name: <No Name>"));
     EXPECT_EQ(panel("ProjectTypePanel"), QStringLiteral("Project Type: <Not Defined>"));
     EXPECT_EQ(panel("ActivityPanel"), QStringLiteral("Not Active"));
@@ -106,7 +106,8 @@ TEST_F(MainWindowTest, TheStatusBarAndCaptionShowTheOpenedProject) {
     EXPECT_EQ(dialogs.requests[0].folder, path(QStringLiteral("documents")));
     EXPECT_EQ(calls(), "show 1");
 
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Solvane for VFDs: plant.QORBEProj"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Solvane for VFDs: plant.QORBEProj[*]"));
+    EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(panel("ProjectNamePanel"), QStringLiteral("Project Name: North plant energy study"));
     EXPECT_EQ(panel("ProjectTypePanel"), QStringLiteral("Project Type: Multi System Project"));
     EXPECT_EQ(panel("ActivityPanel"), QStringLiteral("Active"));
@@ -118,9 +119,11 @@ TEST_F(MainWindowTest, TheStatusBarAndCaptionShowTheOpenedProject) {
                                          QStringLiteral("Cooling towers of the north side!"));
     EXPECT_EQ(panel("ProjectNamePanel"),
               QStringLiteral("Project Name: Cooling towers of the north side..."));
+    EXPECT_TRUE(window->isWindowModified()); // "*" in the title
     EXPECT_EQ(FindRecoveryCopies(recoveryFolder()).size(), 1U);
     context().document().undoStack().undo();
     EXPECT_EQ(panel("ProjectNamePanel"), QStringLiteral("Project Name: North plant energy study"));
+    EXPECT_FALSE(window->isWindowModified());
     EXPECT_TRUE(FindRecoveryCopies(recoveryFolder()).empty());
 
     estimation.calls.clear();
@@ -129,7 +132,7 @@ TEST_F(MainWindowTest, TheStatusBarAndCaptionShowTheOpenedProject) {
     EXPECT_TRUE(context().commands().editorOpenedForExisting());
     action("CloseProject")->trigger();
     EXPECT_EQ(panel("ActivityPanel"), QStringLiteral("Not Active"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Solvane for VFDs"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Solvane for VFDs[*]"));
 }
 
 TEST_F(MainWindowTest, TheRecentProjectsShowEachExistingFileOnce) {
@@ -173,9 +176,8 @@ TEST_F(MainWindowTest, SaveAsUsesItsDialogAndTheProgramAsksBeforeReplacing) {
     dialogs.saveAnswer = path(QStringLiteral("copy"));
     action("SaveProjectAs")->trigger();
     ASSERT_EQ(dialogs.requests.size(), 1U);
-    EXPECT_EQ(dialogs.requests[0].title, QStringLiteral("Save Tessarine Energy File File"));
-    EXPECT_EQ(dialogs.requests[0].filter,
-              QStringLiteral("Tessarine Energy File Files (*.QORBEProj)"));
+    EXPECT_EQ(dialogs.requests[0].title, QStringLiteral("Save Tessarine Energy File"));
+    EXPECT_EQ(dialogs.requests[0].filter, QStringLiteral("Tessarine Energy Files (*.QORBEProj)"));
     EXPECT_EQ(dialogs.requests[0].proposedName, QStringLiteral("fan"));
     EXPECT_EQ(messages().messages().back().text, "Project Saved.");
     EXPECT_EQ(action("HIS1")->text(), path(QStringLiteral("copy.QORBEProj")));

@@ -68,6 +68,33 @@ TEST_F(ApplicationSelectionDialogTest, EachStartButtonMakesItsChoice) {
     EXPECT_FALSE(choice->application.has_value());
 }
 
+TEST_F(ApplicationSelectionDialogTest, EnterStartsTheSelectedApplicationOrPressesTheFocusedButton) {
+    auto* list = Find<QListWidget>(selection, "ApplicationList");
+    std::optional<ApplicationChoice> choice = choose([&] {
+        list->setFocus();
+        list->setCurrentRow(1);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->projectType, 0);
+    EXPECT_EQ(choice->application, 1);
+
+    choice = choose([&] {
+        auto* multi = Find<QPushButton>(selection, "MultiStart");
+        multi->setFocus();
+        QTest::keyClick(multi, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->projectType, 1);
+
+    choice = choose([&] {
+        auto* cancel = Find<QPushButton>(selection, "CancelButton");
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Return);
+    });
+    EXPECT_FALSE(choice);
+}
+
 TEST_F(ApplicationSelectionDialogTest, NoSelectionCancelAndHelpMakeNoChoice) {
     auto* list = Find<QListWidget>(selection, "ApplicationList");
     const std::optional<ApplicationChoice> choice = choose([&] {
