@@ -2,6 +2,7 @@
 
 #include "editor_model/EditorModel.h"
 #include "editor_model/SystemsTreeModel.h"
+#include "engine/QlxEnergySystemAnalysis.h"
 #include "engine/QlxMessages.h"
 #include "project/ProjectDocument.h"
 

@@ -2,6 +2,7 @@
 
 #include "editor_window/QtReportProgress.h"
 #include "editor_window/ReportPageTexts.h"
+#include "engine/QlxEnergySystemAnalysis.h"
 #include "project/ProjectDocument.h"
 #include "report/ReportComposer.h"
 #include "report/ReportExportWriters.h"
