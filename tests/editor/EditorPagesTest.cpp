@@ -178,12 +178,26 @@ TEST_F(EditorPagesTest, LeavingAnEditClampsItWithABeepByTheUnitRules) {
     };
     const Case cases[] = {
         {"A108", "5000", "3,728.5", 1, true, 0}, // the hp maximum in kW
-        {"A108", "5000", "5,000.0", 0, false, 0}, {"A108", "", "0.2", 1, false, 0},
-        {"A115", "", "1", 1, false, 0},           {"A192", "300", "250.0", 1, false, 0},
-        {"A192", "300", "300.0", 0, false, 1},    {"A112", "1,500", "1,500", 0, false, 0},
+        {"A108", "5000", "5,000.0", 0, false, 0},
+        {"A108", "", "0.2", 1, false, 0},
+        {"A115", "", "1", 1, false, 0},
+        {"A192", "300", "250.0", 1, false, 0},
+        {"A192", "300", "300.0", 0, false, 1},
+        {"A112", "1,500", "1,500", 0, false, 0},
         {"A116", "9.6", "10", 0, false, 0},  // a time is a whole number
         {"A117", "12.6", "12", 0, false, 0}, // typing stops at three characters
-        {"A104", "12", "10.000", 1, false, 0},    {"A101", "30", "24", 1, false, 0},
+        {"A104", "12", "10.000", 1, false, 0},
+        {"A101", "30", "24", 1, false, 0},
+        // A typed minus sign reaches the range check; what cannot be read is 0.
+        {"A112", "-7", "0", 1, false, 0},
+        {"A112", "7", "7", 0, false, 0},
+        {"A112", "-", "0", 0, false, 0},
+        {"A112", "--1", "0", 0, false, 0},
+        {"A108", "-7", "0.2", 1, false, 0},
+        {"A108", "--1", "0.2", 1, false, 0},
+        {"A104", "-0.9", "0.000", 1, false, 0},
+        {"A110", "-95", "50.0", 1, false, 0},
+        {"A115", "-3", "1", 1, false, 0},
     };
     for (const Case& k : cases) {
         context().setup().setField(&ProgramSetupFields::Kw, k.kw);
@@ -198,27 +212,6 @@ TEST_F(EditorPagesTest, LeavingAnEditClampsItWithABeepByTheUnitRules) {
     EXPECT_EQ(find<QLabel>("Power_Label_01")->text(), "HP");
     EXPECT_EQ(find<QComboBox>("cboStp3_EditSyst_UtilMotrPowrRebt_Unit")->itemText(0), "$/HP");
     EXPECT_EQ(find<QLabel>("Curr_05")->text(), "$");
-}
-
-TEST_F(EditorPagesTest, ATypedMinusSignReachesTheRangeCheck) {
-    struct Case {
-        const char* edit;
-        const char* typed;
-        const char* shown;
-        int beeps;
-    };
-    const Case cases[] = {
-        {"A112", "-7", "0", 1},     {"A112", "7", "7", 0},     {"A112", "-", "0", 0},
-        {"A112", "--1", "0", 0}, // unreadable: 0, the minimum
-        {"A108", "-7", "0.2", 1},   {"A108", "--1", "0.2", 1}, {"A104", "-0.9", "0.000", 1},
-        {"A110", "-95", "50.0", 1}, {"A115", "-3", "1", 1},
-    };
-    for (const Case& k : cases) {
-        messages().clear();
-        type(k.edit, QString::fromLatin1(k.typed));
-        EXPECT_EQ(text(k.edit), QString::fromLatin1(k.shown)) << k.edit << " " << k.typed;
-        EXPECT_EQ(messages().beeps(), k.beeps) << k.edit << " " << k.typed;
-    }
 }
 
 TEST_F(EditorPagesTest, AnActionWithoutAFocusChangeFirstLeavesTheEdit) {
