@@ -3,6 +3,7 @@
 #include "charts/ResultChartData.h"
 #include "charts/ResultChartRenderer.h"
 #include "editor_model/EditorCaptions.h"
+#include "editor_model/ParameterEditOfProjectItem.h"
 #include "editor_window/CustomerInformationPanel.h"
 #include "editor_window/DefinedSystemsBlock.h"
 #include "editor_window/EstimationButton.h"
@@ -30,6 +31,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -477,6 +479,8 @@ void EstimationDialog::showForProject(bool newProject, bool modal) {
         m_systemEditor->selectNameOnNextFocus();
     if (m_model.screen().mainArea == Model::MainArea::WorkArea)
         m_customer->projectNameEdit()->setFocus();
+    if (const std::optional<RefusedValue> value = m_context.commands().takeValueToFix())
+        openOnValueToFix(*value);
     if (!modal) {
         show();
         return;
@@ -494,6 +498,29 @@ void EstimationDialog::showForProject(bool newProject, bool modal) {
         exec();
     } while (m_showAgain);
     m_inModalLoop = false;
+}
+
+void EstimationDialog::openOnValueToFix(const RefusedValue& value) {
+    const int parameter = value.item ? ParameterEditOf(*value.item) : 0;
+    auto* edit = parameter == 0
+                     ? nullptr
+                     : findChild<QLineEdit*>(QString::fromStdString(EditorControlName(parameter)));
+    int page = -1;
+    for (QWidget* widget = edit; widget && page < 0; widget = widget->parentWidget())
+        page = m_pages->indexOf(widget);
+    const bool systemValue = value.system > 0 && page != static_cast<int>(EstimationStep::Step2);
+    if (systemValue) {
+        // Leaving Step 1 recalculates the systems, which selects one of them.
+        m_model.changePage(EstimationStep::Step3);
+        if (m_context.document().isMultiSystem()) {
+            m_systems.chooseDefinedSystem(value.system);
+            m_systems.editSystem();
+        }
+    } else if (page >= 0) {
+        m_model.changePage(static_cast<EstimationStep>(page));
+    }
+    if (edit)
+        edit->setFocus();
 }
 
 void EstimationDialog::keepTypedValues() {

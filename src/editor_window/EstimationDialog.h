@@ -9,6 +9,7 @@
 #include "editor_window/EstimationWindowServices.h"
 #include "estimation_model/EstimationWindowModel.h"
 #include "estimation_model/SystemsOverviewModel.h"
+#include "project/ProjectFileReader.h"
 #include "report/ReportChoice.h"
 
 #include <QDialog>
@@ -81,6 +82,9 @@ private:
     void onClick(QAbstractButton* button, std::function<void()> action);
     void leaveFocusedEdit();
 
+    // A recovered project that a save would refuse: the step, and in a
+    // multi-system project the system, with the edit of the value to fix.
+    void openOnValueToFix(const RefusedValue& value);
     void showScreen();
     void showButtonBar();
     // The two buttons of the bar beside "&Help" and "&Calculator".

@@ -792,44 +792,61 @@ private:
     std::string& m_reason;
 };
 
-// The value behind a rejected line of a file the program has just written, in
-// the user's terms: which value of which system. The line's number would mean
-// nothing to the user, who never sees that file.
-std::string RejectedValue(const QString& text, const Reader::Rejection& rejection) {
-    const QStringList lines = text.split(QStringLiteral("\r\n"));
-    const QString rejected = lines.value(rejection.lineNumber - 1);
+// The value behind a rejected line of a file the program has just written:
+// which value of which system, and that system's description.
+struct RejectedLine {
+    RefusedValue value;
+    QString systemDescription;
+};
+
+// Nullopt for a header line, which is no value of a system.
+std::optional<RejectedLine> FindRejectedLine(const QStringList& lines, int lineNumber) {
+    const QString rejected = lines.value(lineNumber - 1);
     if (ProjectSectionOfLine(rejected))
-        return {};
-    int system = 0;
-    bool inBlock = false;
+        return std::nullopt;
     const QString descriptionKey =
         Latin1(KeyOf(ProjectItem::ApplicationDescription).name).toString() + u'=';
-    QString description;
-    for (int i = 0; i < rejection.lineNumber - 1 && i < lines.size(); ++i) {
+    RejectedLine found;
+    bool inBlock = false;
+    for (int i = 0; i < lineNumber - 1 && i < lines.size(); ++i) {
         const std::optional<ProjectSection> section = ProjectSectionOfLine(lines[i]);
         if (section == ProjectSection::SystemItemStart) {
-            ++system;
+            ++found.value.system;
             inBlock = true;
-            description.clear();
+            found.systemDescription.clear();
         } else if (section) {
             inBlock = false;
         } else if (inBlock && lines[i].startsWith(descriptionKey)) {
-            description = lines[i].mid(descriptionKey.size());
+            found.systemDescription = lines[i].mid(descriptionKey.size());
         }
     }
-    const QString owner = !inBlock ? QStringLiteral("The project")
-                          : description.isEmpty()
-                              ? QStringLiteral("System %1").arg(system)
-                              : QStringLiteral("System %1 (\"%2\")").arg(system).arg(description);
+    if (!inBlock)
+        found.value.system = 0;
+    for (const ProjectItemKey& key : ProjectItemKeys)
+        if (rejected.startsWith(Latin1(key.name) + u'='))
+            found.value.item = key.item;
+    return found;
+}
+
+// The rejected value in the user's terms. The line's number would mean
+// nothing to the user, who never sees that file.
+std::string DescribeRejectedLine(const RejectedLine& line, const QString& itemName,
+                                 const QString& lineText) {
+    const QString owner = line.value.system == 0 ? QStringLiteral("The project")
+                          : line.systemDescription.isEmpty()
+                              ? QStringLiteral("System %1").arg(line.value.system)
+                              : QStringLiteral("System %1 (\"%2\")")
+                                    .arg(line.value.system)
+                                    .arg(line.systemDescription);
     return QStringLiteral("%1 has no valid \"%2\": its file would hold \"%3\".")
-        .arg(owner, rejection.itemName, rejected)
+        .arg(owner, itemName, lineText)
         .toStdString();
 }
 
 } // namespace
 
 bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment& environment,
-                           std::string& reason) {
+                           std::string& reason, RefusedValue* refused) {
     ReasonCollector collector(reason);
     const ProjectFileEnvironment quiet{environment.document,   environment.analysis,
                                        environment.parameters, environment.settings,
@@ -839,9 +856,16 @@ bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment
     Reader reader(quiet, TProjectFileReadMode::Check);
     const bool opens = reader.read(text);
     environment.document.customerInfoForReading() = kept;
-    if (!opens && reader.rejection())
-        if (const std::string value = RejectedValue(text, *reader.rejection()); !value.empty())
-            reason = value;
+    if (opens || !reader.rejection())
+        return opens;
+    const Reader::Rejection& rejection = *reader.rejection();
+    const QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (const std::optional<RejectedLine> line = FindRejectedLine(lines, rejection.lineNumber)) {
+        reason =
+            DescribeRejectedLine(*line, rejection.itemName, lines.value(rejection.lineNumber - 1));
+        if (refused)
+            *refused = line->value;
+    }
     return opens;
 }
 

@@ -40,8 +40,16 @@ bool ReadProjectBytes(const QByteArray& bytes, TProjectFileReadMode mode,
                       const ProjectFileEnvironment& environment,
                       ProjectFileOrigin origin = ProjectFileOrigin::UserFile);
 
+// Where the value is that keeps a project's file from opening: the system
+// of the block (0: the project's own values) and the value of that block.
+struct RefusedValue {
+    int system = 0;
+    std::optional<ProjectItem> item;
+    bool operator==(const RefusedValue&) const = default;
+};
+
 // Whether `bytes` would open again: the check read of the open command, which
 // here leaves the project information as it is and says nothing; `reason` is
-// what it would have said.
+// what it would have said, `refused` (when given) where the value is.
 bool ProjectBytesWouldOpen(const QByteArray& bytes, const ProjectFileEnvironment& environment,
-                           std::string& reason);
+                           std::string& reason, RefusedValue* refused = nullptr);

@@ -57,9 +57,16 @@ bool ProjectCommands::openRecoveryCopy(const QString& recoveryFile,
     // refuses: the user learns at once which one to finish.
     if (const std::optional<QByteArray> bytes =
             ProjectFileBytesToSave(m_editor.utilityValues(), m_env)) {
-        if (std::string reason; !ProjectBytesWouldOpen(*bytes, m_env, reason))
+        std::string reason;
+        if (RefusedValue refused; !ProjectBytesWouldOpen(*bytes, m_env, reason, &refused)) {
             m_env.messages.Show(TQlxMessageKind::Information,
                                 "The recovered project cannot be saved yet:\n" + reason);
+            // The file names its systems in the order they are saved.
+            if (refused.system > 0)
+                refused.system = m_env.document.systemsForSaving().at(
+                    static_cast<std::size_t>(refused.system - 1));
+            m_valueToFix = refused;
+        }
     }
     return true;
 }
@@ -72,6 +79,7 @@ bool ProjectCommands::loadProject(const QString& file, const QString& projectFil
     }
     if (!closeProject())
         return false;
+    m_valueToFix.reset();
     // Both reads take the same bytes: a pipe gives its bytes only once.
     const std::optional<QByteArray> bytes = ReadProjectFileBytes(file, m_env.messages);
     if (!bytes || !ReadProjectBytes(*bytes, TProjectFileReadMode::Check, m_env, origin))

@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 
 class EditorModel;
 class SettingsStore;
@@ -49,8 +50,13 @@ public:
     // A recovery copy opened as the project it was made of: under its
     // original file name (empty for a project never saved) and modified, so
     // that the work is kept until the user saves it. A value the user was
-    // still typing opens as it is; what a save would refuse is shown.
+    // still typing opens as it is; what a save would refuse is shown, and
+    // kept for the estimation window to open on (takeValueToFix).
     bool openRecoveryCopy(const QString& recoveryFile, const QString& originalFileName);
+    // Where the project opened last needs a value before a save takes it
+    // (its system by the project's index), once: the window that shows the
+    // project opens on that value.
+    std::optional<RefusedValue> takeValueToFix() { return std::exchange(m_valueToFix, {}); }
     // Asks "Save active project?" when there are unsaved changes; false when
     // cancelled, or when "Yes" did not end in a saved project.
     bool closeProject();
@@ -92,5 +98,6 @@ private:
     QString m_caption = QStringLiteral("Solvane for VFDs");
     QString m_projectDirectory;
     bool m_editorOpenedForExisting = false;
+    std::optional<RefusedValue> m_valueToFix;
     std::array<QString, 4> m_recentProjects;
 };

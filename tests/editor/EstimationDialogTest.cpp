@@ -468,3 +468,61 @@ TEST_F(EstimationDialogTest, UndoAndRedoShowTheRestoredValuesOnTheirPages) {
 }
 
 } // namespace
+
+// Work recovered in the middle of typing may hold a value a save refuses:
+// the window opens where that value is given, on the system it belongs to.
+TEST_F(EstimationDialogTest, ARecoveredProjectThatASaveRefusesOpensOnTheValueToFix) {
+    struct Case {
+        const char* example;
+        const char* line;       // the line of the copy the user left unfinished
+        const char* unfinished; // what it holds instead
+        int occurrence;         // which of the lines with that text, counted from 1
+        EstimationStep step;
+        const char* edit;
+        int systemInEditor; // 0: the editor of a single-system project
+    };
+    const Case cases[] = {
+        {"fan.QORBEProj", "DPW=7", "DPW=0", 1, EstimationStep::Step3, "A102", 0},
+        {"plant.QORBEProj", "HPD=24", "HPD=0", 3, EstimationStep::Step3, "A101", 4},
+        {"plant.QORBEProj", "MHP=75.0", "MHP=7500.0", 1, EstimationStep::Step3, "A108", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unfinished);
+        writeRawSettings({{"PROGRAM/L2", "0"}});
+        context().setup().loadAll();
+        QFile example(QStringLiteral(SOLVANE_EXAMPLES_DIR "/") + QLatin1String(c.example));
+        ASSERT_TRUE(example.open(QIODevice::ReadOnly));
+        QByteArray text = example.readAll();
+        qsizetype at = -1;
+        for (int found = 0; found < c.occurrence; ++found)
+            at = text.indexOf(QByteArray("\r\n") + c.line + "\r\n", at + 1);
+        ASSERT_GE(at, 0);
+        text.replace(at + 2, qstrlen(c.line), c.unfinished);
+        const QString copy = path(QStringLiteral("recovered.QORBEProj"));
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+
+        ASSERT_TRUE(context().commands().openRecoveryCopy(copy, QString()));
+        ASSERT_EQ(messages().messages().size(), 1U);
+        EXPECT_EQ(messages().messages().back().kind, TQlxMessageKind::Information);
+        window->showForProject(false, false);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+        EXPECT_EQ(currentPage(), static_cast<int>(c.step));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.edit));
+        if (c.systemInEditor > 0) {
+            EXPECT_EQ(window->model().screen().buttonBar,
+                      EstimationWindowModel::ButtonBar::UpdateSystem);
+            EXPECT_EQ(window->systemsTree().selection().systemIndex, c.systemInEditor);
+        }
+        window->closeWithoutVeto();
+        messages().setNextAnswer(TQlxMessageAnswer::No);
+        ASSERT_TRUE(context().commands().closeProject());
+        messages().clear();
+    }
+}
