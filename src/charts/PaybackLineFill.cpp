@@ -2,6 +2,9 @@
 
 #include "charts/ResultChartStyle.h"
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 constexpr int PaybackPointCount = 6; // time zero and years 1 to 5
@@ -38,4 +41,9 @@ void FillPaybackLine(QCustomPlot* plot, QCPGraph* line, QCPGraph* zeroLine,
     const bool floorHoldsTheLine = payback[0] < 0 && range.lower > investmentFloor;
     plot->yAxis->setRange(floorHoldsTheLine ? investmentFloor : range.lower - headroom,
                           range.upper + headroom);
+    // What the drive costs at time zero is read off the axis, not guessed
+    // between two ticks.
+    if (auto* ticker = dynamic_cast<GroupedNumberTicker*>(plot->yAxis->ticker().data()))
+        ticker->setMarkedValue(payback[0] != 0 ? std::optional(std::round(payback[0]))
+                                               : std::nullopt);
 }

@@ -42,6 +42,17 @@ QString ChartNumberText(double value) {
     return QString::fromStdString(FormatNumber(value, 0, 0, false));
 }
 
+QVector<double> GroupedNumberTicker::createTickVector(double tickStep, const QCPRange& range) {
+    QVector<double> ticks = QCPAxisTicker::createTickVector(tickStep, range);
+    if (!m_markedValue || !range.contains(*m_markedValue))
+        return ticks;
+    const double marked = *m_markedValue;
+    // Closer than half a step, two labels would run into each other.
+    ticks.removeIf([&](double tick) { return std::abs(tick - marked) < tickStep / 2; });
+    ticks.insert(std::lower_bound(ticks.begin(), ticks.end(), marked), marked);
+    return ticks;
+}
+
 QVector<QString> GroupedNumberTicker::createLabelVector(const QVector<double>& ticks,
                                                         const QLocale&, QChar, int) {
     auto needs = [&ticks](int decimals) {
@@ -130,9 +141,11 @@ void FitFlowAxisToBars(QCustomPlot& plot) {
         const auto* bars = qobject_cast<QCPBars*>(plot.plottable(i));
         if (bars == nullptr || bars->data()->isEmpty())
             continue;
-        // The bars of a group stand side by side, centred on their flow.
+        // The bars of a group stand side by side, centred on their flow; half
+        // a bar of air keeps the last one off the end of the axis.
         const int side = bars->barsGroup() != nullptr ? bars->barsGroup()->size() : 1;
-        right = std::max(right, (bars->data()->constEnd() - 1)->key + side * bars->width() / 2);
+        right =
+            std::max(right, (bars->data()->constEnd() - 1)->key + (side + 1) * bars->width() / 2);
     }
     plot.xAxis->setRangeUpper(right);
 }

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QRgb>
 #include <QString>
+#include <optional>
 #include <qcustomplot.h>
 
 inline constexpr QRgb ChartLightBlue = qRgb(166, 202, 240);
@@ -28,10 +29,19 @@ QString ChartNumberText(double value);
 // Tick labels in the "#,##0" form; when the ticks are not whole numbers
 // (small values on an automatic axis) all of them get the same one or two
 // decimals.
+// A value of the chart's own can carry a tick as well (the investment at
+// time zero of a payback line); the automatic ticks too close to it give way.
 class GroupedNumberTicker : public QCPAxisTicker {
+public:
+    void setMarkedValue(std::optional<double> value) { m_markedValue = value; }
+
 protected:
+    QVector<double> createTickVector(double tickStep, const QCPRange& range) override;
     QVector<QString> createLabelVector(const QVector<double>& ticks, const QLocale& locale,
                                        QChar formatChar, int precision) override;
+
+private:
+    std::optional<double> m_markedValue;
 };
 
 // Empties the plot (series, value marks, title rows) and sets the title and,

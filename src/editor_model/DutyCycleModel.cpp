@@ -94,8 +94,7 @@ bool DutyCycleModel::check(bool withMessages) {
         m_messages.Show(TQlxMessageKind::Error, "Total Duty Cycle Percentages should equal 100%.\n"
                                                 "Percentages entered currently equal: " +
                                                     totalText.toStdString());
-    m_marks = {totalText, total == 100, duplicate ? QStringLiteral("Duplicate") : QString(),
-               bars()};
+    m_marks = {totalText, total == 100, duplicate ? DuplicateMark : QString(), bars()};
     return !duplicate && total == 100;
 }
 

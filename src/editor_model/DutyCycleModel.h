@@ -47,6 +47,8 @@ public:
     // The total label and the chart's bars are red while the total is not 100 %.
     bool totalIsHundred() const { return m_marks.totalIsHundred; }
     QString duplicateText() const { return m_marks.duplicateText; } // DuplicateLabel
+    // The duplicate text while two rows have the same flow.
+    static inline const QString DuplicateMark = QStringLiteral("Duplicate");
     std::vector<Bar> bars() const;
 
     // The flows of rows with a flow above 0 must differ where their

@@ -61,7 +61,7 @@ DutyCyclePanel::DutyCyclePanel(EditorModel& model, ParameterEdits& edits, QWidge
     auto* table = new QHBoxLayout;
     table->addLayout(rows);
     table->addWidget(m_chart, 1);
-    layout->addLayout(table);
+    layout->addLayout(table, 1); // the chart takes the room the window has to spare
     alignColumns();
 
     QPushButton* restore = CreateButton(EditorCaptions::DutyCycleRestoreButton);
@@ -178,6 +178,10 @@ QWidget* DutyCyclePanel::createTotal() {
     m_total = CreateLabel("TotalDutyCycle", {});
     m_total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_duplicate = CreateLabel("DuplicateLabel", {});
+    // The mark comes and goes; its room stays, so the chart beside never moves.
+    m_duplicate->setText(DutyCycleModel::DuplicateMark);
+    m_duplicate->setMinimumWidth(m_duplicate->sizeHint().width());
+    m_duplicate->clear();
     m_totalColumns->addWidget(CreateLabel(EditorCaptions::TotalSeparator), 0, 1, Qt::AlignRight);
     m_totalColumns->addWidget(m_total, 1, 1);
     m_totalColumns->addWidget(m_duplicate, 1, 2);

@@ -7,6 +7,7 @@
 #include "editor_window/CustomerInformationPanel.h"
 #include "editor_window/DefinedSystemsBlock.h"
 #include "editor_window/EstimationButton.h"
+#include "editor_window/EstimationWindowSize.h"
 #include "editor_window/ReportPage.h"
 #include "editor_window/ResultGraphPanel.h"
 #include "editor_window/ResultLabel.h"
@@ -388,6 +389,7 @@ void EstimationDialog::showScreen() {
     }
     m_step3->setCurrentIndex(screen.step3 == Model::Step3Content::Editor ? 0 : 1);
     m_resultsPage->showScreen(screen);
+    m_resultsPage->showGraph(kSystemGraphTabs[static_cast<std::size_t>(screen.systemGraph)].chart);
     m_systemEditor
         ->findChild<QWidget*>(QString::fromLatin1(EditorCaptions::DutyCycleGraphButton.objectName))
         ->setVisible(m_model.dutyCycleGraphButtonVisible());
@@ -463,6 +465,7 @@ void EstimationDialog::drawCharts(int systemIndex) {
     m_systemGraphs->draw(data);
     m_projectGraphs->draw(data);
     m_overview->draw(data);
+    m_resultsPage->draw(data);
 }
 
 // --- What the main window asks ---------------------------------------------------------------
@@ -481,6 +484,12 @@ void EstimationDialog::showForProject(bool newProject, bool modal) {
         m_customer->projectNameEdit()->setFocus();
     if (const std::optional<RefusedValue> value = m_context.commands().takeValueToFix())
         openOnValueToFix(*value);
+    if (!m_sized) {
+        const QSize minimum = minimumSizeHint();
+        resize(StoredEstimationWindowSize(m_context.store(), minimum,
+                                          DefaultEstimationWindowSize(*m_pages, minimum)));
+        m_sized = true;
+    }
     if (!modal) {
         show();
         return;
@@ -545,6 +554,7 @@ void EstimationDialog::closeEvent(QCloseEvent* event) {
         return;
     }
     SaveReportChoice(m_context.store(), m_reportChoice);
+    StoreEstimationWindowSize(m_context.store(), size());
     m_model.closed();
     if (m_services.closeCalculator)
         m_services.closeCalculator();

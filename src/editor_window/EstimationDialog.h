@@ -107,6 +107,8 @@ private:
     bool m_closingWithoutVeto = false;
     bool m_inModalLoop = false;
     bool m_showAgain = false;
+    // The window takes its size once: it keeps it for every project after.
+    bool m_sized = false;
 
     QStackedWidget* m_mainArea = nullptr;
     QStackedWidget* m_workArea = nullptr;

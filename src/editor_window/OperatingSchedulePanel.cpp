@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace EditorPageParts;
@@ -68,8 +69,12 @@ OperatingSchedulePanel::OperatingSchedulePanel(EditorModel& model, ParameterEdit
 
     m_hrs1 = createGroup("Hrs1", 0, 3, edits);
     m_hrs2 = createGroup("Hrs2", 3, 4, edits);
-    layout->addWidget(m_hrs1);
-    layout->addWidget(m_hrs2);
+    // One group at a time, in the room of the larger: switching between them
+    // leaves the duty cycle below where it is.
+    m_hours = new QStackedWidget;
+    m_hours->addWidget(m_hrs1);
+    m_hours->addWidget(m_hrs2);
+    layout->addWidget(m_hours);
     std::vector<QLabel*> captions;
     for (const HoursRow& row : kHoursRows)
         captions.push_back(findChild<QLabel*>(QString::fromLatin1(row.caption.objectName)));
@@ -95,6 +100,7 @@ QWidget* OperatingSchedulePanel::createGroup(const char* name, int firstRow, int
             edits.create(row.parameter, kHoursLength, AccessibleText(caption->text())),
             CreateLabel(row.unit)));
     }
+    rows->addStretch();
     return group;
 }
 
@@ -102,6 +108,5 @@ void OperatingSchedulePanel::showModel() {
     const bool daysAndWeeks = m_model.schedule().daysAndWeeksShown();
     m_daysAndWeeks->setChecked(daysAndWeeks);
     m_yearly->setChecked(!daysAndWeeks);
-    m_hrs1->setVisible(daysAndWeeks);
-    m_hrs2->setVisible(!daysAndWeeks);
+    m_hours->setCurrentWidget(daysAndWeeks ? m_hrs1 : m_hrs2);
 }

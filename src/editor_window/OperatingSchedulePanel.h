@@ -10,6 +10,7 @@
 class EditorModel;
 class ParameterEdits;
 class QRadioButton;
+class QStackedWidget;
 
 class OperatingSchedulePanel final : public QWidget {
     Q_OBJECT
@@ -25,4 +26,5 @@ private:
     QRadioButton* m_yearly;
     QWidget* m_hrs1;
     QWidget* m_hrs2;
+    QStackedWidget* m_hours;
 };

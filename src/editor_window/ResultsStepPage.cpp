@@ -1,5 +1,6 @@
 #include "editor_window/ResultsStepPage.h"
 
+#include "charts/ResultChartBuilder.h"
 #include "editor_window/EstimationButton.h"
 #include "editor_window/EstimationWindowTexts.h"
 #include "editor_window/ResultLabel.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <qcustomplot.h>
 
 namespace {
 
@@ -103,6 +105,8 @@ QWidget* ResultsStepPage::createOverview(QWidget* definedSystems) {
                 [this, graph] { emit systemGraphRequested(graph); });
     }
     graphButtons->addStretch();
+    m_graph = new QCustomPlot;
+    m_graph->setMinimumHeight(150);
 
     auto* layout = new QVBoxLayout(panel);
     layout->addLayout(name);
@@ -118,6 +122,8 @@ QWidget* ResultsStepPage::createOverview(QWidget* definedSystems) {
         store->hide();
     }
     layout->addStretch();
+    // The graph takes the room to spare; the results keep their size.
+    layout->addWidget(m_graph, 1);
     layout->addWidget(m_overviewSystemsBlock);
     layout->addWidget(m_overviewGraphButtons);
     return panel;
@@ -155,6 +161,7 @@ void ResultsStepPage::showScreen(const EstimationWindowModel::Screen& screen) {
     setCurrentIndex(screen.step4 == Model::Step4Content::SystemCalculation ? 1 : 0);
     m_overviewSystemsBlock->setVisible(screen.step4 == Model::Step4Content::MultiSystemOverview);
     m_overviewGraphButtons->setVisible(screen.step4 == Model::Step4Content::SingleSystemOverview);
+    m_graph->setVisible(screen.step4 == Model::Step4Content::SingleSystemOverview);
     m_projectNameLabel->setText(screen.projectNameLabel);
 }
 
@@ -163,4 +170,22 @@ void ResultsStepPage::showResults() {
         ShowResultLabel(*label, m_results);
     for (QLabel* label : m_yearlyRebates)
         label->setVisible(m_results.yearlyRebateStripVisible());
+}
+
+void ResultsStepPage::draw(const ResultChartData& data) {
+    m_chartData = data;
+    drawGraph();
+}
+
+void ResultsStepPage::showGraph(ResultChart chart) {
+    if (chart == m_shownChart)
+        return;
+    m_shownChart = chart;
+    drawGraph();
+}
+
+void ResultsStepPage::drawGraph() {
+    BuildResultChart(*m_graph, m_shownChart, m_chartData);
+    m_graph->setObjectName(QStringLiteral("Step4Graph")); // not the name of the chart's page
+    m_graph->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -4,15 +4,20 @@
 // (pnlStp4_Over) with the project's results, the defined systems block of a
 // multi-system project (the window's) or the graph buttons of a single-system
 // one, and the calculation of one system (pnlStp4_SystCalc) with its
-// five-year payback analysis, both laid out by Step4PanelLayout. It shows the
-// result panels' model and the Step 4 part of the estimation window's screen;
-// a graph button asks for a system graph.
+// five-year payback analysis, both laid out by Step4PanelLayout. Below a
+// single-system project's results the graph chosen last shows in the room
+// the window has to spare. It shows the result panels' model and the Step 4
+// part of the estimation window's screen; a graph button asks for a system
+// graph.
 
+#include "charts/ResultChart.h"
+#include "charts/ResultChartData.h"
 #include "estimation_model/EstimationWindowModel.h"
 
 #include <QStackedWidget>
 #include <vector>
 
+class QCustomPlot;
 class QLabel;
 class ResultPanelModel;
 
@@ -24,6 +29,9 @@ public:
 
     // The panel in front, the systems block or graph buttons, and the project name.
     void showScreen(const EstimationWindowModel::Screen& screen);
+    // The charts of the system calculated last, and which of them shows.
+    void draw(const ResultChartData& data);
+    void showGraph(ResultChart chart);
 
 signals:
     void systemGraphRequested(EstimationWindowModel::SystemGraph graph);
@@ -32,11 +40,15 @@ private:
     QWidget* createOverview(QWidget* definedSystems);
     QWidget* createCalculation();
     void showResults();
+    void drawGraph();
 
     const ResultPanelModel& m_results;
     QLabel* m_projectNameLabel = nullptr;
     QWidget* m_overviewSystemsBlock = nullptr;
     QWidget* m_overviewGraphButtons = nullptr;
+    QCustomPlot* m_graph = nullptr;
+    ResultChartData m_chartData;
+    ResultChart m_shownChart = ResultChart::DutyCycleResult;
     // pnlStp4_SystCalc_UtilRebt: the utility rebates of years 2 to 5.
     std::vector<QLabel*> m_yearlyRebates;
 };

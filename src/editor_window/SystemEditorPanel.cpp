@@ -103,8 +103,7 @@ SystemEditorPanel::SystemEditorPanel(EditorModel& model, QWidget* parent)
     right->addWidget(new OperatingSchedulePanel(model, *m_edits));
     auto* duty = new DutyCyclePanel(model, *m_edits);
     connect(duty, &DutyCyclePanel::graphRequested, this, &SystemEditorPanel::graphRequested);
-    right->addWidget(duty);
-    right->addStretch();
+    right->addWidget(duty, 1);
     columns->addSpacing(12);
     columns->addLayout(right, 1);
     layout->addLayout(columns);
@@ -292,7 +291,8 @@ QLineEdit* SystemEditorPanel::createTextEdit(const char* name, int maxLength) {
     auto* edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(maxLength);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 24);
+    // Most names of the 45 characters allowed show whole.
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 36);
     ProjectTextValidator::install(edit, ProjectTextValidator::Filter::ProjectName);
     return edit;
 }

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -87,8 +88,9 @@ TEST_F(ResultChartTest, BarsOnlyForPointsWithFlowAndTimeAndWidthFollowsTheirCoun
     EXPECT_EQ(Title(), "Duty Cycle: Supply Fan AHU-1");
     EXPECT_EQ(plot.xAxis->label(), "Flow (%)");
     EXPECT_EQ(plot.yAxis->label(), "Time (%)");
-    // The flow axis reaches just far enough that the bar at 100 % is drawn whole.
-    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 100 + bars->width() / 2);
+    // The flow axis reaches beyond the bar at 100 % by half a bar: drawn
+    // whole, off the end of the axis.
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 100 + bars->width());
 
     BuildResultChart(plot, ResultChart::DutyCycleInput, data);
     EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 105);
@@ -175,6 +177,29 @@ TEST_F(ResultChartTest, PaybackAxisStartsBelowAnInvestmentAndFollowsOtherwise) {
     EXPECT_EQ(Title(), "Simple Payback: Plant Retrofit");
     EXPECT_LE(plot.yAxis->range().lower, 0);
     EXPECT_GT(plot.yAxis->range().lower, -1000); // automatic: near the smallest value
+}
+
+TEST_F(ResultChartTest, TheInvestmentAtTimeZeroIsATickOfItsOwn) {
+    auto ticks = [&] {
+        ResultChartImage(plot, QSize(720, 388));
+        return plot.yAxis->tickVector();
+    };
+    // -3,450 lies between the automatic ticks; one of them too close gives way.
+    data.systemPayback = {-3450, -1200, 1050, 3300, 5550, 7800, 7800};
+    BuildResultChart(plot, ResultChart::SystemPayback, data);
+    QVector<double> shown = ticks();
+    EXPECT_TRUE(shown.contains(-3450)) << shown.size();
+    const double step = shown.last() - shown[shown.size() - 2];
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        EXPECT_GE(shown[i] - shown[i - 1], step / 2) << shown[i];
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+
+    // Without an investment there is nothing to mark.
+    data.projectPayback = {0, 1000, 2000, 3000, 4000, 5000, 15000};
+    BuildResultChart(plot, ResultChart::ProjectPayback, data);
+    shown = ticks();
+    EXPECT_FALSE(std::any_of(shown.begin(), shown.end(),
+                             [](double tick) { return std::fmod(tick, 500) != 0; }));
 }
 
 TEST_F(ResultChartTest, YearsListLimitsTheSystemPaybackChart) {
