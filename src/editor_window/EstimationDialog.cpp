@@ -389,7 +389,12 @@ void EstimationDialog::showScreen() {
     }
     m_step3->setCurrentIndex(screen.step3 == Model::Step3Content::Editor ? 0 : 1);
     m_resultsPage->showScreen(screen);
-    m_resultsPage->showGraph(kSystemGraphTabs[static_cast<std::size_t>(screen.systemGraph)].chart);
+    // Below the results: a multi-system project's payback, or the graph of a
+    // single system chosen last.
+    m_resultsPage->showGraph(
+        screen.step4 == Model::Step4Content::MultiSystemOverview
+            ? ResultChart::ProjectPayback
+            : kSystemGraphTabs[static_cast<std::size_t>(screen.systemGraph)].chart);
     m_systemEditor
         ->findChild<QWidget*>(QString::fromLatin1(EditorCaptions::DutyCycleGraphButton.objectName))
         ->setVisible(m_model.dutyCycleGraphButtonVisible());

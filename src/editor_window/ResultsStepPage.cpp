@@ -161,7 +161,7 @@ void ResultsStepPage::showScreen(const EstimationWindowModel::Screen& screen) {
     setCurrentIndex(screen.step4 == Model::Step4Content::SystemCalculation ? 1 : 0);
     m_overviewSystemsBlock->setVisible(screen.step4 == Model::Step4Content::MultiSystemOverview);
     m_overviewGraphButtons->setVisible(screen.step4 == Model::Step4Content::SingleSystemOverview);
-    m_graph->setVisible(screen.step4 == Model::Step4Content::SingleSystemOverview);
+    m_graph->setVisible(screen.step4 != Model::Step4Content::SystemCalculation);
     m_projectNameLabel->setText(screen.projectNameLabel);
 }
 

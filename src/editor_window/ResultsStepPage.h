@@ -4,10 +4,9 @@
 // (pnlStp4_Over) with the project's results, the defined systems block of a
 // multi-system project (the window's) or the graph buttons of a single-system
 // one, and the calculation of one system (pnlStp4_SystCalc) with its
-// five-year payback analysis, both laid out by Step4PanelLayout. Below a
-// single-system project's results the graph chosen last shows in the room
-// the window has to spare. It shows the result panels' model and the Step 4
-// part of the estimation window's screen; a graph button asks for a system
+// five-year payback analysis, both laid out by Step4PanelLayout. Below the
+// overview's results a graph shows in the room the window has to spare. It shows the result panels'
+// model and the Step 4 part of the estimation window's screen; a graph button asks for a system
 // graph.
 
 #include "charts/ResultChart.h"

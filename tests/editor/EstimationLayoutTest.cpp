@@ -1,7 +1,7 @@
 // The estimation window's layout as a user sees it over time: one size for
 // every project, the user's own size kept for the next run, controls that
 // stay where they are while marks and choices change, and Step 4's room
-// given to the graph chosen last.
+// given to a graph.
 
 #include "EstimationDialogFixture.h"
 #include "charts/ResultChartBuilder.h"
@@ -65,7 +65,7 @@ TEST_F(EstimationLayoutTest, TheDutyCycleStaysWhereItIsWhileMarksAndChoicesChang
     EXPECT_EQ(PlaceIn(*window, chart), chartPlace);
 }
 
-TEST_F(EstimationLayoutTest, Step4ShowsTheGraphChosenLastBelowTheResultsOfASingleSystem) {
+TEST_F(EstimationLayoutTest, Step4ShowsAGraphInTheRoomBelowTheResults) {
     openExample("fan.QORBEProj");
     for (int page = 1; page <= 3; ++page)
         click("Continue");
@@ -89,7 +89,9 @@ TEST_F(EstimationLayoutTest, Step4ShowsTheGraphChosenLastBelowTheResultsOfASingl
     openExample("plant.QORBEProj");
     for (int page = 1; page <= 3; ++page)
         click("Continue");
-    EXPECT_FALSE(graph->isVisible()); // a multi-system project shows its systems there
+    // A multi-system project's payback, above its systems.
+    ASSERT_TRUE(graph->isVisible());
+    EXPECT_NE(FindChartSeries(*graph, ResultChartSeries::ProjectPayback), nullptr);
 }
 
 } // namespace
