@@ -5,9 +5,9 @@
 // multi-system project (the window's) or the graph buttons of a single-system
 // one, and the calculation of one system (pnlStp4_SystCalc) with its
 // five-year payback analysis, both laid out by Step4PanelLayout. Below the
-// overview's results a graph shows in the room the window has to spare. It shows the result panels'
-// model and the Step 4 part of the estimation window's screen; a graph button asks for a system
-// graph.
+// overview's results a graph shows in the room the window has to spare. It
+// shows the result panels' model and the Step 4 part of the estimation
+// window's screen; a graph button asks for a system graph.
 
 #include "charts/ResultChart.h"
 #include "charts/ResultChartData.h"
