@@ -2,6 +2,7 @@
 
 #include "editor_model/CustomerInformationModel.h"
 #include "editor_window/EstimationButton.h"
+#include "ui/ShowModelValue.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,7 +56,7 @@ CustomerInformationPanel::CustomerInformationPanel(CustomerInformationModel& mod
             edit->setMinimumWidth(EditWidth(*edit, text.maxLength));
         line->addWidget(edit, text.maxLength < 45 ? 0 : 1);
         const auto field = text.field;
-        connect(edit, &QLineEdit::textEdited, this,
+        connect(edit, &QLineEdit::textChanged, this,
                 [this, field](const QString& typed) { m_model.setText(field, typed); });
         m_edits.push_back(edit);
     }
@@ -92,9 +93,6 @@ CustomerInformationPanel::CustomerInformationPanel(CustomerInformationModel& mod
 
 void CustomerInformationPanel::showModel() {
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
-        const QString text = m_model.text(CustomerFieldTexts[i].field);
-        // What the user is typing stays where the cursor is.
-        if (m_edits[i]->text() != text)
-            m_edits[i]->setText(text);
+        ShowModelText(m_edits[i], m_model.text(CustomerFieldTexts[i].field));
     }
 }

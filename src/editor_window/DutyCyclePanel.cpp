@@ -6,6 +6,7 @@
 #include "editor_window/ParameterEdits.h"
 #include "engine/QlxProgramParameters.h"
 #include "project/ProjectDocument.h"
+#include "ui/ShowModelValue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -151,7 +152,7 @@ QWidget* DutyCyclePanel::createRow(int row, ParameterEdits& edits) {
     peak->setAccessibleName(QString::fromLatin1(EditorCaptions::AlternateRowAccessibleName) + u' ' +
                             number);
     peak->setToolTip(QString::fromLatin1(EditorCaptions::AlternateRowHint));
-    connect(peak, &QCheckBox::clicked, this,
+    connect(peak, &QCheckBox::toggled, this,
             [this, row](bool checked) { m_model.dutyCycle().setPeak(row, checked); });
     m_peaks[static_cast<std::size_t>(row - 1)] = peak;
 
@@ -213,7 +214,7 @@ void DutyCyclePanel::showModel() {
     const DutyCycleModel& duty = m_model.dutyCycle();
     for (int row = 1; row <= FlowPercentCount; ++row) {
         const auto slot = static_cast<std::size_t>(row - 1);
-        m_peaks[slot]->setChecked(duty.peak(row));
+        ShowModelChecked(m_peaks[slot], duty.peak(row));
         if (m_flowLabels[slot]->currentText() != duty.flowPercentLabel(row))
             m_flowLabels[slot]->setEditText(duty.flowPercentLabel(row));
     }

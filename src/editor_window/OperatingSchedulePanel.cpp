@@ -3,6 +3,7 @@
 #include "editor_model/EditorModel.h"
 #include "editor_window/EditorPageParts.h"
 #include "editor_window/ParameterEdits.h"
+#include "ui/ShowModelValue.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,10 +58,14 @@ OperatingSchedulePanel::OperatingSchedulePanel(EditorModel& model, ParameterEdit
         CreateDescribedChoice(EditorCaptions::DaysAndWeeksChoice, EditorCaptions::DaysAndWeeksHint);
     m_yearly =
         CreateDescribedChoice(EditorCaptions::YearlyHoursChoice, EditorCaptions::YearlyHoursHint);
-    connect(m_daysAndWeeks, &QRadioButton::clicked, this,
-            [this] { m_model.schedule().setHoursSelection(HoursSelectDaysAndWeeks); });
-    connect(m_yearly, &QRadioButton::clicked, this,
-            [this] { m_model.schedule().setHoursSelection(HoursSelectYearly); });
+    connect(m_daysAndWeeks, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            m_model.schedule().setHoursSelection(HoursSelectDaysAndWeeks);
+    });
+    connect(m_yearly, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            m_model.schedule().setHoursSelection(HoursSelectYearly);
+    });
     auto* choices = new QHBoxLayout;
     choices->addWidget(m_daysAndWeeks);
     choices->addWidget(m_yearly);
@@ -106,7 +111,7 @@ QWidget* OperatingSchedulePanel::createGroup(const char* name, int firstRow, int
 
 void OperatingSchedulePanel::showModel() {
     const bool daysAndWeeks = m_model.schedule().daysAndWeeksShown();
-    m_daysAndWeeks->setChecked(daysAndWeeks);
-    m_yearly->setChecked(!daysAndWeeks);
+    ShowModelChecked(m_daysAndWeeks, daysAndWeeks);
+    ShowModelChecked(m_yearly, !daysAndWeeks);
     m_hours->setCurrentWidget(daysAndWeeks ? m_hrs1 : m_hrs2);
 }

@@ -3,6 +3,7 @@
 #include "editor_model/EditorModel.h"
 #include "engine/QlxProgramParameters.h"
 #include "ui/NumberKeyFilter.h"
+#include "ui/ShowModelValue.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -27,13 +28,11 @@ QLineEdit* ParameterEdits::create(int n, int maxTypedLength, const QString& capt
     if (ParameterField* field = m_model.parameterFields().find(name)) {
         edit->setText(field->text());
         edit->setReadOnly(field->IsReadOnly());
-        connect(field, &ParameterField::textChanged, edit, [edit](const QString& text) {
-            if (edit->text() != text)
-                edit->setText(text);
-        });
+        connect(field, &ParameterField::textChanged, edit,
+                [edit](const QString& text) { ShowModelText(edit, text); });
         connect(field, &ParameterField::readOnlyChanged, edit, &QLineEdit::setReadOnly);
     }
-    connect(edit, &QLineEdit::textEdited, this,
+    connect(edit, &QLineEdit::textChanged, this,
             [this, n](const QString& text) { m_model.setFieldText(n, text); });
     return edit;
 }

@@ -7,6 +7,7 @@
 #include "editor_window/ParameterEdits.h"
 #include "ui/ProjectTextValidator.h"
 #include "ui/SelectAllOnFocus.h"
+#include "ui/ShowModelValue.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,7 +144,7 @@ QWidget* SystemEditorPanel::createInputColumn() {
 void SystemEditorPanel::addSystemData(QVBoxLayout* column) {
     column->addWidget(CreateTitle(SystemDataTitle));
     m_systemName = createTextEdit("SystemIndentification", kTextLength);
-    connect(m_systemName, &QLineEdit::textEdited, this, [this](const QString& name) {
+    connect(m_systemName, &QLineEdit::textChanged, this, [this](const QString& name) {
         m_model.systemEditor().set(&Controls::systemIdentification, name);
     });
     QLabel* nameCaption = CreateLabel(SystemNameLabel);
@@ -207,7 +208,7 @@ void SystemEditorPanel::addDriveSelection(QVBoxLayout* column) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(CreateTitle(DriveSelectionTitle));
     m_catalogNumber = createTextEdit("CatNumber", kTextLength);
-    connect(m_catalogNumber, &QLineEdit::textEdited, this, [this](const QString& number) {
+    connect(m_catalogNumber, &QLineEdit::textChanged, this, [this](const QString& number) {
         m_model.systemEditor().set(&Controls::catalogNumber, number);
     });
     QLabel* caption = CreateLabel("lblStp3_EditSyst_CataNumb", CatalogNumberCaption.text);
@@ -217,9 +218,9 @@ void SystemEditorPanel::addDriveSelection(QVBoxLayout* column) {
     m_autoSearch->setObjectName(QString::fromLatin1(AutoSearchCaption.objectName));
     m_bypass = new QCheckBox(QString::fromUtf8(BypassCaption.text));
     m_bypass->setObjectName(QString::fromLatin1(BypassCaption.objectName));
-    connect(m_autoSearch, &QCheckBox::clicked, this,
+    connect(m_autoSearch, &QCheckBox::toggled, this,
             [this](bool checked) { m_model.systemEditor().set(&Controls::autoSearch, checked); });
-    connect(m_bypass, &QCheckBox::clicked, this,
+    connect(m_bypass, &QCheckBox::toggled, this,
             [this](bool checked) { m_model.systemEditor().set(&Controls::bypass, checked); });
     layout->addWidget(m_autoSearch);
     layout->addWidget(m_bypass);
@@ -269,10 +270,14 @@ void SystemEditorPanel::addIncentive(QVBoxLayout* column) {
 
     m_rebateOneTime = CreateChoice(OneTimeChoice);
     m_rebateYearly = CreateChoice(YearlyChoice);
-    connect(m_rebateOneTime, &QRadioButton::clicked, this,
-            [this] { m_model.systemEditor().set(&Controls::motorPowerRebateOneTime, true); });
-    connect(m_rebateYearly, &QRadioButton::clicked, this,
-            [this] { m_model.systemEditor().set(&Controls::motorPowerRebateOneTime, false); });
+    connect(m_rebateOneTime, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            m_model.systemEditor().set(&Controls::motorPowerRebateOneTime, true);
+    });
+    connect(m_rebateYearly, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            m_model.systemEditor().set(&Controls::motorPowerRebateOneTime, false);
+    });
     // The choices stand under the incentive's edit.
     QLabel* indent = CreateLabel("lblStp3_EditSyst_UtilMotrPowrRebtIntr", {});
     m_captions.push_back(indent);
@@ -320,10 +325,8 @@ void SystemEditorPanel::fillFlowControlList(QComboBox* list, int applicationType
 void SystemEditorPanel::showModel() {
     const SystemEditorModel& editor = m_model.systemEditor();
     const Controls& controls = editor.controls();
-    if (m_systemName->text() != controls.systemIdentification)
-        m_systemName->setText(controls.systemIdentification);
-    if (m_catalogNumber->text() != controls.catalogNumber)
-        m_catalogNumber->setText(controls.catalogNumber);
+    ShowModelText(m_systemName, controls.systemIdentification);
+    ShowModelText(m_catalogNumber, controls.catalogNumber);
     m_applicationType->setCurrentIndex(m_applicationType->findData(controls.applicationType));
 
     fillFlowControlList(m_fanFlowControl, ApplicationTypeFan);
@@ -338,12 +341,12 @@ void SystemEditorPanel::showModel() {
     m_pumpFlowControl->setVisible(pump);
     m_flowControlPanel->setVisible(fan || pump);
 
-    m_autoSearch->setChecked(controls.autoSearch);
-    m_bypass->setChecked(controls.bypass);
+    ShowModelChecked(m_autoSearch, controls.autoSearch);
+    ShowModelChecked(m_bypass, controls.bypass);
     m_motorType->setCurrentIndex(controls.motorTypePosition);
     m_voltage->setCurrentIndex(controls.voltagePosition);
-    m_rebateOneTime->setChecked(controls.motorPowerRebateOneTime);
-    m_rebateYearly->setChecked(!controls.motorPowerRebateOneTime);
+    ShowModelChecked(m_rebateOneTime, controls.motorPowerRebateOneTime);
+    ShowModelChecked(m_rebateYearly, !controls.motorPowerRebateOneTime);
 
     const auto& unitTexts = m_model.labels().motorPowerRebateUnitTexts();
     for (std::size_t code = 0; code < unitTexts.size(); ++code) {

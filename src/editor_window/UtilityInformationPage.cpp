@@ -4,6 +4,7 @@
 #include "editor_window/EditorPageParts.h"
 #include "editor_window/ParameterEdits.h"
 #include "ui/ProjectTextValidator.h"
+#include "ui/ShowModelValue.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -86,7 +87,7 @@ QWidget* UtilityInformationPage::createNameRow() {
     m_utilityName->setMaxLength(kUtilityNameLength);
     m_utilityName->setMinimumWidth(m_utilityName->fontMetrics().averageCharWidth() * 32);
     ProjectTextValidator::install(m_utilityName, ProjectTextValidator::Filter::ProjectName);
-    connect(m_utilityName, &QLineEdit::textEdited, this,
+    connect(m_utilityName, &QLineEdit::textChanged, this,
             [this](const QString& name) { m_model.utilityInformation().setUtilityName(name); });
     return WithDescription(CreateFieldRow("pnlStp2_UtilName",
                                           CreateLabel(EditorCaptions::UtilityNameLabel),
@@ -108,10 +109,14 @@ QWidget* UtilityInformationPage::createRebateRow() {
     radios->setContentsMargins(0, 0, 0, 0);
     m_oneTime = CreateChoice(EditorCaptions::ProjectOneTimeChoice);
     m_yearly = CreateChoice(EditorCaptions::ProjectYearlyChoice);
-    connect(m_oneTime, &QRadioButton::clicked, this,
-            [this] { m_model.utilityInformation().setIncentiveOneTime(true); });
-    connect(m_yearly, &QRadioButton::clicked, this,
-            [this] { m_model.utilityInformation().setIncentiveOneTime(false); });
+    connect(m_oneTime, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            m_model.utilityInformation().setIncentiveOneTime(true);
+    });
+    connect(m_yearly, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            m_model.utilityInformation().setIncentiveOneTime(false);
+    });
     radios->addWidget(m_oneTime);
     radios->addWidget(m_yearly);
     radios->addStretch();
@@ -151,10 +156,9 @@ void UtilityInformationPage::leaveFocusedEdit() {
 
 void UtilityInformationPage::showModel() {
     const UtilityInformationModel& utility = m_model.utilityInformation();
-    if (m_utilityName->text() != utility.utilityName())
-        m_utilityName->setText(utility.utilityName());
+    ShowModelText(m_utilityName, utility.utilityName());
     m_kvaKw->setCurrentIndex(utility.kvaKwPosition());
-    m_oneTime->setChecked(utility.incentiveOneTime());
-    m_yearly->setChecked(!utility.incentiveOneTime());
+    ShowModelChecked(m_oneTime, utility.incentiveOneTime());
+    ShowModelChecked(m_yearly, !utility.incentiveOneTime());
     ShowUnitLabels(this, m_model.labels());
 }

@@ -3,6 +3,7 @@
 #include "ui/DialogButton.h"
 #include "ui/NumberKeyFilter.h"
 #include "ui/ProjectTextValidator.h"
+#include "ui/ShowModelValue.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -38,9 +39,9 @@ ProgramSetupPageWidget::ProgramSetupPageWidget(ProgramSetupModel& model, const c
 void ProgramSetupPageWidget::showModel() {
     const ProgramSetupFields& fields = m_model.fields();
     for (const auto& [box, field] : m_checkBoxes)
-        box->setChecked(fields.*field);
+        ShowModelChecked(box, fields.*field);
     for (const auto& [edit, field] : m_titleEdits)
-        showText(edit, fields.*field);
+        ShowModelText(edit, fields.*field);
     const bool projectOwned = m_model.activeProjectSettingsVisible();
     for (QGroupBox* panel : m_projectPanels)
         panel->setStyleSheet(projectOwned ? QStringLiteral("QGroupBox::title { color: red; }")
@@ -81,10 +82,10 @@ QLineEdit* ProgramSetupPageWidget::createParameterEdit(int parameter, const std:
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000.0000")) + 14);
     NumberKeyFilter::install(edit, kNumberTypingLimit);
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, field,
+    connect(edit, &QLineEdit::textChanged, field,
             [field](const QString& text) { field->SetText(text.toStdString()); });
     connect(field, &ParameterField::textChanged, edit,
-            [edit](const QString& text) { showText(edit, text); });
+            [edit](const QString& text) { ShowModelText(edit, text); });
     m_parameterEdits[parameter] = edit;
     return edit;
 }
@@ -94,7 +95,7 @@ QCheckBox* ProgramSetupPageWidget::createCheckBox(const char* name, const char* 
     auto* box = new QCheckBox(QString::fromUtf8(caption));
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(box->text());
-    connect(box, &QCheckBox::clicked, this,
+    connect(box, &QCheckBox::toggled, this,
             [this, field](bool checked) { m_model.setField(field, checked); });
     m_checkBoxes.emplace_back(box, field);
     return box;
@@ -111,7 +112,11 @@ QButtonGroup* ProgramSetupPageWidget::createRadioGroup(
         button->setAccessibleName(button->text());
         group->addButton(button, id++);
     }
-    connect(group, &QButtonGroup::idClicked, this, std::move(chosen));
+    connect(group, &QButtonGroup::idToggled, this,
+            [chosen = std::move(chosen)](int id, bool checked) {
+                if (checked)
+                    chosen(id);
+            });
     return group;
 }
 
@@ -125,7 +130,7 @@ QLineEdit* ProgramSetupPageWidget::createTitleEdit(const char* name, const char*
     if (hint)
         edit->setToolTip(QString::fromUtf8(hint));
     ProjectTextValidator::install(edit, ProjectTextValidator::Filter::ProjectName);
-    connect(edit, &QLineEdit::textEdited, this,
+    connect(edit, &QLineEdit::textChanged, this,
             [this, field](const QString& text) { m_model.setField(field, text); });
     m_titleEdits.emplace_back(edit, field);
     return edit;
@@ -182,6 +187,7 @@ QString ProgramSetupPageWidget::flowText(int point) {
 void ProgramSetupPageWidget::checkRadio(QButtonGroup* group, int id) {
     if (group->checkedId() == id)
         return;
+    const QSignalBlocker quiet(group); // the group follows the model
     if (QAbstractButton* button = group->button(id)) {
         button->setChecked(true);
         return;
@@ -191,9 +197,4 @@ void ProgramSetupPageWidget::checkRadio(QButtonGroup* group, int id) {
     for (QAbstractButton* button : group->buttons())
         button->setChecked(false);
     group->setExclusive(true);
-}
-
-void ProgramSetupPageWidget::showText(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text)
-        edit->setText(text);
 }

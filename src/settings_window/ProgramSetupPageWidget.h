@@ -67,8 +67,6 @@ protected:
     // --- Showing -------------------------------------------------------------------
     // Checks button `id` of the group, or none when it has no such button.
     static void checkRadio(QButtonGroup* group, int id);
-    // Sets the text only when it differs, so that the cursor stays.
-    static void showText(QLineEdit* edit, const QString& text);
 
     ProgramSetupModel& m_model;
 

@@ -4,6 +4,7 @@
 #include "settings_window/ReportLayoutPicture.h"
 #include "ui/DialogButton.h"
 #include "ui/LimitedPlainTextEdit.h"
+#include "ui/ShowModelValue.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -54,7 +55,7 @@ ReportLayoutPage::ReportLayoutPage(ProgramSetupModel& model, CompanyLogoWindow& 
     m_logoFile->setObjectName(QStringLiteral("LogoFileName"));
     m_logoFile->setAccessibleName(QStringLiteral("Custom Logo Filename"));
     m_logoFile->setToolTip(LogoFileHint);
-    connect(m_logoFile, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(m_logoFile, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model.setField(&ProgramSetupFields::logoFileEdit, text);
     });
     QPushButton* view = CreateDialogButton(QStringLiteral("&View / Select Company Logo"),
@@ -109,7 +110,7 @@ void ReportLayoutPage::viewLogo() {
 
 void ReportLayoutPage::showFields(const ProgramSetupFields& fields) {
     m_showing = true;
-    showText(m_logoFile, fields.logoFileEdit);
+    ShowModelText(m_logoFile, fields.logoFileEdit);
     m_logoFile->setToolTip(fields.logoFileEdit.isEmpty() ? LogoFileHint : fields.logoFileEdit);
     for (const auto& [box, lines] : {std::pair{m_companyInfo, &fields.companyInfo},
                                      std::pair{m_preparedBy, &fields.preparedBy}}) {

@@ -4,6 +4,7 @@
 #include "editor_window/Step4PanelLayout.h"
 #include "results_model/ResultItems.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -525,4 +526,28 @@ TEST_F(EstimationDialogTest, ARecoveredProjectThatASaveRefusesOpensOnTheValueToF
         ASSERT_TRUE(context().commands().closeProject());
         messages().clear();
     }
+}
+
+// A screen reader sets a field's text through its accessible value, with no
+// key typed: the project takes it as it takes what is typed.
+TEST_F(EstimationDialogTest, TextSetByAssistiveTechnologyReachesTheProject) {
+    openNewProject();
+    auto setByScreenReader = [&](const char* name, const QString& text) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(find(name));
+        ASSERT_NE(accessible, nullptr);
+        accessible->setText(QAccessible::Value, text);
+    };
+    setByScreenReader("ProjectName", QStringLiteral("Riverside pumping station"));
+    EXPECT_EQ(context().document().customerInfo().Project,
+              QStringLiteral("Riverside pumping station"));
+
+    click("Continue");
+    click("Continue");
+    setByScreenReader("SystemIndentification", QStringLiteral("AHU-2 return fan"));
+    EXPECT_EQ(context().editor().systemEditor().controls().systemIdentification,
+              QStringLiteral("AHU-2 return fan"));
+    click("Continue"); // stores the system
+    ASSERT_EQ(context().document().SystemCount(), 1);
+    EXPECT_EQ(QString::fromStdString(context().document().system(1)->Application_Description()),
+              QStringLiteral("AHU-2 return fan"));
 }

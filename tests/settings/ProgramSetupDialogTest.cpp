@@ -2,6 +2,7 @@
 #include "project/ProjectFileWriter.h"
 #include "ui/LimitedPlainTextEdit.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -75,6 +76,32 @@ TEST_F(ProgramSetupDialogTest, MetricChangesTheCarbonUnitOnlyAfterOk) {
     EXPECT_EQ(control<QLabel>("CarbonUnit")->text(), QStringLiteral("kg"));
     EXPECT_TRUE(context().settings().MetricUnits);
     EXPECT_EQ(edit("CfpLbs1")->text(), QStringLiteral("0.705")); // not converted
+}
+
+// A screen reader toggles a box or chooses a radio button through its
+// accessible action, with no click: OK keeps what the controls show.
+TEST_F(ProgramSetupDialogTest, ChoicesMadeByAssistiveTechnologyAreSaved) {
+    auto toggle = [&](const char* name) {
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(control<QAbstractButton>(name));
+        ASSERT_NE(accessible, nullptr);
+        ASSERT_NE(accessible->actionInterface(), nullptr);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    const bool cumulative = context().analysis().PaybackPerYearCumulative();
+    openAndRun(ProgramSetupPage::Preferences, [&] {
+        toggle("L3");
+        toggle("Metric");
+        toggle("Kw");
+        EXPECT_TRUE(control<QRadioButton>("Metric")->isChecked());
+        click("OkButton");
+    });
+    EXPECT_EQ(context().analysis().PaybackPerYearCumulative(), !cumulative);
+    EXPECT_TRUE(context().settings().MetricUnits);
+    EXPECT_TRUE(context().analysis().Power_Kw_Selected());
+    EXPECT_EQ(control<QLabel>("CarbonUnit")->text(), QStringLiteral("kg"));
+    EXPECT_EQ(rawSettings()->value("PROGRAM/L3").toString(),
+              cumulative ? QStringLiteral("0") : QStringLiteral("1"));
 }
 
 TEST_F(ProgramSetupDialogTest, WithAProjectOpenOkChangesTheProjectAndNotTheStore) {
