@@ -163,7 +163,6 @@ void AutoUpdateModel::checked(bool newer, const UpdateDescription& description) 
         m_files.clear();
         for (const UpdateFile& file : std::as_const(m_description.files))
             m_files.append({file.name, true});
-        m_licenseAccepted = false;
         m_page = m_description.whatsNew.isEmpty() ? UpdatePage::Files : UpdatePage::WhatsNew;
         emit changed();
         return;
@@ -230,9 +229,7 @@ bool AutoUpdateModel::isEnabled(UpdateAction action) const {
         // While the update gets ready, its page can only be left by closing the window.
         return !(m_page == UpdatePage::UpdateAvailable && m_operation == Operation::Preparing);
     case UpdateAction::Next:
-        if (m_page == UpdatePage::Files)
-            return checkedFileCount() > 0;
-        return m_page != UpdatePage::License || m_licenseAccepted;
+        return m_page != UpdatePage::Files || checkedFileCount() > 0;
     case UpdateAction::RestartNow:
         return m_downloadFolder != nullptr;
     case UpdateAction::CloseNotice:
@@ -298,11 +295,6 @@ void AutoUpdateModel::setFileChecked(int index, bool checked) {
     if (index < 0 || index >= m_files.size() || m_files[index].checked == checked)
         return;
     m_files[index].checked = checked;
-    emit changed();
-}
-
-void AutoUpdateModel::setLicenseAccepted(bool accepted) {
-    m_licenseAccepted = accepted;
     emit changed();
 }
 
@@ -378,15 +370,22 @@ void AutoUpdateModel::downloaded() {
 void AutoUpdateModel::restartNow() {
     const InstallLocation& location = m_values.location;
     if (!location.perUser) {
-        // Another user's files, or the system's: the package manager's job.
+        // Another user's files, the system's or a build: not ours to replace.
         m_downloadFolder->setAutoRemove(false);
         const QString folder = QDir::toNativeSeparators(m_downloadFolder->path());
         m_downloadFolder.reset();
+        const QString where =
+            location.installed
+                ? QStringLiteral("%1 is installed for all users in %2 and is not changed here: "
+                                 "install the update with the system's package manager, or ask "
+                                 "whoever looks after this computer.")
+                : QStringLiteral("%1 runs from %2, which is not an installed program (a build "
+                                 "folder, for example), and is not changed here: copy the "
+                                 "downloaded files there yourself, or build the new version.");
         Show(m_messages, TQlxMessageKind::Information,
-             QStringLiteral("The update has been downloaded and checked. It is in\n%1\n\n%2 is "
-                            "installed for all users in %3 and is not changed here: the "
-                            "system's package manager installs the update.")
-                 .arg(folder, m_values.programName, QDir::toNativeSeparators(location.root)));
+             QStringLiteral("The update has been downloaded and checked. It is in\n%1\n\n")
+                     .arg(folder) +
+                 where.arg(m_values.programName, QDir::toNativeSeparators(location.root)));
         emit closeRequested();
         return;
     }

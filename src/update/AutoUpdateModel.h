@@ -35,13 +35,12 @@ enum class UpdatePage {
     Check,           // "Would you like to check for updates now?"
     UpdateAvailable, // "Updates are available!"
     WhatsNew,
-    License, // never reached: updates come without a license text
     Files,
     Download,
     Completed, // "Download completed."
     Proxy,
 };
-constexpr int kUpdatePageCount = 9;
+constexpr int kUpdatePageCount = 8;
 
 // What the dialog's buttons do.
 enum class UpdateAction {
@@ -147,7 +146,10 @@ public:
     const QString& activeFileText() const { return m_activeFile; }
     qint64 progressPosition() const { return m_progressPosition; }
     qint64 progressSize() const { return m_progressSize; }
-    bool licenseAccepted() const { return m_licenseAccepted; }
+    // The version running and the one the server offers ("1.1.0.0"; the
+    // offered one is empty until a check has read it).
+    const QString& installedVersion() const { return m_values.programVersion; }
+    const QString& offeredVersion() const { return m_description.version; }
     // The proxy page's fields; the dialog writes the user's edits straight in.
     ProxyFields& proxyFields() { return m_proxyFields; }
     const ProxyFields& proxyFields() const { return m_proxyFields; }
@@ -158,7 +160,6 @@ public:
     void setR1(bool checked);
     void setStartupCheckBox(bool checked);
     void setFileChecked(int index, bool checked);
-    void setLicenseAccepted(bool accepted);
     // The dialog's window was closed: stops what runs for it.
     void windowClosed();
 
@@ -243,6 +244,5 @@ private:
     QString m_activeFile;
     qint64 m_progressPosition = 0;
     qint64 m_progressSize = 0;
-    bool m_licenseAccepted = false;
     ProxyFields m_proxyFields;
 };

@@ -15,6 +15,7 @@ InstallLocation InstallLocation::ofProgram(const QString& programFile, const QSt
         location.root = folder.absolutePath();
         return location;
     }
+    location.installed = true;
     location.root = QFileInfo(folder.absolutePath()).absolutePath();
     const QString home = QFileInfo(homeFolder).canonicalFilePath();
     location.perUser = !home.isEmpty() && home != u"/" && location.root.startsWith(home + u'/') &&

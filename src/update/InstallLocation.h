@@ -12,6 +12,9 @@
 struct InstallLocation {
     QString root;    // the install folder
     QString program; // the program file, started again after an update
+    // The program lives in a `bin` folder, as an installed program does (not
+    // in a build folder, say).
+    bool installed = false;
     bool perUser = false;
 
     // The location of `programFile` for the user whose home is `homeFolder`.

@@ -25,9 +25,8 @@ enum class UpdateItemKind {
     R2,
     Status,
     StartupCheck,
+    Versions, // the installed and the offered version
     WhatsNewBox,
-    LicenseBox,
-    LicenseAccept,
     FileList,
     ActiveFile,
     Progress,
@@ -90,13 +89,13 @@ constexpr UpdatePageButton kCheckButtons[] = {
 
 constexpr UpdatePageItem kUpdateAvailableItems[] = {
     {Kind::Title, "updateAvailableTitle", "Updates are available!"},
+    {Kind::Versions, "versionsText", "Versions"},
     {Kind::Text, "updateNowText", "Click 'Update Now' button to start the update process"},
     {Kind::Text, "stepsText", "The update process will display the following steps:"},
     {Kind::Step, "1:", "What's new in this update"},
-    {Kind::Step, "2:", "License Agreement"},
-    {Kind::Step, "3:", "Files available for update"},
-    {Kind::Step, "4:", "Download files"},
-    {Kind::Step, "5:", "Finalize Update"},
+    {Kind::Step, "2:", "Files available for update"},
+    {Kind::Step, "3:", "Download files"},
+    {Kind::Step, "4:", "Finalize Update"},
 };
 constexpr UpdatePageButton kUpdateAvailableButtons[] = {
     {"updateNowButton", "&Update Now", UpdateAction::UpdateNow},
@@ -110,16 +109,6 @@ constexpr UpdatePageItem kWhatsNewItems[] = {
 constexpr UpdatePageButton kWhatsNewButtons[] = {
     {"whatsNewNextButton", "&Next", UpdateAction::Next},
     {"whatsNewCancelButton", "&Cancel", UpdateAction::Cancel},
-};
-
-constexpr UpdatePageItem kLicenseItems[] = {
-    {Kind::Title, "licenseTitle", "License Agreement"},
-    {Kind::LicenseBox, "licenseText", "License Agreement"},
-    {Kind::LicenseAccept, "licenseAcceptBox", "I accept the terms of the license agreement"},
-};
-constexpr UpdatePageButton kLicenseButtons[] = {
-    {"licenseNextButton", "&Next", UpdateAction::Next},
-    {"licenseCancelButton", "&Cancel", UpdateAction::Cancel},
 };
 
 constexpr UpdatePageItem kFilesItems[] = {
@@ -178,7 +167,6 @@ constexpr PageLayout kPages[] = {
     {UpdatePage::UpdateAvailable, "updateAvailablePage", kUpdateAvailableItems,
      kUpdateAvailableButtons},
     {UpdatePage::WhatsNew, "whatsNewPage", kWhatsNewItems, kWhatsNewButtons},
-    {UpdatePage::License, "licensePage", kLicenseItems, kLicenseButtons},
     {UpdatePage::Files, "filesPage", kFilesItems, kFilesButtons},
     {UpdatePage::Download, "downloadPage", kDownloadItems, kDownloadButtons},
     {UpdatePage::Completed, "completedPage", kCompletedItems, kCompletedButtons},
@@ -192,6 +180,14 @@ constexpr bool PagesInOrder() {
     return true;
 }
 static_assert(PagesInOrder(), "kPages follows the order of UpdatePage");
+
+// "Installed version: 1.1.0.0" and, once a check has read it, the version offered.
+QString VersionsText(const AutoUpdateModel& model) {
+    QString text = QStringLiteral("Installed version: ") + model.installedVersion();
+    if (!model.offeredVersion().isEmpty())
+        text += QStringLiteral("\nOffered version: ") + model.offeredVersion();
+    return text;
+}
 
 // The caption without its mnemonic and colon, for screen readers.
 QString AccessibleName(const char* caption) {
@@ -327,21 +323,16 @@ QWidget* UpdateDialog::createItem(const UpdatePageItem& item) {
         return m_status;
     case Kind::StartupCheck:
         return createStartupCheckBox(item);
+    case Kind::Versions:
+        m_versions = Named(new QLabel, item.name, item.text);
+        m_versions->setContentsMargins(20, 0, 0, 0);
+        return m_versions;
     case Kind::WhatsNewBox:
-    case Kind::LicenseBox: {
-        auto* box = Named(new QPlainTextEdit, item.name, item.text);
-        box->setReadOnly(true);
-        box->setMinimumWidth(kPageTextWidth);
-        box->setFixedHeight(180);
-        if (item.kind == Kind::WhatsNewBox)
-            m_whatsNew = box;
-        return box;
-    }
-    case Kind::LicenseAccept:
-        m_licenseAccept = Named(new QCheckBox(QString::fromUtf8(item.text)), item.name, item.text);
-        connect(m_licenseAccept, &QCheckBox::clicked, &m_model,
-                &AutoUpdateModel::setLicenseAccepted);
-        return m_licenseAccept;
+        m_whatsNew = Named(new QPlainTextEdit, item.name, item.text);
+        m_whatsNew->setReadOnly(true);
+        m_whatsNew->setMinimumWidth(kPageTextWidth);
+        m_whatsNew->setFixedHeight(180);
+        return m_whatsNew;
     case Kind::FileList:
         m_fileList = Named(new QListWidget, item.name, item.text);
         m_fileList->setMinimumWidth(kPageTextWidth);
@@ -423,7 +414,7 @@ void UpdateDialog::showModel() {
     m_status->setText(m_model.statusText());
     if (m_whatsNew->toPlainText() != m_model.whatsNewText())
         m_whatsNew->setPlainText(m_model.whatsNewText());
-    m_licenseAccept->setChecked(m_model.licenseAccepted());
+    m_versions->setText(VersionsText(m_model));
     showFiles();
     m_activeFile->setText(QStringLiteral("Active file: ") + m_model.activeFileText());
     const qint64 size = m_model.progressSize();

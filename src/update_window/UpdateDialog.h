@@ -53,7 +53,7 @@ private:
     QRadioButton* m_r2 = nullptr;
     QLabel* m_status = nullptr;
     QPlainTextEdit* m_whatsNew = nullptr;
-    QCheckBox* m_licenseAccept = nullptr;
+    QLabel* m_versions = nullptr;
     QListWidget* m_fileList = nullptr;
     QLabel* m_activeFile = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -143,6 +143,7 @@ struct ServerFailure {
     const char* name;
     std::function<void(LoopbackHttpServer&)> prepare;
     const char* message;
+    const char* adviceStart; // what the user can do, which differs by failure
 };
 
 class ServerFailureTest : public AutoUpdateFixture,
@@ -165,8 +166,8 @@ TEST_P(ServerFailureTest, SaysNothingAtStartUpAndAbortsOnCheckNow) {
     ASSERT_TRUE(WaitFor([&] { return !messages.messages().empty(); }));
     const RecordingMessageService::Message& shown = messages.messages()[0];
     EXPECT_EQ(shown.kind, TQlxMessageKind::Error);
-    EXPECT_EQ(shown.text.rfind(std::string("Update aborted : ") + GetParam().message +
-                                   "\n\nPlease check your connection or retry at a later time.",
+    EXPECT_EQ(shown.text.rfind(std::string("Update aborted : ") + GetParam().message + "\n\n" +
+                                   GetParam().adviceStart,
                                0),
               0u)
         << shown.text;
@@ -179,11 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, ServerFailureTest,
     ::testing::Values(
         ServerFailure{"ServerError", [](LoopbackHttpServer& s) { s.answerEverythingWith(500); },
-                      "Access Error #1"},
-        ServerFailure{"NoDescription", [](LoopbackHttpServer&) {}, "Update Not Found Error #2"},
+                      "Access Error #1", "Please check your connection or retry at a later time."},
+        ServerFailure{"NoDescription", [](LoopbackHttpServer&) {}, "Update Not Found Error #2",
+                      "The update server does not offer this update."},
         ServerFailure{"NotADescription",
                       [](LoopbackHttpServer& s) { s.serve(kDescriptionPath, "<html></html>"); },
-                      "Incorrect Source Error #10"}),
+                      "Incorrect Source Error #10",
+                      "The update address is not one the program may use"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(AutoUpdateModelTest, WithoutAnUpdateAddressStartUpIsSilentAndCheckNowSaysSo) {
@@ -326,10 +329,34 @@ TEST_F(AutoUpdateModelTest, ASystemInstallIsNeverTouched) {
     const QString package = QDir(temp()).filePath(folders[0]);
     EXPECT_TRUE(text.contains(package)) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("installed for all users in ") + installRoot()));
-    EXPECT_TRUE(text.contains(QStringLiteral("package manager")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("install the update with the system's package manager")));
     EXPECT_EQ(ReadFile(package + QStringLiteral("/bin/solvane")), "new program");
     EXPECT_EQ(ReadFile(program()), "old program");
     EXPECT_EQ(ReadFile(installRoot() + QStringLiteral("/share/readme.txt")), "old readme");
+    EXPECT_FALSE(restart.isScheduled());
+}
+
+TEST_F(AutoUpdateModelTest, AProgramRunFromABuildFolderIsNeverTouchedAndTheUserLearnsWhy) {
+    noticeClosedBefore();
+    UpdateStartValues values =
+        startValues(Publish(server, QStringLiteral("1.2.0.0"), {}, kNewFiles));
+    const QString build = home() + QStringLiteral("/src/solvane/build");
+    WriteFile(build + QStringLiteral("/solvane"), "built program");
+    values.location = InstallLocation::ofProgram(build + QStringLiteral("/solvane"), home());
+    ASSERT_FALSE(values.location.installed);
+    model.initialize(values);
+    goToFiles();
+    download();
+    model.perform(UpdateAction::RestartNow);
+
+    ASSERT_EQ(messages.messages().size(), 1u);
+    const QString text = QString::fromStdString(messages.messages()[0].text);
+    EXPECT_TRUE(text.contains(QStringLiteral("runs from ") + build +
+                              QStringLiteral(", which is not an installed program")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("for all users")));
+    EXPECT_EQ(ReadFile(build + QStringLiteral("/solvane")), "built program");
     EXPECT_FALSE(restart.isScheduled());
 }
 

@@ -87,9 +87,6 @@ TEST_F(UpdateDialogRenderTest, EveryPageShowsWholeTexts) {
     model.perform(UpdateAction::UpdateNow);
     ASSERT_TRUE(WaitFor([&] { return model.page() == UpdatePage::WhatsNew; }));
     render("whatsNewPage");
-    // Updates come without a license; the page is drawn all the same.
-    dialog.findChild<QStackedWidget*>()->setCurrentIndex(static_cast<int>(UpdatePage::License));
-    render("licensePage");
     model.perform(UpdateAction::Next);
     render("filesPage");
     model.perform(UpdateAction::Next);

@@ -43,13 +43,13 @@ protected:
     UpdateDialog dialog{model};
 };
 
-TEST_F(UpdateDialogTest, HasNinePagesAndEveryControlCarriesItsNameAndCaption) {
+TEST_F(UpdateDialogTest, HasEightPagesAndEveryControlCarriesItsNameAndCaption) {
     auto* pages = control<QStackedWidget>("pageControl");
-    ASSERT_EQ(pages->count(), 9);
-    const QStringList names = {"notificationPage", "checkPage",     "updateAvailablePage",
-                               "whatsNewPage",     "licensePage",   "filesPage",
-                               "downloadPage",     "completedPage", "proxyPage"};
-    for (int i = 0; i < 9; ++i)
+    ASSERT_EQ(pages->count(), 8);
+    const QStringList names = {"notificationPage", "checkPage", "updateAvailablePage",
+                               "whatsNewPage",     "filesPage", "downloadPage",
+                               "completedPage",    "proxyPage"};
+    for (int i = 0; i < 8; ++i)
         EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
     EXPECT_EQ(dialog.windowTitle(), "Automatic Update");
     EXPECT_EQ(control<QRadioButton>("R1")->text(),
@@ -75,7 +75,7 @@ TEST_F(UpdateDialogTest, HasNinePagesAndEveryControlCarriesItsNameAndCaption) {
         EXPECT_FALSE(seen.contains(widget->objectName())) << widget->objectName().toStdString();
         seen.append(widget->objectName());
     }
-    EXPECT_GE(seen.size(), 30);
+    EXPECT_GE(seen.size(), 28);
 }
 
 TEST_F(UpdateDialogTest, CheckNowOnTheSameVersionSaysThereIsNoUpdate) {
@@ -102,7 +102,7 @@ TEST_F(UpdateDialogTest, CheckNowOnTheSameVersionSaysThereIsNoUpdate) {
     EXPECT_EQ(storedText(UpdateKeys::kUpdateNotification), "0");
 }
 
-TEST_F(UpdateDialogTest, UncheckingEveryFileDisablesNext) {
+TEST_F(UpdateDialogTest, TheVersionsTheStepsAndUncheckingEveryFileDisablingNext) {
     noticeClosedBefore();
     start(Publish(server, QStringLiteral("1.2.0.0"), QStringLiteral("Faster reports."),
                   {{QStringLiteral("bin/solvane"), "new program", true},
@@ -113,6 +113,14 @@ TEST_F(UpdateDialogTest, UncheckingEveryFileDisablesNext) {
     ASSERT_TRUE(WaitFor([&] { return currentPage() == "updateAvailablePage"; }));
     EXPECT_EQ(control<QLabel>("updateAvailableTitle")->text(), "Updates are available!");
     EXPECT_TRUE(control<QLabel>("updateAvailableTitle")->isVisible());
+    EXPECT_EQ(control<QLabel>("versionsText")->text(),
+              "Installed version: 1.1.0.0\nOffered version: 1.2.0.0");
+    // The steps the update goes through, each of them one that comes.
+    QStringList steps;
+    for (const QLabel* label : control<QWidget>("updateAvailablePage")->findChildren<QLabel*>())
+        if (label->text().endsWith(u':') && label->text().size() == 2)
+            steps << label->text();
+    EXPECT_EQ(steps, QStringList({"1:", "2:", "3:", "4:"}));
     click("updateNowButton");
     ASSERT_TRUE(WaitFor([&] { return currentPage() == "whatsNewPage"; }));
     EXPECT_EQ(control<QPlainTextEdit>("whatsNewText")->toPlainText(), "Faster reports.");
