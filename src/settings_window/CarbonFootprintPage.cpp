@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,10 +35,15 @@ CarbonFootprintPage::CarbonFootprintPage(ProgramSetupModel& model)
     grid->addWidget(createTitleEdit("CarbonTitle", "User Defined title", kCarbonTitleLimit, nullptr,
                                     &ProgramSetupFields::carbonTitleEdit),
                     4, 0);
+    // The unit and the words after it read as one line, a single blank apart.
     m_unit = new QLabel;
     m_unit->setObjectName(QStringLiteral("CarbonUnit"));
-    grid->addWidget(m_unit, 5, 0, Qt::AlignRight);
-    grid->addWidget(new QLabel(QStringLiteral("of CO2 produced per kWh")), 5, 1, 1, 2);
+    auto* unitLine = new QHBoxLayout;
+    unitLine->setSpacing(m_unit->fontMetrics().horizontalAdvance(u' '));
+    unitLine->addWidget(m_unit);
+    unitLine->addWidget(new QLabel(QStringLiteral("of CO2 produced per kWh")));
+    unitLine->addStretch();
+    grid->addLayout(unitLine, 5, 0, 1, 3);
     grid->setColumnStretch(2, 1);
 
     auto* content = new QVBoxLayout;

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 EfficiencySetupPage::EfficiencySetupPage(ProgramSetupModel& model)
     : ProgramSetupPageWidget(model, "EfficiencySetupPage") {
@@ -21,9 +23,11 @@ EfficiencySetupPage::EfficiencySetupPage(ProgramSetupModel& model)
         flowLayout->addWidget(createRowLabel(flowText(point), rowHeight));
     panels->addWidget(flow);
 
+    std::vector<QGroupBox*> curvePanels;
     for (TVarg5EfficiencyType type : EfficiencySetupCurves) {
         const TQlxEfficiencyMethod& method = *FindEfficiencyMethod(type);
         QGroupBox* panel = createPanel(curvePanelTitle(type), true);
+        curvePanels.push_back(panel);
         auto* grid = new QGridLayout(panel);
         if (method.OneParameterForAllPoints) {
             grid->addWidget(createParameterEdit(method.FirstParameter,
@@ -41,6 +45,14 @@ EfficiencySetupPage::EfficiencySetupPage(ProgramSetupModel& model)
         }
         panels->addWidget(panel, 0);
     }
+    // The curves side by side in columns of one width, whatever their titles.
+    int widest = 0;
+    for (QGroupBox* panel : curvePanels) {
+        panel->ensurePolished(); // measured in the style's fonts, as it is shown
+        widest = std::max(widest, panel->minimumSizeHint().width());
+    }
+    for (QGroupBox* panel : curvePanels)
+        panel->setFixedWidth(widest);
     panels->addStretch();
 
     layOutTitledPage("Efficiency Setup",

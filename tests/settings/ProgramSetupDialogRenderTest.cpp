@@ -59,6 +59,20 @@ void ExpectNoOverlaps(QWidget* page, const std::string& where) {
         }
 }
 
+// The panels of the curves (those with a flow row each, beside the panel of
+// the flows) stand in columns of one width, whatever their titles.
+void ExpectCurvesInColumnsOfOneWidth(QWidget* page, const std::string& where) {
+    if (page->objectName() != QStringLiteral("EfficiencySetupPage"))
+        return;
+    QList<int> widths;
+    for (QGroupBox* group : page->findChildren<QGroupBox*>())
+        if (group->title() != QStringLiteral("Flow"))
+            widths.append(group->width());
+    ASSERT_EQ(widths.size(), 4) << where;
+    for (int width : widths)
+        EXPECT_EQ(width, widths.first()) << where;
+}
+
 class ProgramSetupDialogRenderTest : public ProgramSetupWindowFixture,
                                      public ::testing::WithParamInterface<bool> {
 protected:
@@ -96,6 +110,7 @@ TEST_P(ProgramSetupDialogRenderTest, EveryPageShowsWholeTextsAndNothingOverlaps)
             const std::string where = "page " + std::to_string(i + 1);
             ExpectTextsFit(&dialog(), where);
             ExpectNoOverlaps(pages->widget(i), where);
+            ExpectCurvesInColumnsOfOneWidth(pages->widget(i), where);
             const QString file =
                 QStringLiteral("%1/Multip-page%2%3.png").arg(folder).arg(i + 1).arg(suffix);
             EXPECT_TRUE(dialog().grab().save(file)) << file.toStdString();
