@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
@@ -104,6 +105,15 @@ TEST_F(EstimationDialogRenderTest, TheProjectOverviewShowsEachTabAndStep4ItsSyst
     SystemsOverviewModel& systems = window->systems();
     window->model().changePage(EstimationStep::Step3);
     save(QStringLiteral("overview-main-system-data"));
+    // The duty cycle's widest rate shows whole beside the tree.
+    const auto* rate = find<QLabel>("lblStp3_ProjMgmt_UtilRateType1_Valu");
+    ASSERT_EQ(rate->text(), "Off-Peak/Alternate");
+    const QScrollArea* scroll = nullptr;
+    for (QWidget* parent = rate->parentWidget(); parent && !scroll; parent = parent->parentWidget())
+        scroll = qobject_cast<QScrollArea*>(parent);
+    ASSERT_NE(scroll, nullptr);
+    const QRect shown(rate->mapTo(scroll->viewport(), QPoint()), rate->sizeHint());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
     systems.chooseTab(SystemsOverviewModel::Tab::DutyCycleData);
     save(QStringLiteral("overview-duty-cycle-data"));
     window->systemsTree().select(window->systemsTree().categoryNode(0));
