@@ -31,7 +31,7 @@ CustomerInformationPanel::CustomerInformationPanel(CustomerInformationModel& mod
     for (const CustomerFieldText& text : CustomerFieldTexts) {
         if (text.caption != nullptr) {
             caption = new QLabel(QString::fromLatin1(text.caption));
-            // The city's caption names the label the design gives it.
+            // The city's caption is the one label of the city, state and zip line.
             if (text.field == &CustomerInfo::City)
                 caption->setObjectName(QStringLiteral("lblStp1_CityStatZip"));
             const int row = fields->rowCount();

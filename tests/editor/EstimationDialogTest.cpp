@@ -18,9 +18,8 @@
 #include <QTimer>
 #include <qcustomplot.h>
 
-// The estimation window as a user works it: every control where the design
-// puts it, Step 1's fields, the step buttons and tabs with the duty-cycle
-// veto, closing, the results of Step 4 and the graph panels.
+// The estimation window as a user works it: every control in its place, Step 1's fields, the step
+// buttons and tabs with the duty-cycle veto, closing, the results of Step 4 and the graph panels.
 
 namespace {
 
