@@ -4,6 +4,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CliCommand.h"
 #include "cli/ConvertCommand.h"
+#include "cli/DutyCycleCommand.h"
 #include "cli/FormulaCommand.h"
 #include "cli/MailCommand.h"
 #include "cli/ReportCommand.h"
@@ -28,6 +29,8 @@ constexpr CliCommand kCommands[] = {
     {"convert", "writes a project file in the current layout", RunConvertCommand},
     {"report", "writes the report of a project file (PDF, RTF, HTML, images)", RunReportCommand},
     {"mail", "hands the PDF report of a project file to the mail program", RunMailCommand},
+    {"dutycycle", "makes a duty cycle of logged flow, speed or power readings",
+     RunDutyCycleCommand},
 };
 
 void PrintUsage(std::ostream& out) {
