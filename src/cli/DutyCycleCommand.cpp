@@ -1,8 +1,15 @@
 #include "cli/DutyCycleCommand.h"
 
+#include "cli/CliProjectSession.h"
 #include "cli/JsonWriter.h"
+#include "engine/QlxEnergySystemAnalysis.h"
+#include "engine/QlxEnergyTypes.h"
+#include "engine/QlxMessages.h"
 #include "files/UserFile.h"
 #include "measured_duty/MeasuredDutyCycle.h"
+#include "project/ProjectDocument.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 
 #include <QString>
 #include <algorithm>
@@ -41,11 +48,20 @@ struct DutyCycleRequest {
     LogColumn column;
     MeasuredDutyOptions options;
     bool json = false;
+    // --apply PROJECT --system N -o OUT [--hours]: a copy of the project
+    // whose system N has the duty cycle (and the suggested hours per year).
+    std::string project;
+    int system = 1;
+    std::string output;
+    std::string settings; // --settings SETTINGS, as the project commands take it
+    bool hours = false;
 };
 
 void PrintDutyCycleHelp() {
     std::cout << R"(Usage: solvane-cli dutycycle LOG [--column N|NAME] [--kind flow|speed|power]
                             [--full-scale X] [--off PERCENT] [--json]
+       solvane-cli dutycycle LOG [OPTIONS] --apply PROJECT [--system N]
+                            [--hours] [--settings FILE] -o OUT
 
 Reads the readings a control system or logger exported to the text file LOG
 and prints the duty cycle they make: at most ten points of flow and share of
@@ -76,6 +92,12 @@ Options:
                     100 by default, needed for power
   --off PERCENT     readings at or below this flow are off (default 5)
   --json            the result as JSON
+  --apply PROJECT   writes a copy of the project file PROJECT to OUT (-o)
+                    whose system N (--system, 1 by default) has this duty
+                    cycle: its flows and times, normal rates, no labels;
+                    with --hours also the suggested hours per year
+  --settings FILE   the settings file the project is opened with, as the
+                    project commands take it
 
 Lines that cannot be read are listed on standard error with their number and
 reason (the first 20, then a count); the others are used.
@@ -106,11 +128,11 @@ std::optional<double> OptionNumber(const std::string& text) {
 std::string ParseDutyCycleRequest(const CliArguments& arguments, DutyCycleRequest& request) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (argument == "--json") {
-            request.json = true;
+        if (argument == "--json" || argument == "--hours") {
+            (argument == "--json" ? request.json : request.hours) = true;
             continue;
         }
-        if (argument.rfind("--", 0) != 0) {
+        if (argument.empty() || argument.front() != '-') {
             if (!request.log.empty())
                 return "one log at a time: \"" + argument + "\" is a second";
             request.log = argument;
@@ -138,6 +160,17 @@ std::string ParseDutyCycleRequest(const CliArguments& arguments, DutyCycleReques
             if (!number || *number <= 0)
                 return "--full-scale is a number above 0, not \"" + value + "\"";
             request.options.fullScale = number;
+        } else if (argument == "--apply") {
+            request.project = value;
+        } else if (argument == "-o" || argument == "--output") {
+            request.output = value;
+        } else if (argument == "--settings") {
+            request.settings = value;
+        } else if (argument == "--system") {
+            const std::optional<double> number = OptionNumber(value);
+            if (!number || *number < 1 || *number > 250 || *number != std::floor(*number))
+                return "--system is a system number from 1 to 250, not \"" + value + "\"";
+            request.system = static_cast<int>(*number);
         } else if (argument == "--off") {
             const std::optional<double> number = OptionNumber(value);
             if (!number || *number < 0 || *number >= 100)
@@ -149,6 +182,9 @@ std::string ParseDutyCycleRequest(const CliArguments& arguments, DutyCycleReques
     }
     if (request.log.empty())
         return "the log to read is missing";
+    if (request.project.empty() != request.output.empty())
+        return request.project.empty() ? "-o OUT goes with --apply PROJECT"
+                                       : "--apply needs -o OUT, the copy to write";
     return {};
 }
 
@@ -235,6 +271,58 @@ void PrintDutyCycleJson(const DutyCycleRequest& request, const LoggedReadings& l
     std::cout << '\n';
 }
 
+// The copy of the project with the duty cycle in system `request.system`,
+// written as the program's save writes it.
+int ApplyToProject(const DutyCycleRequest& request, const MeasuredDutyCycle& cycle) {
+    CliProjectOptions options;
+    options.fileName = QString::fromStdString(request.project);
+    options.outputFile = QString::fromStdString(request.output);
+    options.settingsFile = QString::fromStdString(request.settings);
+    CliProjectSession session(options);
+    if (!session.open())
+        return kExitNoResult;
+    ProgramContext& context = session.context();
+    ProjectDocument& document = context.document();
+    const TQlxEnergySystemAnalysis* stored = document.system(request.system);
+    if (stored == nullptr || request.system > document.SystemCount()) {
+        context.messages().Show(TQlxMessageKind::Error,
+                                "The project has no system " + std::to_string(request.system) +
+                                    "; it has " + std::to_string(document.SystemCount()) + ".");
+        return kExitNoResult;
+    }
+    TQlxEnergySystem system;
+    system.Clone(stored);
+    for (int row = 1; row <= FlowPercentCount; ++row) {
+        const auto point = static_cast<std::size_t>(row - 1);
+        const bool measured = point < cycle.points.size();
+        system.SetFlow_Percent(
+            row, measured ? static_cast<std::uint16_t>(cycle.points[point].flowPercent) : 0);
+        system.SetFlow_Time(
+            row, measured ? static_cast<std::uint16_t>(cycle.points[point].timePercent) : 0);
+        system.SetPeak_Select(row, false);
+        system.SetFlow_PercentLabel(row, {});
+    }
+    if (request.hours && cycle.suggestedHoursPerYear) {
+        system.SetHoursSelect(HoursSelectYearly);
+        system.SetHours_PerYear(static_cast<std::uint16_t>(*cycle.suggestedHoursPerYear));
+    }
+    document.storeSystem(request.system, system);
+
+    const std::optional<QByteArray> bytes =
+        ProjectFileBytesToSave(context.editor().utilityValues(), context.fileEnvironment());
+    if (!bytes)
+        return kExitNoResult;
+    if (std::string reason; !ProjectBytesWouldOpen(*bytes, context.fileEnvironment(), reason)) {
+        context.messages().Show(TQlxMessageKind::Error,
+                                "The project with this duty cycle would not open again, so it "
+                                "was not written: " +
+                                    reason);
+        return kExitNoResult;
+    }
+    return WriteProjectBytes(options.outputFile, *bytes, context.fileEnvironment()) ? kExitSuccess
+                                                                                    : kExitNoResult;
+}
+
 } // namespace
 
 int RunDutyCycleCommand(const CliArguments& arguments) {
@@ -275,5 +363,5 @@ int RunDutyCycleCommand(const CliArguments& arguments) {
         PrintDutyCycleJson(request, *log, *cycle);
     else
         PrintDutyCycleText(request, *log, *cycle);
-    return kExitSuccess;
+    return request.project.empty() ? kExitSuccess : ApplyToProject(request, *cycle);
 }

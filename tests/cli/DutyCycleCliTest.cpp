@@ -113,3 +113,45 @@ TEST_F(DutyCycleCliTest, ALogThatGivesNothingSaysWhy) {
 }
 
 } // namespace
+
+namespace {
+
+// The duty cycle written into a copy of a project: the system's rows, and
+// with --hours its hours per year; the other systems as they were.
+TEST_F(DutyCycleCliTest, ApplyWritesTheDutyCycleIntoACopyOfTheProject) {
+    // 80 % for 20 min, 60 % for 30, 30 % for 10; the last reading is off
+    // for 10 min of 70: 60 / 70 x 8,760 = 7,509 hours per year.
+    const QString log = write("fan.csv", "time,flow\n2026-03-01 00:00,80\n2026-03-01 00:10,80\n"
+                                         "2026-03-01 00:20,60\n2026-03-01 00:30,60\n"
+                                         "2026-03-01 00:40,60\n2026-03-01 00:50,30\n"
+                                         "2026-03-01 01:00,0\n");
+    const QString copy = folder.filePath(QStringLiteral("fan-measured.QORBEProj"));
+    const QString settings = folder.filePath(QStringLiteral("settings.ini"));
+    const CliRun run =
+        this->run({log, QStringLiteral("--apply"),
+                   QStringLiteral(SOLVANE_EXAMPLES_DIR "/fan.QORBEProj"), QStringLiteral("--hours"),
+                   QStringLiteral("--settings"), settings, QStringLiteral("-o"), copy});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    QFile written(copy);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    EXPECT_TRUE(text.contains("\r\nFTC=80,60,30,0,0,0,0,0,0,0;\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\nDTC=33,50,17,0,0,0,0,0,0,0;\r\n"));
+    EXPECT_TRUE(text.contains("\r\nPRS=0,0,0,0,0,0,0,0,0,0;\r\n"));
+    EXPECT_TRUE(text.contains("\r\nHSL=1\r\n"));
+    EXPECT_TRUE(text.contains("\r\nHPY=7509\r\n"));
+
+    const CliRun check = RunCli(
+        {QStringLiteral("check"), copy, QStringLiteral("--settings"), settings}, CliRunSetup{});
+    EXPECT_EQ(check.out, "1 system, single-system project\n");
+
+    const CliRun missing = this->run(
+        {log, QStringLiteral("--apply"), QStringLiteral(SOLVANE_EXAMPLES_DIR "/plant.QORBEProj"),
+         QStringLiteral("--system"), QStringLiteral("9"), QStringLiteral("--settings"), settings,
+         QStringLiteral("-o"), folder.filePath(QStringLiteral("plant.QORBEProj"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.lastErrorLine(), "The project has no system 9; it has 5.");
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("plant.QORBEProj"))));
+}
+
+} // namespace
