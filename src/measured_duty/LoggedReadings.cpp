@@ -153,6 +153,86 @@ char SeparatorOf(std::string_view line) {
 // At most this many rejected lines are listed; the rest are counted.
 constexpr std::size_t kListedRejections = 20;
 
+// What the first line of a log tells: how its fields are separated, whether
+// it is a header, and which field holds the values.
+struct LogLayout {
+    char separator = ',';
+    bool decimalComma = false;
+    bool timed = true;
+    bool header = false;
+    std::vector<std::string> columnNames;
+    std::size_t valueField = 1;
+};
+
+std::optional<LogLayout> LayoutOf(std::string_view firstLine, const LogColumn& column,
+                                  std::string& error) {
+    LogLayout layout;
+    layout.separator = SeparatorOf(firstLine);
+    layout.decimalComma = layout.separator != ',';
+    const std::vector<std::string_view> fields = Fields(firstLine, layout.separator);
+    layout.timed = fields.size() > 1;
+    layout.valueField = layout.timed ? 1 : 0;
+    layout.header = !Number(fields[layout.valueField], layout.decimalComma);
+    if (layout.header)
+        for (std::string_view name : fields)
+            layout.columnNames.emplace_back(name);
+    // The first column of a timed log is its time.
+    const std::size_t firstValueField = layout.timed ? 1 : 0;
+    if (column.number) {
+        const int number = *column.number;
+        if (number < 1 || static_cast<std::size_t>(number) > fields.size() ||
+            static_cast<std::size_t>(number - 1) < firstValueField) {
+            error = "the log has no value column " + std::to_string(number);
+            return std::nullopt;
+        }
+        layout.valueField = static_cast<std::size_t>(number - 1);
+    } else if (!column.name.empty()) {
+        const auto& names = layout.columnNames;
+        const auto found = std::find(names.begin(), names.end(), column.name);
+        if (found == names.end() ||
+            static_cast<std::size_t>(found - names.begin()) < firstValueField) {
+            error = "the log has no value column named \"" + column.name + "\"";
+            return std::nullopt;
+        }
+        layout.valueField = static_cast<std::size_t>(found - names.begin());
+    }
+    return layout;
+}
+
+// The reading of a data line, or why it is none. A timed reading must
+// follow `previous` (none for the first).
+std::optional<LoggedReading> ReadingOf(std::string_view line, const LogLayout& layout,
+                                       const LoggedReading* previous, double index,
+                                       std::string& reason) {
+    const std::vector<std::string_view> fields = Fields(line, layout.separator);
+    if (fields.size() <= layout.valueField) {
+        reason = "no value in column " + std::to_string(layout.valueField + 1);
+        return std::nullopt;
+    }
+    const std::string_view valueText = fields[layout.valueField];
+    const std::optional<double> value = Number(valueText, layout.decimalComma);
+    if (!value) {
+        reason = "\"" + std::string(valueText) + "\" is not a number";
+        return std::nullopt;
+    }
+    if (*value < 0) {
+        reason = "the value is below zero";
+        return std::nullopt;
+    }
+    if (!layout.timed)
+        return LoggedReading{index, *value, 0};
+    const std::optional<double> time = Timestamp(fields[0]);
+    if (!time) {
+        reason = "\"" + std::string(fields[0]) + "\" is not a date and time";
+        return std::nullopt;
+    }
+    if (previous != nullptr && *time <= previous->seconds) {
+        reason = "the time is not after the previous reading's";
+        return std::nullopt;
+    }
+    return LoggedReading{*time, *value, 0};
+}
+
 } // namespace
 
 std::string WhyNotALogText(std::string_view bytes) {
@@ -164,16 +244,8 @@ std::string WhyNotALogText(std::string_view bytes) {
 std::optional<LoggedReadings> ReadLoggedReadings(std::string_view text, const LogColumn& column,
                                                  std::string& error) {
     LoggedReadings log;
-    char separator = 0;
-    bool decimalComma = false;
-    std::size_t valueField = 1;
+    std::optional<LogLayout> layout;
     int lineNumber = 0;
-    auto reject = [&](std::string reason) {
-        ++log.rejectedCount;
-        if (log.rejected.size() < kListedRejections)
-            log.rejected.push_back({lineNumber, std::move(reason)});
-    };
-
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
@@ -183,68 +255,27 @@ std::optional<LoggedReadings> ReadLoggedReadings(std::string_view text, const Lo
         ++lineNumber;
         if (line.empty())
             continue;
-
-        if (separator == 0) { // the first line decides the layout
-            separator = SeparatorOf(line);
-            decimalComma = separator != ',';
-            const std::vector<std::string_view> fields = Fields(line, separator);
-            log.timed = fields.size() > 1;
-            valueField = log.timed ? 1 : 0;
-            const bool header =
-                !Number(fields[std::min(valueField, fields.size() - 1)], decimalComma);
-            if (header)
-                for (std::string_view name : fields)
-                    log.columnNames.emplace_back(name);
-            if (column.number) {
-                if (*column.number < 1 ||
-                    static_cast<std::size_t>(*column.number) > fields.size() ||
-                    (log.timed && *column.number == 1)) {
-                    error = "the log has no value column " + std::to_string(*column.number);
-                    return std::nullopt;
-                }
-                valueField = static_cast<std::size_t>(*column.number - 1);
-            } else if (!column.name.empty()) {
-                const auto found =
-                    std::find(log.columnNames.begin(), log.columnNames.end(), column.name);
-                if (found == log.columnNames.end() ||
-                    (log.timed && found == log.columnNames.begin())) {
-                    error = "the log has no value column named \"" + column.name + "\"";
-                    return std::nullopt;
-                }
-                valueField = static_cast<std::size_t>(found - log.columnNames.begin());
-            }
-            if (header)
+        if (!layout) {
+            layout = LayoutOf(line, column, error);
+            if (!layout)
+                return std::nullopt;
+            log.timed = layout->timed;
+            log.columnNames = layout->columnNames;
+            if (layout->header)
                 continue;
         }
-
-        const std::vector<std::string_view> fields = Fields(line, separator);
-        if (fields.size() <= valueField) {
-            reject("no value in column " + std::to_string(valueField + 1));
+        const LoggedReading* previous = log.readings.empty() ? nullptr : &log.readings.back();
+        std::string reason;
+        std::optional<LoggedReading> reading =
+            ReadingOf(line, *layout, previous, static_cast<double>(log.readings.size()), reason);
+        if (!reading) {
+            ++log.rejectedCount;
+            if (log.rejected.size() < kListedRejections)
+                log.rejected.push_back({lineNumber, std::move(reason)});
             continue;
         }
-        const std::optional<double> value = Number(fields[valueField], decimalComma);
-        if (!value) {
-            reject("\"" + std::string(fields[valueField]) + "\" is not a number");
-            continue;
-        }
-        if (*value < 0) {
-            reject("the value is below zero");
-            continue;
-        }
-        double seconds = static_cast<double>(log.readings.size());
-        if (log.timed) {
-            const std::optional<double> time = Timestamp(fields[0]);
-            if (!time) {
-                reject("\"" + std::string(fields[0]) + "\" is not a date and time");
-                continue;
-            }
-            if (!log.readings.empty() && *time <= log.readings.back().seconds) {
-                reject("the time is not after the previous reading's");
-                continue;
-            }
-            seconds = *time;
-        }
-        log.readings.push_back({seconds, *value, lineNumber});
+        reading->line = lineNumber;
+        log.readings.push_back(*reading);
     }
     return log;
 }
