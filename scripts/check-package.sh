@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 "scripts/install-deps.sh"
 
-package="$PWD/$(scripts/package.sh | tail -n 1)"
+package="$PWD/$(scripts/package.sh)"
 version="$(dpkg-deb --field "$package" Version)"
 echo "== $(basename "$package"): $(stat -c %s "$package") bytes," \
      "$(dpkg-deb --field "$package" Installed-Size) KiB installed"
