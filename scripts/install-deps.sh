@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Solvane
-# need, but only those that are missing. Runs as root, or through sudo.
+# Installs the Debian 12 packages that building, running, testing and
+# packaging Solvane need, but only those that are missing: rsvg-convert
+# draws the icons; dpkg-dev finds the package's dependencies; lintian,
+# appstreamcli, desktop-file-validate, man, bash completion and gio check it.
+# Runs as root, or through sudo.
 set -euo pipefail
 
 packages=(
@@ -10,6 +13,8 @@ packages=(
   libgif-dev libpng-dev libtiff-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   ccache python3 fonts-liberation poppler-utils xdg-utils xvfb jq
+  librsvg2-bin dpkg-dev file
+  lintian appstream desktop-file-utils man-db bash-completion libglib2.0-bin
 )
 
 missing=()

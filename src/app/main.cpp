@@ -16,7 +16,34 @@
 #include <iostream>
 #include <string_view>
 
+namespace {
+
+// Also the source of the manual page, which help2man makes from it.
+constexpr const char* kHelp =
+    R"(Usage: solvane [FILE]
+       solvane --help
+       solvane --version
+
+Estimates the energy, money and CO2 a variable frequency drive saves on a fan
+or pump. Opens on the main window; with FILE, also opens that project file
+(.QORBEProj). Every word after the program's name is part of FILE, so a path
+with blanks needs no quotes.
+
+One copy runs per user: while one runs, `solvane FILE` hands FILE to it, which
+opens it as soon as no dialog is open there, and ends at once.
+
+Options:
+  --help       print this help and exit
+  --version    print the program's version and exit
+)";
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::cout << kHelp;
+        return 0;
+    }
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
         std::cout << "solvane " << ProgramVersion << '\n';
         return 0;

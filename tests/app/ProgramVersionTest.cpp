@@ -14,20 +14,29 @@
 
 namespace {
 
-QByteArray VersionOutput(const QString& program) {
+QByteArray Output(const QString& program, const QString& option) {
     QProcess process;
-    process.start(program, {QStringLiteral("--version")});
+    process.start(program, {option});
     EXPECT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0);
     return process.readAllStandardOutput();
 }
 
 TEST(ProgramVersionTest, BothProgramsTellTheBuildsVersion) {
-    EXPECT_EQ(VersionOutput(QStringLiteral(SOLVANE_CLI_PATH)),
+    EXPECT_EQ(Output(QStringLiteral(SOLVANE_CLI_PATH), QStringLiteral("--version")),
               QByteArray("solvane-cli ") + ProgramVersion + '\n');
     // Without a display, a settings file or a lock: it only answers.
-    EXPECT_EQ(VersionOutput(QStringLiteral(SOLVANE_PATH)),
+    EXPECT_EQ(Output(QStringLiteral(SOLVANE_PATH), QStringLiteral("--version")),
               QByteArray("solvane ") + ProgramVersion + '\n');
+}
+
+// The manual page is written from the help at build time, where there is no
+// display either; the help names every option the program takes.
+TEST(ProgramVersionTest, TheDesktopProgramExplainsItsCommandLineWithoutADisplay) {
+    const QByteArray help = Output(QStringLiteral(SOLVANE_PATH), QStringLiteral("--help"));
+    EXPECT_TRUE(help.startsWith("Usage: solvane [FILE]\n")) << help.constData();
+    for (const char* option : {"  --help ", "  --version "})
+        EXPECT_TRUE(help.contains(option)) << option;
 }
 
 TEST(ProgramVersionTest, TheStartUpUpdateCheckIntroducesItselfWithTheVersion) {
