@@ -111,6 +111,14 @@ constexpr const EditorCaption& StaticHeadCaption(int applicationType) {
 constexpr const EditorCaption& StaticHeadHint(int applicationType) {
     return applicationType == ApplicationTypeFan ? StaticHeadFanHint : StaticHeadPumpHint;
 }
+// Where there is less room (the overview, the report, the command line): the
+// caption and the value's unit.
+constexpr const char* StaticHeadShortCaption(int applicationType) {
+    return applicationType == ApplicationTypeFan ? "Fixed Pressure:" : "Static Head:";
+}
+constexpr const char* StaticHeadUnit(int applicationType) {
+    return applicationType == ApplicationTypeFan ? "% of design pressure" : "% of design head";
+}
 
 // --- Step 3, hours of operation and duty cycle ------------------------------------------
 inline constexpr EditorCaption DaysAndWeeksChoice{"YearSelect1", "1"};

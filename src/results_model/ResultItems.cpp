@@ -114,8 +114,10 @@ constexpr ResultItemEntry kResultItemLabels[ResultItemCount] = {
     {ResultItem::WeightUnitsNote, {"WeightLabelMain"}},
     {ResultItem::StaticHeadCaption, {"lblStp3_ProjMgmt_StatHead"}},
     {ResultItem::StaticHead, {"lblStp3_ProjMgmt_StatHead_Valu"}},
-    {ResultItem::CubeLawEnergySavedNote, {"lblStp4_SystCalc_CubeLawKwSaved"}},
-    {ResultItem::StaticHeadCaution, {"lblStp4_SystCalc_StatHeadCaution"}},
+    {ResultItem::CubeLawEnergySavedNote,
+     {"lblStp4_SystCalc_CubeLawKwSaved", "lblStp4_Over_CubeLawKwSaved"}},
+    {ResultItem::StaticHeadCaution,
+     {"lblStp4_SystCalc_StatHeadCaution", "lblStp4_Over_StatHeadCaution"}},
 };
 
 constexpr bool TableFollowsTheItems() {

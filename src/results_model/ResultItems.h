@@ -116,8 +116,8 @@ enum class ResultItem {
     MotorPowerRebate = 98,                 // the drive's rebate, with its basis and interval
     UtilityRate = 99,                      // the utility rate per kWh
     WeightUnitsNote = 100,                 // "Weight Units: " and English or Metric
-    StaticHeadCaption = 101,               // the static head's caption for the system's type
-    StaticHead = 102,                      // the static head share, percent of the design head
+    StaticHeadCaption = 101,               // "Static Head:" of a pump, "Fixed Pressure:" of a fan
+    StaticHead = 102,                      // the static head share, "% of design head" (pressure)
     CubeLawEnergySavedNote = 103,          // energy saved a year, all units, by the cube law
                                            // alone, and how much more that is; empty
                                            // without static head

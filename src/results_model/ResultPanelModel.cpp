@@ -351,9 +351,10 @@ void ResultPanelModel::showPayback(const TQlxEnergySystemAnalysis& s, int fc) {
 
 void ResultPanelModel::showStaticHead(const TQlxEnergySystemAnalysis& s, int fc) {
     const float staticHead = s.Static_Head();
-    set(Item::StaticHeadCaption, Caption(EditorCaptions::StaticHeadCaption(s.Application_Type())));
+    const int type = s.Application_Type();
+    set(Item::StaticHeadCaption, QString::fromLatin1(EditorCaptions::StaticHeadShortCaption(type)));
     set(Item::StaticHead,
-        PlainResultText(staticHead, {}, Caption(EditorCaptions::MotorEfficiencyUnit)));
+        PlainResultText(staticHead, {}, QString::fromLatin1(EditorCaptions::StaticHeadUnit(type))));
     QString note;
     if (staticHead > 0) {
         // In the unit of the energy saved beside it.
@@ -370,9 +371,11 @@ void ResultPanelModel::showStaticHead(const TQlxEnergySystemAnalysis& s, int fc)
                             FormatNumber((cubeLaw - saved) / saved * 100, 0, 0, false)));
     }
     set(Item::CubeLawEnergySavedNote, note);
-    set(Item::StaticHeadCaution, staticHead > StaticHeadCautionAbovePercent
-                                     ? QString::fromLatin1(StaticHeadCautionText)
-                                     : QString());
+    if (staticHead > StaticHeadCautionAbovePercent)
+        set(Item::StaticHeadCaution, QString::fromLatin1(StaticHeadCautionText),
+            ResultTextColor::Red);
+    else
+        set(Item::StaticHeadCaution, QString());
 }
 
 void ResultPanelModel::showProject(int fc) {

@@ -148,7 +148,8 @@ TEST_F(StaticHeadCliTest, AStaticHeadIsShownWithTheInputsAndComparedWithTheCubeL
 
     const CliRun text = run({QStringLiteral("analyze"), withStaticHead});
     ASSERT_EQ(text.exitCode, 0) << text.err;
-    EXPECT_NE(text.out.find("  Static Head (% of design head):   30 %\n"), std::string::npos)
+    EXPECT_NE(text.out.find("\n  Static Head:                      30 % of design head\n"),
+              std::string::npos)
         << text.out;
     static const QRegularExpression noteLine(QStringLiteral(
         "\n  Energy saved without static head: ([0-9,]+) kWh \\(([0-9]+) % more\\)\n"));
@@ -189,7 +190,8 @@ TEST_F(StaticHeadCliTest, AFanHoldsAFixedPressure) {
     out.close();
     const CliRun result = run({QStringLiteral("analyze"), out.fileName()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.out.find("  Fixed Pressure (% of design pressure): 40 %\n"), std::string::npos)
+    EXPECT_NE(result.out.find("\n  Fixed Pressure:                   40 % of design pressure\n"),
+              std::string::npos)
         << result.out;
 }
 
