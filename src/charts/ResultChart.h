@@ -1,6 +1,6 @@
 #pragma once
 
-// The eight result charts of the estimation window, which the report draws too.
+// The nine result charts of the estimation window, which the report draws too.
 
 enum class ResultChart {
     DutyCycleResult, // duty cycle of the results page
@@ -11,4 +11,6 @@ enum class ResultChart {
     PowerRequired,   // power required, present method and drive
     SystemPayback,   // simple payback of the system
     ProjectPayback,  // simple payback of the project
+    SystemCurve,     // shaft power against flow: the drive with and without static head,
+                     // the present method
 };

@@ -5,6 +5,10 @@
 #include "charts/PaybackLineGraph.h"
 #include "charts/ResultChartStyle.h"
 #include "charts/ResultChartValueMarks.h"
+#include "editor_model/EditorCaptions.h"
+#include "engine/QlxShared.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +33,22 @@ QCPGraph* AddGraph(QCustomPlot& plot, const QString& name) {
     QCPGraph* graph = plot.addGraph(plot.xAxis, plot.yAxis);
     graph->setObjectName(name);
     return graph;
+}
+
+// The legend gets a row of its own under the titles, so it never hides a bar
+// or a line.
+void ShowLegendUnderTitles(QCustomPlot& plot) {
+    QCPLayoutGrid* layout = plot.plotLayout();
+    QCPLayoutInset* inset = plot.axisRect()->insetLayout();
+    if (plot.legend->layout() == inset && inset->take(plot.legend))
+        inset->simplify();
+    const int legendRow = layout->rowCount() - 1;
+    layout->insertRow(legendRow);
+    layout->addElement(legendRow, 0, plot.legend);
+    plot.legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    plot.legend->setBorderPen(Qt::NoPen);
+    layout->setRowStretchFactor(legendRow, 0.001);
+    plot.legend->setVisible(true);
 }
 
 // One series of bars, e.g. the duty cycle or the energy saved.
@@ -77,18 +97,7 @@ void BuildPairBarChart(QCustomPlot& plot, const BarPair& pair, const ResultChart
 
     FitBarValueAxis(plot);
     FitFlowAxisToBars(plot);
-    // The legend gets a row of its own under the titles, so it never hides a bar.
-    QCPLayoutGrid* layout = plot.plotLayout();
-    QCPLayoutInset* inset = plot.axisRect()->insetLayout();
-    if (plot.legend->layout() == inset && inset->take(plot.legend))
-        inset->simplify();
-    const int legendRow = layout->rowCount() - 1;
-    layout->insertRow(legendRow);
-    layout->addElement(legendRow, 0, plot.legend);
-    plot.legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-    plot.legend->setBorderPen(Qt::NoPen);
-    layout->setRowStretchFactor(legendRow, 0.001);
-    plot.legend->setVisible(true);
+    ShowLegendUnderTitles(plot);
 }
 
 // Kilowatt hours (or kilowatts), switched to the thousandfold unit only when
@@ -98,6 +107,62 @@ ChartUnit PowerUnit(const QString& base, const QString& larger, const ResultChar
     if (!data.texts.automaticMegawatt)
         return {base, 1};
     return ChooseChartUnit(base, larger, 1000, data.flowPercent, data.timePercent, series);
+}
+
+template <std::size_t N>
+void SetLine(QCPGraph& graph, const std::array<double, N>& flow,
+             const std::array<double, N>& values) {
+    QVector<QCPGraphData> points;
+    points.reserve(static_cast<qsizetype>(N));
+    for (std::size_t i = 0; i < N; ++i)
+        points.append(QCPGraphData(flow[i], values[i]));
+    graph.data()->set(points, false); // sorts the present method's points by flow
+}
+
+// Why a drive saves less on a system with static head: its shaft power on the
+// system curve against the cube law's, the room between them shaded, and the
+// present method's. A system without static head shows the two drive lines
+// as one.
+void BuildSystemCurveChart(QCustomPlot& plot, const QString& title, const ResultChartData& data) {
+    const ChartSystemCurve& curve = data.systemCurve;
+    const QString share =
+        QString::fromStdString(FormatNumber(curve.staticHeadPercent, 0, 1, false));
+    const QString staticHead =
+        curve.pump ? QStringLiteral("static head") : QStringLiteral("fixed pressure");
+    const int type = curve.pump ? ApplicationTypePump : ApplicationTypeFan;
+    ResetChart(plot, title,
+               QString::fromLatin1(EditorCaptions::StaticHeadShortCaption(type)) + u' ' + share +
+                   u' ' + QString::fromLatin1(EditorCaptions::StaticHeadUnit(type)));
+    SetFlowAxis(plot, FlowAxisMaximum);
+    plot.yAxis->setLabel(QStringLiteral("Shaft Power (% of full power)"));
+
+    QCPGraph* drive = AddGraph(plot, Series::SystemCurveDrive);
+    drive->setName(DriveTitle + QStringLiteral(", ") + share + QStringLiteral(" % ") + staticHead);
+    drive->setPen(QPen(QColor(ChartBlue), 3));
+    SetLine(*drive, curve.flow, curve.driveWithStaticHead);
+
+    QCPGraph* cubeLaw = AddGraph(plot, Series::SystemCurveCubeLaw);
+    cubeLaw->setName(DriveTitle + QStringLiteral(", cube law"));
+    cubeLaw->setPen(QPen(QColor(ChartBlue), 2, Qt::DashLine));
+    SetLine(*cubeLaw, curve.flow, curve.driveCubeLaw);
+    // The shaded room is the power the cube law leaves out.
+    QColor shade(ChartLightBlue);
+    shade.setAlpha(140);
+    drive->setBrush(shade);
+    drive->setChannelFillGraph(cubeLaw);
+
+    QCPGraph* present = AddGraph(plot, Series::SystemCurvePresent);
+    present->setName(data.texts.presentMethodName.trimmed());
+    present->setPen(QPen(QColor(ChartRed), 2));
+    present->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssDisc, QColor(ChartRed), QColor(ChartRed), 6));
+    SetLine(*present, curve.presentFlow, curve.present);
+
+    double highest = 100;
+    for (double value : curve.present)
+        highest = std::max(highest, value);
+    plot.yAxis->setRange(0, highest * 1.05);
+    ShowLegendUnderTitles(plot);
 }
 
 void BuildPaybackChart(QCustomPlot& plot, const QString& title, const QString& lineName,
@@ -145,6 +210,8 @@ QString ResultChartName(ResultChart chart) {
         return QStringLiteral("PaybackChart1");
     case ResultChart::ProjectPayback:
         return QStringLiteral("PaybackChart2");
+    case ResultChart::SystemCurve:
+        return QStringLiteral("SystemCurveChart");
     }
     return {};
 }
@@ -216,6 +283,9 @@ void BuildResultChart(QCustomPlot& plot, ResultChart chart, const ResultChartDat
                           Series::ProjectPayback, Series::ProjectPaybackStart, data.projectPayback,
                           data);
         return;
+    case ResultChart::SystemCurve:
+        BuildSystemCurveChart(plot, QStringLiteral("System Curve") + ofSystem, data);
+        return;
     }
 }
 
@@ -232,6 +302,7 @@ QStringList ShowValuesItems(ResultChart chart, const ResultChartData& data) {
     case ResultChart::DutyCycleResult:
     case ResultChart::DutyCycleInput:
     case ResultChart::ProjectPayback:
+    case ResultChart::SystemCurve:
         return {};
     }
     return {};
@@ -259,6 +330,7 @@ void ShowChartValues(QCustomPlot& plot, ResultChart chart, int item) {
     case ResultChart::DutyCycleResult:
     case ResultChart::DutyCycleInput:
     case ResultChart::ProjectPayback:
+    case ResultChart::SystemCurve:
         return;
     }
     for (int i = 0; i < series.size(); ++i)

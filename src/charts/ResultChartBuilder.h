@@ -1,6 +1,6 @@
 #pragma once
 
-// The eight result charts, built from plain chart data into a QCustomPlot
+// The nine result charts, built from plain chart data into a QCustomPlot
 // that the estimation window shows and the report draws off screen. Every
 // build starts from an empty plot, so a plot can be rebuilt for each system.
 // The plot, its series and its axes carry the names the window's design gives
@@ -44,6 +44,9 @@ inline const QString SystemPayback = QStringLiteral("PaybackChart");
 inline const QString SystemPaybackStart = QStringLiteral("PaybackNull");
 inline const QString ProjectPayback = QStringLiteral("PaybackChart2Total");
 inline const QString ProjectPaybackStart = QStringLiteral("PaybackNull2");
+inline const QString SystemCurveDrive = QStringLiteral("SystemCurveDrive");
+inline const QString SystemCurveCubeLaw = QStringLiteral("SystemCurveCubeLaw");
+inline const QString SystemCurvePresent = QStringLiteral("SystemCurvePresent");
 } // namespace ResultChartSeries
 
 // The series of `plot` named `name`, or null.

@@ -21,6 +21,24 @@ FlowPointTotals(const TQlxEnergySystemAnalysis& system, int flowControlIndex,
     return result;
 }
 
+ChartSystemCurve SystemCurveOf(const TQlxEnergySystemAnalysis& system, int flowControlIndex) {
+    ChartSystemCurve curve;
+    curve.staticHeadPercent = system.Static_Head();
+    curve.pump = system.Application_Type() != ApplicationTypeFan;
+    for (std::size_t i = 0; i < curve.flow.size(); ++i) {
+        const double flow = static_cast<double>(i) * SystemCurveStep;
+        curve.flow[i] = flow;
+        curve.driveWithStaticHead[i] = 100 * system.GetShaftPowerFraction(FlowControlDrive, flow);
+        curve.driveCubeLaw[i] = 100 * system.GetShaftPowerFraction(FlowControlDrive, flow, true);
+    }
+    for (std::size_t i = 0; i < curve.presentFlow.size(); ++i) {
+        const double flow = 100 - 10 * static_cast<double>(i);
+        curve.presentFlow[i] = flow;
+        curve.present[i] = 100 * system.GetShaftPowerFraction(flowControlIndex, flow);
+    }
+    return curve;
+}
+
 } // namespace
 
 ResultChartData ResultChartDataFromAnalysis(const TQlxEnergySystemAnalysis& system,
@@ -58,5 +76,6 @@ ResultChartData ResultChartDataFromAnalysis(const TQlxEnergySystemAnalysis& syst
     CopyValues(payback, data.systemPayback);
     project.PaybackPerYear_PaybackTotal_AsArray(present, payback);
     CopyValues(payback, data.projectPayback);
+    data.systemCurve = SystemCurveOf(system, present);
     return data;
 }

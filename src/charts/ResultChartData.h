@@ -17,6 +17,22 @@ using ChartFlowPointValues = std::array<double, 10>;
 // Time zero, years 1 to 5 and the five-year sum (payback year 1 is element 0).
 using ChartPaybackValues = std::array<double, 7>;
 
+// The shaft power against flow, in percent of the motor's full power: the
+// drive on the system's curve with its static head and by the cube law alone
+// at every `SystemCurveStep` percent of flow from 0 to 100, and the present
+// method at the points of its curve, 10 to 100 %.
+inline constexpr int SystemCurveStep = 2;
+inline constexpr int SystemCurveDrivePoints = 100 / SystemCurveStep + 1;
+struct ChartSystemCurve {
+    double staticHeadPercent = 0;
+    bool pump = true; // the caption of the static head: a pump's, or a fan's fixed pressure
+    std::array<double, SystemCurveDrivePoints> flow{};
+    std::array<double, SystemCurveDrivePoints> driveWithStaticHead{};
+    std::array<double, SystemCurveDrivePoints> driveCubeLaw{};
+    ChartFlowPointValues presentFlow{}; // 100 % down to 10 %, as the curves run
+    ChartFlowPointValues present{};
+};
+
 struct ResultChartData {
     ResultChartTexts texts;
     ChartFlowPointValues flowPercent{};
@@ -31,6 +47,7 @@ struct ResultChartData {
     ChartFlowPointValues powerDrive{};
     ChartPaybackValues systemPayback{};
     ChartPaybackValues projectPayback{};
+    ChartSystemCurve systemCurve;
 };
 
 // Reads the chart arrays of `system` and `project` for the present method

@@ -318,6 +318,8 @@ void Inputs(JsonWriter& json, const TQlxEnergySystemAnalysis& s) {
     PointArray(json, [&s](int p) { return s.Flow_PercentLabel(p); });
     json.key("Peak_Select");
     PointArray(json, [&s](int p) { return s.Peak_Select(p); });
+    // Added after the inputs every version has, so that their text stays as it was.
+    number("Static_Head_Percent", s.Static_Head());
     json.endObject();
 }
 
@@ -344,6 +346,11 @@ void Results(JsonWriter& json, const System& s) {
         json.key(named.name);
         CaseMatrix(json, PaybackYearCount, [&](int c, int y) { return (s.*named.getter)(c, y); });
     }
+    // What the drive would save by the cube law alone (the same as
+    // FlowControl_SavedOperatingPowerPerYear without static head); last, as
+    // Static_Head_Percent of the inputs.
+    json.key("CubeLaw_SavedOperatingPowerPerYear");
+    CaseArray(json, [&](int c) { return s.GetFlowControl_CubeLawSavedOperatingPowerPerYear(c); });
     json.endObject();
 }
 

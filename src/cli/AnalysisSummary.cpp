@@ -108,10 +108,20 @@ void Summary::system(int slot) {
               text(Item::SystemIdentification).toStdString() + " (" +
               text(Item::SystemType).toStdString() + ", " + text(Item::FlowControl).toStdString() +
               ", # Systems: " + text(Item::NumberOfSystems).toStdString() + ")\n";
+    // A system with static head says so, and what the cube law alone would
+    // claim; one without reads as it always did.
+    const TQlxEnergySystem* shown = m_context.document().system(slot);
+    const bool staticHead = shown != nullptr && shown->Static_Head() > 0;
+    if (staticHead)
+        line(text(Item::StaticHeadCaption).toStdString(), text(Item::StaticHead));
     line("Operating Hours:", text(Item::OperatingHoursPerYearTotal));
     line("Energy Usage, Present System:", text(Item::PresentEnergyPerYearTotal));
     line("Energy Usage, VFD System:", text(Item::DriveEnergyPerYearTotal));
     line("Energy Saved:", text(Item::EnergySavedPerYearTotal));
+    if (staticHead)
+        m_text += "  " + text(Item::CubeLawEnergySavedNote).toStdString() + '\n';
+    if (const QString caution = text(Item::StaticHeadCaution); !caution.isEmpty())
+        m_text += "  " + caution.toStdString() + '\n';
     line("Yearly Savings:", text(Item::YearlySavingsTotal));
     line("CO2, Present System:", text(Item::PresentCo2PerYearTotal));
     line("CO2, VFD System:", text(Item::DriveCo2PerYearTotal));

@@ -93,6 +93,33 @@ inline constexpr const char* MotorTypeAccessibleName = "Motor Type";
 inline constexpr const char* MotorPowerRebateUnitAccessibleName = "Utility Incentive per";
 inline constexpr const char* FlowPercentLabelAccessibleName = "Flow Label";
 
+// The static head share under the flow control, captioned by application: a
+// pump lifts to a height or holds a pressure, a fan holds a duct pressure.
+inline constexpr EditorCaption StaticHeadPumpCaption{"lblStp3_EditSyst_StatHead",
+                                                     "Static Head (% of design head):"};
+inline constexpr EditorCaption StaticHeadFanCaption{"lblStp3_EditSyst_StatHead",
+                                                    "Fixed Pressure (% of design pressure):"};
+inline constexpr EditorCaption StaticHeadPumpHint{
+    "A198", "The share of the design head the pump needs at any flow, to lift the water to a "
+            "height or to hold a pressure: 0 to 95 %, 0 when the head is friction alone"};
+inline constexpr EditorCaption StaticHeadFanHint{
+    "A198", "The share of the design pressure the fan holds at any flow, such as a duct "
+            "static-pressure set-point: 0 to 95 %, 0 when the pressure is friction alone"};
+constexpr const EditorCaption& StaticHeadCaption(int applicationType) {
+    return applicationType == ApplicationTypeFan ? StaticHeadFanCaption : StaticHeadPumpCaption;
+}
+constexpr const EditorCaption& StaticHeadHint(int applicationType) {
+    return applicationType == ApplicationTypeFan ? StaticHeadFanHint : StaticHeadPumpHint;
+}
+// Where there is less room (the overview, the report, the command line): the
+// caption and the value's unit.
+constexpr const char* StaticHeadShortCaption(int applicationType) {
+    return applicationType == ApplicationTypeFan ? "Fixed Pressure:" : "Static Head:";
+}
+constexpr const char* StaticHeadUnit(int applicationType) {
+    return applicationType == ApplicationTypeFan ? "% of design pressure" : "% of design head";
+}
+
 // --- Step 3, hours of operation and duty cycle ------------------------------------------
 inline constexpr EditorCaption DaysAndWeeksChoice{"YearSelect1", "1"};
 inline constexpr EditorCaption YearlyHoursChoice{"YearSelect2", "2"};

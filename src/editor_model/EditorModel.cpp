@@ -20,10 +20,9 @@ namespace {
 using System = TQlxEnergySystem;
 
 // The parameters whose edits lie on the estimation window.
-constexpr std::pair<int, int> kEditorParameterRanges[] = {
-    {PrmHoursPerDay, PrmMotorEfficiency},
-    {PrmDrivePrice, PrmHoursPerYear},
-    {PrmMotorPowerRebate, PrmEfficiencyLostPerRewind}};
+constexpr std::pair<int, int> kEditorParameterRanges[] = {{PrmHoursPerDay, PrmMotorEfficiency},
+                                                          {PrmDrivePrice, PrmHoursPerYear},
+                                                          {PrmMotorPowerRebate, PrmStaticHead}};
 
 // The edits that set the auto-search-changed flag when left with another value.
 constexpr int kAutoSearchEdits[] = {PrmMotorEfficiency, PrmDrivePrice, PrmMotorPowerRebate,
@@ -56,6 +55,8 @@ const RecordValue kRecordValues[] = {
      [](System& s, double v) { s.SetDrive_Sell_Price(Rounded<float>(v)); }},
     {PrmMinimumHead, [](const System& s) -> double { return s.Head(); },
      [](System& s, double v) { s.SetHead(static_cast<float>(v)); }},
+    {PrmStaticHead, [](const System& s) -> double { return s.Static_Head(); },
+     [](System& s, double v) { s.SetStatic_Head(static_cast<float>(v)); }},
     {PrmDriveMotorEfficiency, [](const System& s) -> double { return s.Drive_MotorEfficiency(); },
      [](System& s, double v) { s.SetDrive_MotorEfficiency(static_cast<float>(v)); }},
     {PrmMotorEfficiency, [](const System& s) -> double { return s.Mtr_Eff(); },

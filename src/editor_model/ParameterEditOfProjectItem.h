@@ -58,6 +58,8 @@ constexpr int ParameterEditOf(ProjectItem item) {
         return PrmMotorPowerRebate;
     case ProjectItem::UtilityRate:
         return PrmUtilityRate;
+    case ProjectItem::StaticHead:
+        return PrmStaticHead;
     default:
         return 0;
     }

@@ -51,6 +51,7 @@ constexpr ResultGraphTab kSystemGraphTabs[] = {
     {"Energy Usage", ResultChart::EnergyUsage, "AnnualEnergyValues", nullptr, nullptr},
     {"Energy Savings", ResultChart::EnergySavings, "EnergySavingsValues", nullptr, nullptr},
     {"CO2 Emissions", ResultChart::Co2Emissions, "AnnualCo2Values", nullptr, nullptr},
+    {"System Curve", ResultChart::SystemCurve, nullptr, nullptr, nullptr},
 };
 constexpr ResultGraphTab kProjectGraphTabs[] = {
     {"Payback", ResultChart::ProjectPayback, nullptr, "YearsCombo2", "CmLabel"},

@@ -28,6 +28,8 @@ constexpr EstimationButtonText kOverviewGraphButtons[] = {
     {"btnStp4_Over_EnrgUsag", "Energy &Usage", "Show the energy usage graph"},
     {"btnStp4_Over_EnrgSavn", "Energy &Savings", "Show the energy savings graph"},
     {"btnStp4_Over_Co2Emis", "&CO2 Emissions", "Show the CO2 emissions graph"},
+    {"btnStp4_Over_SystCurv", "S&ystem Curve",
+     "Show the system curve: the drive's power with static head against the cube law"},
 };
 
 QGroupBox* CreateResultGroup(const Step4Group& group) {
@@ -116,6 +118,13 @@ QWidget* ResultsStepPage::createOverview(QWidget* definedSystems) {
         note->setWordWrap(true);
         layout->addWidget(note);
     }
+    // A single system's static head notes, under its results.
+    for (ResultItem item : Step4Layout::StaticHeadNotes) {
+        QLabel* note = CreateResultLabel(item, Step4Layout::OverviewNotePlace);
+        note->setWordWrap(true);
+        layout->addWidget(note);
+        m_overviewStaticHeadNotes.push_back(note);
+    }
     for (ResultItem item : Step4Layout::HiddenStores) {
         QLabel* store = CreateResultLabel(item);
         store->setParent(panel);
@@ -153,7 +162,16 @@ QWidget* ResultsStepPage::createCalculation() {
     for (ResultItem item : Step4Layout::YearlyRebateStrip)
         m_yearlyRebates.push_back(
             payback->findChild<QLabel*>(QString::fromLatin1(ResultItemLabelNames(item)[0])));
-    layout->setRowStretch(4, 1);
+    // Under the payback analysis, a system with static head says what the
+    // cube law alone would have claimed, and above 70 % cautions.
+    int row = 4;
+    for (ResultItem item : Step4Layout::StaticHeadNotes) {
+        QLabel* note = CreateResultLabel(item);
+        note->setWordWrap(true);
+        layout->addWidget(note, row++, 0, 1, 2);
+        m_staticHeadNotes.push_back(note);
+    }
+    layout->setRowStretch(row, 1);
     return panel;
 }
 
@@ -163,6 +181,17 @@ void ResultsStepPage::showScreen(const EstimationWindowModel::Screen& screen) {
     m_overviewGraphButtons->setVisible(screen.step4 == Model::Step4Content::SingleSystemOverview);
     m_graph->setVisible(screen.step4 != Model::Step4Content::SystemCalculation);
     m_projectNameLabel->setText(screen.projectNameLabel);
+    m_singleSystemOverview = screen.step4 == Model::Step4Content::SingleSystemOverview;
+    showStaticHeadNotes();
+}
+
+void ResultsStepPage::showStaticHeadNotes() {
+    // An empty note takes no room; the overview of a multi-system project
+    // shows the project, whose systems each have their own static head.
+    for (QLabel* note : m_staticHeadNotes)
+        note->setVisible(!note->text().isEmpty());
+    for (QLabel* note : m_overviewStaticHeadNotes)
+        note->setVisible(m_singleSystemOverview && !note->text().isEmpty());
 }
 
 void ResultsStepPage::showResults() {
@@ -170,6 +199,7 @@ void ResultsStepPage::showResults() {
         ShowResultLabel(*label, m_results);
     for (QLabel* label : m_yearlyRebates)
         label->setVisible(m_results.yearlyRebateStripVisible());
+    showStaticHeadNotes();
 }
 
 void ResultsStepPage::draw(const ResultChartData& data) {

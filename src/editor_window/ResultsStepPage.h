@@ -39,6 +39,7 @@ private:
     QWidget* createOverview(QWidget* definedSystems);
     QWidget* createCalculation();
     void showResults();
+    void showStaticHeadNotes();
     void drawGraph();
 
     const ResultPanelModel& m_results;
@@ -50,4 +51,8 @@ private:
     ResultChart m_shownChart = ResultChart::DutyCycleResult;
     // pnlStp4_SystCalc_UtilRebt: the utility rebates of years 2 to 5.
     std::vector<QLabel*> m_yearlyRebates;
+    // The static head notes of the system calculation and of a single system's overview.
+    std::vector<QLabel*> m_staticHeadNotes;
+    std::vector<QLabel*> m_overviewStaticHeadNotes;
+    bool m_singleSystemOverview = false;
 };

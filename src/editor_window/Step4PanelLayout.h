@@ -9,6 +9,7 @@
 #include "results_model/ResultItems.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -121,6 +122,12 @@ inline constexpr Step4Group Calculation[] = {
 inline constexpr Item YearlyRebateStrip[] = {
     Item::PaybackUtilityRebatesYear2, Item::PaybackUtilityRebatesYear3,
     Item::PaybackUtilityRebatesYear4, Item::PaybackUtilityRebatesYear5};
+// Under the results of a system with static head (empty without): what the
+// cube law alone would have claimed and the caution above 70 %. The system
+// calculation shows them, and the overview of a single-system project in
+// their second label.
+inline constexpr Item StaticHeadNotes[] = {Item::CubeLawEnergySavedNote, Item::StaticHeadCaution};
+inline constexpr std::size_t OverviewNotePlace = 1;
 // The caption of the flow control line of the system group.
 inline constexpr Item FlowControlCaptionItem = Item::FlowControlCaption;
 

@@ -38,6 +38,8 @@ struct EditorNumberRow {
 namespace {
 
 constexpr int kTextLength = 45;
+// "95.0", the longest static head typed.
+constexpr int kStaticHeadLength = 4;
 
 using namespace EditorCaptions;
 
@@ -179,6 +181,18 @@ void SystemEditorPanel::addSystemData(QVBoxLayout* column) {
     column->addWidget(m_flowControlPanel);
     m_captions.insert(m_captions.end(), {nameCaption, typeCaption, flowCaption});
     addNumberRows(column, kMinimumHeadRow, std::size(kMinimumHeadRow));
+    addStaticHead(column);
+}
+
+void SystemEditorPanel::addStaticHead(QVBoxLayout* column) {
+    // Its caption, longer than the others, keeps out of their column; showModel
+    // words it for the application.
+    m_staticHeadCaption = CreateLabel(StaticHeadPumpCaption);
+    m_staticHeadEdit = m_edits->create(PrmStaticHead, kStaticHeadLength,
+                                       AccessibleText(m_staticHeadCaption->text()));
+    m_staticHeadPanel =
+        CreateFieldRow("pnlStp3_EditSyst_StatHead", m_staticHeadCaption, m_staticHeadEdit);
+    column->addWidget(m_staticHeadPanel);
 }
 
 void SystemEditorPanel::addNumberRows(QVBoxLayout* column, const EditorNumberRow* rows,
@@ -340,6 +354,14 @@ void SystemEditorPanel::showModel() {
     m_fanFlowControl->setVisible(fan);
     m_pumpFlowControl->setVisible(pump);
     m_flowControlPanel->setVisible(fan || pump);
+    const QString staticHeadCaption =
+        QString::fromUtf8(StaticHeadCaption(controls.applicationType).text);
+    if (m_staticHeadCaption->text() != staticHeadCaption) {
+        m_staticHeadCaption->setText(staticHeadCaption);
+        m_staticHeadEdit->setAccessibleName(AccessibleText(staticHeadCaption));
+    }
+    m_staticHeadEdit->setToolTip(QString::fromUtf8(StaticHeadHint(controls.applicationType).text));
+    m_staticHeadPanel->setVisible(fan || pump);
 
     ShowModelChecked(m_autoSearch, controls.autoSearch);
     ShowModelChecked(m_bypass, controls.bypass);

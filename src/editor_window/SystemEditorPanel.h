@@ -1,12 +1,12 @@
 #pragma once
 
 // The system editor of Step 3 (pnlStp3_EditSyst): the inputs of one system
-// (name, application type, flow control, drive, motor, incentive), its hours
-// of operation and its duty cycle. The inputs this program does not offer
-// stay hidden with their panels, and the shown ones close up. It shows
-// SystemEditorModel and the number edits of EditorModel and forwards what the
-// user does: a change of AppType by the user restores the type's duty cycle,
-// one made by the program (a loaded system) does not.
+// (name, application type, flow control and static head, drive, motor,
+// incentive), its hours of operation and its duty cycle. The inputs this
+// program does not offer stay hidden with their panels, and the shown ones
+// close up. It shows SystemEditorModel and the number edits of EditorModel
+// and forwards what the user does: a change of AppType by the user restores
+// the type's duty cycle, one made by the program (a loaded system) does not.
 
 #include <QWidget>
 #include <vector>
@@ -42,6 +42,7 @@ private:
     QWidget* createInputColumn();
     void addSystemData(QVBoxLayout* column);
     void addNumberRows(QVBoxLayout* column, const EditorNumberRow* rows, std::size_t count);
+    void addStaticHead(QVBoxLayout* column);
     void addDriveSelection(QVBoxLayout* column);
     void addMotorLists(QVBoxLayout* column);
     void addIncentive(QVBoxLayout* column);
@@ -58,6 +59,9 @@ private:
     QWidget* m_flowControlPanel = nullptr;
     QComboBox* m_fanFlowControl = nullptr;
     QComboBox* m_pumpFlowControl = nullptr;
+    QWidget* m_staticHeadPanel = nullptr;
+    QLabel* m_staticHeadCaption = nullptr;
+    QLineEdit* m_staticHeadEdit = nullptr;
     QLineEdit* m_catalogNumber = nullptr;
     QCheckBox* m_autoSearch = nullptr;
     QCheckBox* m_bypass = nullptr;

@@ -97,6 +97,8 @@ inline constexpr SummaryRow SystemRows[] = {
     {"lblStp3_ProjMgmt_SystIden", "Name:", 0, ResultItem::SystemIdentification},
     {"lblStp3_ProjMgmt_ApplType", "Type:", 0, ResultItem::SystemType},
     {"lblStp3_ProjMgmt_FlowType", "Flow Control:", 0, ResultItem::FlowControl},
+    {"lblStp3_ProjMgmt_StatHead", nullptr, 0, ResultItem::StaticHead,
+     ResultItem::StaticHeadCaption},
     {"lblStp3_ProjMgmt_NumbOfSyst", "# Systems:", 0, ResultItem::NumberOfSystems},
 };
 inline constexpr SummaryRow MotorRows[] = {

@@ -115,6 +115,7 @@ void TQlxEnergySystem::CopyValues(const TQlxEnergySystem& source) {
     SetVoltage(source.Voltage());
     SetWeeks_PerYear(source.Weeks_PerYear());
     SetMotor_Type(source.Motor_Type());
+    SetStatic_Head(source.Static_Head());
     for (int i = 1; i <= FlowPercentCount; ++i) {
         SetFlow_Percent(i, source.Flow_Percent(i));
         SetFlow_PercentLabel(i, source.Flow_PercentLabel(i));
@@ -311,6 +312,10 @@ void TQlxEnergySystem::SetUtility_MotorPowerRebatePer(std::int32_t value) {
 
 void TQlxEnergySystem::SetUtility_Rate(float value) {
     ChangeNonNegative(m_sngUtility_Rate, value, TQlxEnergySystemValue::esvUtility_Rate);
+}
+
+void TQlxEnergySystem::SetStatic_Head(float value) {
+    ChangeNonNegative(m_sngFlow_StaticHead, value, TQlxEnergySystemValue::esvFlow_StaticHead);
 }
 
 void TQlxEnergySystem::SetWeeks_PerYear(std::uint16_t value) {

@@ -150,6 +150,11 @@ public:
     void SetUtility_Rate(float value);
     std::uint16_t Weeks_PerYear() const { return m_wrdOperation_WeeksPerYear; }
     void SetWeeks_PerYear(std::uint16_t value);
+    // The static head share: the part of the design head (of a fan, the
+    // design pressure) that stays at every flow, in percent (0 to 95; 0, a
+    // system of friction alone, is today's cube law).
+    float Static_Head() const { return m_sngFlow_StaticHead; }
+    void SetStatic_Head(float value);
 
     // --- Values stored and reported only: no change is announced ---------------
     const std::string& Application_Description() const { return m_strApplication_Description; }
@@ -182,20 +187,21 @@ private:
 
     // Every value in declared order, for IsEqual.
     auto Values() const {
-        return std::tie(
-            m_blnFlow_IsAcrossTheLine, m_blnFlow_IsPeak, m_blnAutoSearch_Changed,
-            m_blnAutoSearch_Drive, m_intApplication_Type, m_intFlow_Type, m_intKwKva,
-            m_intMotor_Rpm, m_intMotor_Voltage, m_intUtility_MotorPowerRebatePer,
-            m_sngDrive_InstallationCost, m_sngDrive_MotorEfficiency, m_sngDrive_Price,
-            m_sngFlow_MinimumHead, m_sngMotor_Efficiency, m_sngMotor_EfficiencyLostPerRewind,
-            m_sngMotor_Fla, m_sngMotor_NumberOfTimesRewound, m_sngMotor_PowerHp, m_sngMotor_PowerKw,
-            m_sngMotor_Price, m_sngUtility_AlternateRate, m_sngUtility_DemandCharge,
-            m_sngUtility_DemandChargeRebate, m_sngUtility_MotorPowerRebate, m_sngUtility_Rate,
-            m_strApplication_Description, m_strCatalogNumber, m_strFlow_PercentLabel,
-            m_strUtility_Name, m_wrdBypassRequired, m_wrdMotor_Type, m_wrdFlow_Percent,
-            m_wrdFlow_Time, m_wrdNumberOfSystems, m_wrdUtility_MotorPowerRebateInterval,
-            m_wrdOperation_DaysPerWeek, m_wrdOperation_HoursPerDay, m_wrdOperation_HoursPerYear,
-            m_wrdOperation_HoursSelection, m_wrdOperation_WeeksPerYear);
+        return std::tie(m_blnFlow_IsAcrossTheLine, m_blnFlow_IsPeak, m_blnAutoSearch_Changed,
+                        m_blnAutoSearch_Drive, m_intApplication_Type, m_intFlow_Type, m_intKwKva,
+                        m_intMotor_Rpm, m_intMotor_Voltage, m_intUtility_MotorPowerRebatePer,
+                        m_sngDrive_InstallationCost, m_sngDrive_MotorEfficiency, m_sngDrive_Price,
+                        m_sngFlow_MinimumHead, m_sngFlow_StaticHead, m_sngMotor_Efficiency,
+                        m_sngMotor_EfficiencyLostPerRewind, m_sngMotor_Fla,
+                        m_sngMotor_NumberOfTimesRewound, m_sngMotor_PowerHp, m_sngMotor_PowerKw,
+                        m_sngMotor_Price, m_sngUtility_AlternateRate, m_sngUtility_DemandCharge,
+                        m_sngUtility_DemandChargeRebate, m_sngUtility_MotorPowerRebate,
+                        m_sngUtility_Rate, m_strApplication_Description, m_strCatalogNumber,
+                        m_strFlow_PercentLabel, m_strUtility_Name, m_wrdBypassRequired,
+                        m_wrdMotor_Type, m_wrdFlow_Percent, m_wrdFlow_Time, m_wrdNumberOfSystems,
+                        m_wrdUtility_MotorPowerRebateInterval, m_wrdOperation_DaysPerWeek,
+                        m_wrdOperation_HoursPerDay, m_wrdOperation_HoursPerYear,
+                        m_wrdOperation_HoursSelection, m_wrdOperation_WeeksPerYear);
     }
 
     TQlxClassState m_bcsClassState = TQlxClassState::Uninitialized;
@@ -214,6 +220,7 @@ private:
     float m_sngDrive_MotorEfficiency = 0;
     float m_sngDrive_Price = 0;
     float m_sngFlow_MinimumHead = 0;
+    float m_sngFlow_StaticHead = 0;
     float m_sngMotor_Efficiency = 0;
     float m_sngMotor_EfficiencyLostPerRewind = 0;
     float m_sngMotor_Fla = 0;

@@ -1,5 +1,6 @@
 #include "engine/QlxEnergySystemAnalysis.h"
 
+#include "engine/QlxStaticHead.h"
 #include "engine/QlxUnitConversion.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@ namespace {
 
 // The input changes that change a result. Texts, the application type, the
 // flow-control method (the project re-initialises the system for those two),
-// speed, voltage, current and head leave the results as they are. Mtr_Kw
+// speed, voltage, current and minimum head leave the results as they are;
+// the static head changes the drive's power. Mtr_Kw
 // counts: setting it also sets Mtr_Hp, on which every power depends, and a
 // drive rebate per kW reads it.
 bool ChangesResults(TQlxEnergySystemValue value) {
@@ -23,6 +25,7 @@ bool ChangesResults(TQlxEnergySystemValue value) {
     case esvFlow_IsAcrossTheLine:
     case esvFlow_IsPeak:
     case esvFlow_Percent:
+    case esvFlow_StaticHead:
     case esvFlow_Time:
     case esvKwKva:
     case esvMotor_Efficiency:
@@ -50,6 +53,14 @@ bool ChangesResults(TQlxEnergySystemValue value) {
     default:
         return false;
     }
+}
+
+// The curve point (1 = 100 % .. 10 = 10 %) at or above a flow: 41 % uses the
+// 50 % point, 0 % the 10 % point.
+int CurvePointOfFlow(double flowPercent) {
+    const double n =
+        std::clamp(std::ceil(flowPercent / 10), 1.0, static_cast<double>(FlowPercentCount));
+    return FlowPercentCount + 1 - static_cast<int>(n);
 }
 
 // 24 h x 7 d x 52 weeks is meant as a whole year.
@@ -290,10 +301,7 @@ double TQlxEnergySystemAnalysis::CurveEfficiency(int c, int n) const {
 double TQlxEnergySystemAnalysis::GetFlowPercent_Efficiency(int c, int p) const {
     if (!IsValidFlowControlIndex(c) || !IsValidFlowPercentIndex(p))
         return 0;
-    // The curve point at or above the flow: 41 % uses the 50 % point, 0 % the 10 % point.
-    const double n = std::clamp(std::ceil(GetFlowPercent_FlowPercent(c, p) / 10), 1.0,
-                                static_cast<double>(FlowPercentCount));
-    return CurveEfficiency(c, FlowPercentCount + 1 - static_cast<int>(n));
+    return CurveEfficiency(c, CurvePointOfFlow(GetFlowPercent_FlowPercent(c, p)));
 }
 
 // --- Power ---------------------------------------------------------------------------
@@ -301,16 +309,51 @@ double TQlxEnergySystemAnalysis::GetFlowPercent_Efficiency(int c, int p) const {
 void TQlxEnergySystemAnalysis::CalculateShaftPower() const {
     Require(Value::savFlowPercent_FlowPercent);
     const double motorHp = Mtr_Hp();
+    const double staticShare = StaticShareOfPercent(Static_Head());
     for (int c = 1; c <= FlowControlCount; ++c) {
         for (int p = 1; p <= FlowPercentCount; ++p) {
             Point& point = m_bepParameters.FlowControl[c].FlowPercent[p];
             const double flow = point.FlowPercent / 100;
-            // The drive follows the cube law; a throttling method needs more
-            // shaft power by the inverse of its curve value.
+            // The drive follows the system curve (the cube law without static
+            // head); a throttling method needs more shaft power by the inverse
+            // of its curve value, whatever the system's static head, as a
+            // throttled pump rides its own curve.
             const double efficiency = c == FlowControlDrive ? 1.0 : GetFlowPercent_Efficiency(c, p);
-            point.ShaftPower = efficiency == 0 ? 0 : motorHp / efficiency * (flow * flow * flow);
+            const double fraction = c == FlowControlDrive
+                                        ? DriveShaftPowerFraction(flow, staticShare)
+                                        : flow * flow * flow;
+            point.ShaftPower = efficiency == 0 ? 0 : motorHp / efficiency * fraction;
         }
     }
+}
+
+double TQlxEnergySystemAnalysis::GetShaftPowerFraction(int c, double flowPercent,
+                                                       bool withoutStaticHead) const {
+    if (!IsValidFlowControlIndex(c))
+        return 0;
+    if (c != FlowControlDrive && GetFlowControl_IsAcrossTheLine(c))
+        return 1;
+    const double flow = flowPercent / 100;
+    if (c == FlowControlDrive)
+        return DriveShaftPowerFraction(flow,
+                                       withoutStaticHead ? 0 : StaticShareOfPercent(Static_Head()));
+    const double efficiency = CurveEfficiency(c, CurvePointOfFlow(flowPercent));
+    return efficiency == 0 ? 0 : flow * flow * flow / efficiency;
+}
+
+double TQlxEnergySystemAnalysis::GetFlowControl_CubeLawSavedOperatingPowerPerYear(int c) const {
+    if (!IsValidFlowControlIndex(c) || m_bcsClassState != TQlxClassState::Initialized)
+        return 0;
+    if (Static_Head() == 0)
+        return GetFlowControl_SavedOperatingPowerPerYear(c);
+    // The same system and settings without static head, computed apart so
+    // that this system's cache stays as it is.
+    TQlxEnergySystemAnalysis cubeLaw;
+    cubeLaw.Clone(this);
+    cubeLaw.SetStatic_Head(0);
+    if (!cubeLaw.Initialize(m_bepParameters.Settings))
+        return 0;
+    return cubeLaw.GetFlowControl_SavedOperatingPowerPerYear(c);
 }
 
 void TQlxEnergySystemAnalysis::CalculateOperatingPowerRequired() const {

@@ -185,6 +185,20 @@ public:
     double GetFlowControl_SavedOperatingPowerPerYearTotal(int c) const {
         return GetFlowControl_SavedOperatingPowerPerYear(c) * Systems();
     }
+    // What the drive would save against case c by the cube law alone, as
+    // though the system had no static head: GetFlowControl_SavedOperatingPowerPerYear
+    // of the same system with Static_Head 0, and exactly that value when it
+    // has none (not cached).
+    double GetFlowControl_CubeLawSavedOperatingPowerPerYear(int c) const;
+    double GetFlowControl_CubeLawSavedOperatingPowerPerYearTotal(int c) const {
+        return GetFlowControl_CubeLawSavedOperatingPowerPerYear(c) * Systems();
+    }
+    // The shaft power of case c at `flowPercent` (0 to 100) as a fraction of
+    // the motor's full power, as the analysis computes it at a duty-cycle
+    // point of that flow: the drive on the system curve of the static head
+    // (on the cube law when `withoutStaticHead`), another case by the cube
+    // law over its curve value, 1 across the line (not cached).
+    double GetShaftPowerFraction(int c, double flowPercent, bool withoutStaticHead = false) const;
     // The smallest positive reduction of power required over the points in use, kW.
     double GetFlowControl_SavedPowerRequiredMinimum(int c) const {
         return CaseValue(Value::savFlowControl_SavedPowerRequiredMinimum,

@@ -46,4 +46,5 @@ enum class TQlxEnergySystemValue {
     esvUtility_Name,
     esvUtility_Rate,
     esvMotor_Type,
+    esvFlow_StaticHead,
 };

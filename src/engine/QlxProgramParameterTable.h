@@ -1,6 +1,6 @@
 #pragma once
 
-// The static defaults of the 97 numbered program parameters: default, range,
+// The static defaults of the 98 numbered program parameters: default, range,
 // step (which fixes the decimals shown) and editor title. Parameter n is row n.
 
 #include "engine/QlxOneBasedArray.h"
@@ -15,7 +15,7 @@ struct TVarg5PrmValue {
     std::string_view Title;
 };
 
-inline constexpr int ProgramParameterCount = 97;
+inline constexpr int ProgramParameterCount = 98;
 
 constexpr bool IsValidParameterNumber(int n) {
     return n >= 1 && n <= ProgramParameterCount;
@@ -56,6 +56,7 @@ inline constexpr int PrmTimesRewound = 94;            // A194
 inline constexpr int PrmRewindCost = 95;              // A195
 inline constexpr int PrmMotorRpm = 96;                // A196
 inline constexpr int PrmEfficiencyLostPerRewind = 97; // A197
+inline constexpr int PrmStaticHead = 98;              // A198, percent of the design head
 
 // The carbon dioxide factors (0 to 2 per kWh), one per carbon-footprint
 // source: the source's number in the project analysis's selection, its
@@ -171,6 +172,7 @@ inline constexpr QlxOneBasedArray<TVarg5PrmValue, ProgramParameterCount> Varg5Pr
         {0.0f, 0.0f, 1000000.0f, 1.0f, "Rewind Cost"}, // 95
         {0.0f, 0.0f, 3600.0f, 1.0f, ""}, // 96
         {0.0f, 0.0f, 5.0f, 1.0f, ""}, // 97
+        {0.0f, 0.0f, 95.0f, 10.0f, ""}, // 98
 }}};
 // clang-format on
 

@@ -2,9 +2,14 @@
 
 #include "engine/QlxEnergyTypes.h"
 #include "engine/QlxShared.h"
+#include "engine/QlxStaticHead.h"
 
 #include <cmath>
 #include <cstdio>
+
+// The static head's edit allows what the project file and the model allow.
+static_assert(Varg5PrmValues[PrmStaticHead].RangeMinimum == StaticHeadMinimumPercent &&
+              Varg5PrmValues[PrmStaticHead].RangeMaximum == StaticHeadMaximumPercent);
 
 void ReportFatalError(QlxErrorReporter* reporter, std::string_view text) {
     if (reporter != nullptr)
@@ -145,7 +150,7 @@ bool QlxProgramParameters::RegisterEditorParameters() {
            curve(vetInletVane) && curve(vetThrottlingValve) && curve(vetCustom1) &&
            curve(vetCustom2) &&
            editor({PrmMotorPowerRebate, PrmDriveMotorEfficiency, PrmTimesRewound, PrmRewindCost,
-                   PrmMotorRpm, PrmEfficiencyLostPerRewind});
+                   PrmMotorRpm, PrmEfficiencyLostPerRewind, PrmStaticHead});
 }
 
 // --- Access ------------------------------------------------------------------------

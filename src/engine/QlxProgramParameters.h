@@ -1,6 +1,6 @@
 #pragma once
 
-// The 97 numbered program parameters: every numeric input of the system
+// The 98 numbered program parameters: every numeric input of the system
 // editor and of Program Setup, each with its default, range, step (which fixes
 // its decimals) and the edit control bound to it. The program owns one
 // instance; its values change through the editor, Program Setup, the project
@@ -58,7 +58,7 @@ public:
     // the first fault.
     bool RegisterEditorParameters();
 
-    // --- Access by parameter number 1..97 (nothing, 0 or empty otherwise) -------
+    // --- Access by parameter number 1..98 (nothing, 0 or empty otherwise) -------
     const PRM_REC* Record(int n) const;
     QlxParameterControl* Control(int n) const;
     float PrmValue(int n) const;

@@ -38,7 +38,15 @@ public:
     // "&Update System").
     enum class ButtonBar { Standard, AddSystem, UpdateSystem };
     // The tabs of the system graph panel, in their order.
-    enum class SystemGraph { DutyCycle, Payback, PowerRequired, EnergyUsage, EnergySavings, Co2 };
+    enum class SystemGraph {
+        DutyCycle,
+        Payback,
+        PowerRequired,
+        EnergyUsage,
+        EnergySavings,
+        Co2,
+        SystemCurve
+    };
 
     struct Screen {
         MainArea mainArea = MainArea::WorkArea;

@@ -3,6 +3,7 @@
 #include "engine/QlxEnergySystem.h"
 #include "engine/QlxEnergySystemDefaults.h"
 #include "engine/QlxShared.h"
+#include "engine/QlxStaticHead.h"
 #include "project/CustomerInfo.h"
 #include "project/EditorUtilityValues.h"
 
@@ -228,17 +229,30 @@ constexpr ProjectItemAccess kUtilityRate = {
     [](const ProjectItemSource& source) { return EditorRate(source.editor.utilityRateText); },
 };
 
+// Written only when the system has static head: a file without the key, as
+// every file before it, reads as a system without.
+constexpr ProjectItemAccess kStaticHead = {
+    [](const ProjectItemValue& value, const ProjectItemTarget& target) {
+        target.system.SetStatic_Head(SingleOf(value));
+    },
+    [](const ProjectItemSource& source) {
+        ProjectItemValue value = ItemNumber(source.system.Static_Head());
+        value.omitted = !(source.system.Static_Head() > 0);
+        return value;
+    },
+};
+
 } // namespace
 
 // Built by a function, so that the items, the kinds and the system's
 // accessors go by their short names in the table alone: the files of a unity
 // build share their file-level names.
-constexpr std::array<ProjectItemKey, 41> ProjectItemKeys = [] {
+constexpr std::array<ProjectItemKey, 42> ProjectItemKeys = [] {
     using enum ProjectItem;
     using enum ProjectItemKind;
     using System = TQlxEnergySystem;
     // clang-format off
-    return std::array<ProjectItemKey, 41>{{
+    return std::array<ProjectItemKey, 42>{{
         {ApplicationDescription, "APP", Text, 0, 0, "", 0, kApplicationDescription},
         {ApplicationType, "ATP", Whole, 0, 1, "Application Type", 0, SystemNumber<&System::Application_Type, &System::SetApplication_Type>},
         {AutoSearchChanged, "ASC", Whole, 0, 1, "Auto Search Changed", 0, SystemNumber<&System::AutoSearchChanged, &System::SetAutoSearchChanged>},
@@ -280,6 +294,7 @@ constexpr std::array<ProjectItemKey, 41> ProjectItemKeys = [] {
         {UtilityName, "UNM", Text, 0, 0, "", 0, kUtilityName},
         {UtilityRate, "URT", Decimal, 0, 10, "Utility Rate", PrmUtilityRate, kUtilityRate},
         {MotorType, "MTO", Whole, 0, 1, "Motor Type", 0, SystemNumber<&System::Motor_Type, &System::SetMotor_Type>},
+        {StaticHead, "SHP", Bounded, StaticHeadMinimumPercent, StaticHeadMaximumPercent, "Static Head", PrmStaticHead, kStaticHead},
     }};
     // clang-format on
 }();

@@ -1,6 +1,6 @@
 #pragma once
 
-// The keys of the project file: the header sections and the 41 keys of a
+// The keys of the project file: the header sections and the 42 keys of a
 // system block, each with its check, the name its check message gives and
 // where its value is read to and written from.
 
@@ -180,12 +180,14 @@ enum class ProjectItem {
     UtilityName,
     UtilityRate,
     MotorType,
+    StaticHead,
 };
 
 enum class ProjectItemKind {
     Text,        // any text, the empty one too
     Whole,       // a whole number within minimum..maximum
     Decimal,     // a decimal number at most maximum
+    Bounded,     // a decimal number within minimum..maximum
     FlagList,    // ten values, each 0 or 1
     PercentList, // ten whole numbers, each 0..maximum
     TimeList,    // ten whole numbers, each 0..maximum, running total at most 100
@@ -194,7 +196,7 @@ enum class ProjectItemKind {
 
 constexpr bool IsList(ProjectItemKind kind) {
     return kind != ProjectItemKind::Text && kind != ProjectItemKind::Whole &&
-           kind != ProjectItemKind::Decimal;
+           kind != ProjectItemKind::Decimal && kind != ProjectItemKind::Bounded;
 }
 
 using FlowPointNumbers = std::array<std::uint16_t, FlowPercentCount>;
@@ -202,13 +204,16 @@ using FlowPointNumbers = std::array<std::uint16_t, FlowPercentCount>;
 // The value of a block line, as the reader has checked it or as the writer
 // writes it; which member counts follows from the item's kind.
 struct ProjectItemValue {
-    double number = 0;                                // Whole, Decimal
+    double number = 0;                                // Whole, Decimal, Bounded
     FlowPointNumbers points{};                        // FlagList, PercentList, TimeList
     QString text;                                     // Text
     std::array<QString, FlowPercentCount> pointTexts; // TextList, written only
     // What a written text is, as the message about a text that cannot stand in
     // the file names it; in a list, "%1" stands for the flow point.
     QString textName;
+    // A value the writer leaves out, as a file without it means it: a static
+    // head of 0, so that a project without static head is saved as before.
+    bool omitted = false;
 };
 
 // Where the reader puts a value: the system of the block and the project
@@ -237,7 +242,7 @@ struct ProjectItemKey {
     ProjectItem item;
     std::string_view name; // in the file, before the "="
     ProjectItemKind kind;
-    double minimum; // whole numbers only
+    double minimum; // whole and bounded numbers only
     double maximum;
     std::string_view errorName; // "<errorName> Error: Line <n>."; texts are never refused
     // A number is written with the decimals of this parameter; 0 writes a whole number.
@@ -246,7 +251,7 @@ struct ProjectItemKey {
 };
 
 // Every key of a system block, in the order of ProjectItem.
-extern const std::array<ProjectItemKey, 41> ProjectItemKeys;
+extern const std::array<ProjectItemKey, 42> ProjectItemKeys;
 
 inline const ProjectItemKey& KeyOf(ProjectItem item) {
     return ProjectItemKeys[static_cast<std::size_t>(item)];

@@ -530,6 +530,15 @@ bool Reader::applyItem(const ProjectItemKey& key, QStringView text) {
         value.number = *number;
         break;
     }
+    case ProjectItemKind::Bounded: {
+        if (text.isEmpty())
+            return true;
+        const std::optional<double> number = DecimalNumber(text);
+        if (!number || !takes(*number >= key.minimum && *number <= key.maximum))
+            return checkFailed(key.errorName);
+        value.number = *number;
+        break;
+    }
     default:
         if (!listValue(key, text, value.points))
             return false;

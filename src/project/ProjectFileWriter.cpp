@@ -158,12 +158,15 @@ void Writer::header() {
 
 QString Writer::itemValue(const ProjectItemKey& key, const TQlxEnergySystem& s) {
     const ProjectItemValue value = key.access.write({s, m_editor, m_systemNumber});
+    if (value.omitted)
+        return {};
     QStringList values;
     switch (key.kind) {
     case ProjectItemKind::Text:
         return safeText(value.text, value.textName, false);
     case ProjectItemKind::Whole:
     case ProjectItemKind::Decimal:
+    case ProjectItemKind::Bounded:
         return key.parameter != 0 ? Decimal(value.number, key.parameter)
                                   : Whole(static_cast<long long>(value.number));
     case ProjectItemKind::TextList:

@@ -1,7 +1,8 @@
 #pragma once
 
-// The charts the report shows, numbered as the chart boxes G1 to G6, and the
-// project payback chart of the summary page.
+// The charts the report shows, numbered as the chart boxes G1 to G6, the
+// project payback chart of the summary page, and the System Curve that the
+// chart pages of a system with static head show after the checked charts.
 
 #include "charts/ResultChart.h"
 
@@ -13,7 +14,9 @@ enum class ReportChart {
     Co2Emissions = 5,
     EnergySavings = 6,
     ProjectPayback = 7,
+    SystemCurve = 8,
 };
+inline constexpr int ReportChartCount = 8;
 
 // The result chart each report chart is drawn from.
 constexpr ResultChart ReportChartSource(ReportChart chart) {
@@ -32,6 +35,8 @@ constexpr ResultChart ReportChartSource(ReportChart chart) {
         return ResultChart::EnergySavings;
     case ReportChart::ProjectPayback:
         return ResultChart::ProjectPayback;
+    case ReportChart::SystemCurve:
+        return ResultChart::SystemCurve;
     }
     return ResultChart::SystemPayback;
 }

@@ -51,7 +51,9 @@ QSize LayoutPixelSize(const QSizeF& millimetres) {
 
 ReportComposer::ReportComposer(ReportValueSource& source, ReportComposerOptions options)
     : m_source(source), m_options(std::move(options)), m_choice(source.reportChoice()),
-      m_plan(m_choice, source.recordCount()), m_recordCount(source.recordCount()) {
+      m_plan(m_choice, source.recordCount(),
+             [&source](int record) { return source.recordHasStaticHead(record); }),
+      m_recordCount(source.recordCount()) {
     for (int box : m_choice.checkedCharts())
         m_checkedCharts.push_back(box);
     m_dateText = QLocale().toString(m_options.date, QLocale::ShortFormat);
@@ -103,10 +105,14 @@ ComposedReportObject ReportComposer::composeObject(const ReportTemplateObject& d
             if (templatePage == SummaryPage) {
                 object.chart = ReportChart::ProjectPayback;
             } else {
-                // The k-th chart picture shows the k-th checked chart box.
+                // The k-th chart picture shows the k-th checked chart box;
+                // a system with static head its System Curve after them.
                 const int slot = EnergyPictureSlot(definition);
-                if (slot >= 1 && slot <= static_cast<int>(m_checkedCharts.size()))
+                const int checked = static_cast<int>(m_checkedCharts.size());
+                if (slot >= 1 && slot <= checked)
                     object.chart = static_cast<ReportChart>(m_checkedCharts[slot - 1]);
+                else if (slot == checked + 1 && m_source.recordHasStaticHead(m_selectedRecord))
+                    object.chart = ReportChart::SystemCurve;
             }
             object.visible = object.chart.has_value() && m_source.chart(*object.chart) != nullptr;
         }

@@ -2,32 +2,37 @@
 
 #include "report/ReportTemplate.h"
 
-int ChartPageCount(int checkedCharts) {
-    return (checkedCharts + 1) / 2;
+int ChartPageCount(int charts) {
+    return (charts + 1) / 2;
 }
 
-ReportPagePlan::ReportPagePlan(const ReportChoice& choice, int recordCount) {
+ReportPagePlan::ReportPagePlan(const ReportChoice& choice, int recordCount,
+                               const std::function<bool(int record)>& showsSystemCurve) {
     if (choice.summaryPageOnly()) {
         // The summary page is printed once, with the first record's values.
-        m_pagesPerRecord = {SummaryPage};
-        m_recordCount = recordCount > 0 ? 1 : 0;
+        if (recordCount > 0)
+            m_pages.push_back({SummaryPage, 0});
         return;
     }
-    m_recordCount = recordCount;
-    if (choice.systemData())
-        m_pagesPerRecord.push_back(SystemDataPage);
-    if (choice.chartPages()) {
-        const int chartPages = ChartPageCount(static_cast<int>(choice.checkedCharts().size()));
+    const int checkedCharts = static_cast<int>(choice.checkedCharts().size());
+    for (int record = 0; record < recordCount; ++record) {
+        if (choice.systemData())
+            m_pages.push_back({SystemDataPage, record});
+        if (!choice.chartPages())
+            continue;
+        const bool systemCurve = showsSystemCurve && showsSystemCurve(record);
+        const int chartPages = ChartPageCount(checkedCharts + (systemCurve ? 1 : 0));
         for (int i = 0; i < chartPages; ++i)
-            m_pagesPerRecord.push_back(FirstChartPage + i);
+            m_pages.push_back({FirstChartPage + i, record});
     }
 }
 
 int ReportPagePlan::pageCount() const {
-    return static_cast<int>(m_pagesPerRecord.size()) * m_recordCount;
+    return static_cast<int>(m_pages.size());
 }
 
 ReportPageRef ReportPagePlan::page(int index) const {
-    const int perRecord = static_cast<int>(m_pagesPerRecord.size());
-    return {m_pagesPerRecord[static_cast<std::size_t>(index % perRecord)], index / perRecord};
+    if (index < 0 || index >= pageCount())
+        return {};
+    return m_pages[static_cast<std::size_t>(index)];
 }

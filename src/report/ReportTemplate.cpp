@@ -149,6 +149,9 @@ constexpr ReportTemplateObject SystemDataPageObjects[] = {
     Text("fmvSystem_ID03", 55, 25, 82, "[ArrayDS.\"System_ID03\"]", Blue, DefaultFontPointSize, 5),
     Field(DS(Label_FlowMiniHead), 139, 25, 28).Hidden(),
     Field(DS(Field_FlowMiniHead), 167, 25, 28).Hidden(),
+    // A system with static head: its share beside the system's identification.
+    Field(DS(Label_StatHead), 139, 15, 22),
+    Field(DS(Field_StatHead), 161, 15, 34),
 
     // Main system data: motor rows on the left, the drive column at 64 mm.
     Frame("Shape_MainData", 1, 31, 124, 78),
@@ -361,6 +364,11 @@ constexpr ReportTemplateObject SystemDataPageObjects[] = {
     Field(DS(Field_EstimationTotal03), 166, 216, 27, Bold | AlignRight),
     Text("Memo_EstimatedPaybackTime", 100, 227, 45, "Estimated Payback Time:", Bold | Blue),
     Field(DS(Field_SimplePaybackTime), 145, 227, 50, Bold),
+    // A system with static head: what the cube law alone would claim, and
+    // above 70 % the caution.
+    Field(DS(Field_CubeLawKwSaved), 100, 221.5, 93),
+    Text("fmvField_StatHeadCaution", 3, 225.5, 95, "[ArrayDS.\"Field_StatHeadCaution\"]", Red,
+         DefaultFontPointSize, 2 * LineHeight - 0.5),
 
     Field(DS(CO2LABEL), 3, 235, 190),
     Field(DS(WEIGHTLABEL), 3, 239, 190),
@@ -370,7 +378,8 @@ constexpr ReportTemplateObject SystemDataPageObjects[] = {
     Text("Memo_FooterPage", 119.9, 253, 76, "Page [Page#] of [TotalPages#] ", AlignRight, 8, 5),
 };
 
-// Pages 3 to 5: the system's name and two chart pictures each.
+// Pages 3 to 6: the system's name and two chart pictures each; page 6 only
+// for the System Curve of a system with static head and six charts checked.
 #define CHART_PAGE(nameVariable, firstPicture, secondPicture)                                      \
     {                                                                                              \
         Field(DS(nameVariable), 3, 2, 190, Bold | Blue, 12),                                       \
@@ -390,6 +399,8 @@ constexpr ReportTemplateObject ChartPage4Objects[] =
     CHART_PAGE(Application_Name5, "ENERGY_PICTURE3", "ENERGY_PICTURE4");
 constexpr ReportTemplateObject ChartPage5Objects[] =
     CHART_PAGE(Application_Name6, "ENERGY_PICTURE5", "ENERGY_PICTURE6");
+constexpr ReportTemplateObject ChartPage6Objects[] =
+    CHART_PAGE(Application_Name7, "ENERGY_PICTURE7", "ENERGY_PICTURE8");
 
 #undef CHART_PAGE
 #undef DS
@@ -408,6 +419,8 @@ std::span<const ReportTemplateObject> ReportPageObjects(int page) {
         return ChartPage4Objects;
     case 5:
         return ChartPage5Objects;
+    case 6:
+        return ChartPage6Objects;
     default:
         return {};
     }

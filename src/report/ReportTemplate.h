@@ -1,6 +1,6 @@
 #pragma once
 
-// The report template: five Letter pages, each a table of named objects with
+// The report template: six Letter pages, each a table of named objects with
 // their place, font and content. The composer lays the objects out, fills and
 // paints them; nothing here knows where the values come from.
 
@@ -48,15 +48,15 @@ struct ReportTemplateObject {
     }
 };
 
-inline constexpr int ReportTemplatePageCount = 5;
+inline constexpr int ReportTemplatePageCount = 6;
 inline constexpr int SummaryPage = 1;    // "Energy Savings Estimation Page"
 inline constexpr int SystemDataPage = 2; // one per system
-inline constexpr int FirstChartPage = 3; // pages 3 to 5: two charts each
+inline constexpr int FirstChartPage = 3; // pages 3 to 6: two charts each
 
 // Letter, portrait, with 10 mm margins all round.
 inline constexpr double ReportPageWidthMm = 215.9;
 inline constexpr double ReportPageHeightMm = 279.4;
 inline constexpr double ReportMarginMm = 10;
 
-// The objects of template page 1 to 5 (empty for any other number).
+// The objects of template page 1 to 6 (empty for any other number).
 std::span<const ReportTemplateObject> ReportPageObjects(int page);

@@ -37,6 +37,13 @@ public:
     // (its picture area stays empty).
     virtual QCustomPlot* chart(ReportChart chart) = 0;
 
+    // Whether the system of record `record` has static head: its chart pages
+    // then show the System Curve after the checked charts.
+    virtual bool recordHasStaticHead(int record) const {
+        (void)record;
+        return false;
+    }
+
     virtual ReportChoice reportChoice() const = 0;
     virtual bool showCustomerBlock() const = 0;
     virtual bool showLogoOnReport() const = 0;

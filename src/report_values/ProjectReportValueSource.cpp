@@ -25,6 +25,7 @@ constexpr ItemVariable ItemVariables[] = {
     {"Application_Name4", Item::SystemIdentification},
     {"Application_Name5", Item::SystemIdentification},
     {"Application_Name6", Item::SystemIdentification},
+    {"Application_Name7", Item::SystemIdentification},
     {"System_Id01", Item::SystemIdentification},
     {"System_Id03", Item::FlowControl},
     {"Field_CataNumb", Item::CatalogNumber},
@@ -243,6 +244,17 @@ void ProjectReportValueSource::addFields() {
     m_fields.insert(Key("Label_FlowMiniHead"), [isPump] {
         return isPump() ? Caption(EditorCaptions::MinimumHeadCaption) : QString();
     });
+    // The static head, and what it changes, only for a system that has one.
+    auto staticHead = [this](ResultItem item) {
+        return [this, item] {
+            const TQlxEnergySystem* system = m_context.document().system(m_lastSystem);
+            return system != nullptr && system->Static_Head() > 0 ? itemText(item) : QString();
+        };
+    };
+    m_fields.insert(Key("Label_StatHead"), staticHead(Item::StaticHeadCaption));
+    m_fields.insert(Key("Field_StatHead"), staticHead(Item::StaticHead));
+    m_fields.insert(Key("Field_CubeLawKwSaved"), staticHead(Item::CubeLawEnergySavedNote));
+    m_fields.insert(Key("Field_StatHeadCaution"), staticHead(Item::StaticHeadCaution));
 }
 
 void ProjectReportValueSource::addDutyCycleFields() {
@@ -340,6 +352,14 @@ void ProjectReportValueSource::addMemos() {
         return editText(PrmMotorPowerRebate) + u' ' +
                m_context.editor().systemEditor().motorPowerRebateUnitText();
     });
+}
+
+bool ProjectReportValueSource::recordHasStaticHead(int record) const {
+    if (record < 0 || record >= recordCount())
+        return false;
+    const TQlxEnergySystem* system =
+        m_context.document().system(m_order[static_cast<std::size_t>(record)]);
+    return system != nullptr && system->Static_Head() > 0;
 }
 
 int ProjectReportValueSource::recordCount() const {

@@ -44,6 +44,7 @@ public:
     QString memoText(const QString& objectName) override;
     QString logoFileName() override;
     QCustomPlot* chart(ReportChart chart) override;
+    bool recordHasStaticHead(int record) const override;
     ReportChoice reportChoice() const override { return m_choice; }
     bool showCustomerBlock() const override;
     bool showLogoOnReport() const override;
@@ -69,6 +70,6 @@ private:
     QHash<QString, Text> m_fields;
     QHash<QString, Text> m_memos;
     ResultChartData m_chartData;
-    std::array<std::unique_ptr<QCustomPlot>, 7> m_plots;
-    std::bitset<7> m_plotBuilt;
+    std::array<std::unique_ptr<QCustomPlot>, ReportChartCount> m_plots;
+    std::bitset<ReportChartCount> m_plotBuilt;
 };

@@ -112,6 +112,12 @@ constexpr ResultItemEntry kResultItemLabels[ResultItemCount] = {
     {ResultItem::MotorPowerRebate, {"lblStp3_ProjMgmt_UtilMotrPowrRebt_Valu"}},
     {ResultItem::UtilityRate, {"lblStp3_ProjMgmt_UtilRate_Valu"}},
     {ResultItem::WeightUnitsNote, {"WeightLabelMain"}},
+    {ResultItem::StaticHeadCaption, {"lblStp3_ProjMgmt_StatHead"}},
+    {ResultItem::StaticHead, {"lblStp3_ProjMgmt_StatHead_Valu"}},
+    {ResultItem::CubeLawEnergySavedNote,
+     {"lblStp4_SystCalc_CubeLawKwSaved", "lblStp4_Over_CubeLawKwSaved"}},
+    {ResultItem::StaticHeadCaution,
+     {"lblStp4_SystCalc_StatHeadCaution", "lblStp4_Over_StatHeadCaution"}},
 };
 
 constexpr bool TableFollowsTheItems() {

@@ -116,9 +116,15 @@ enum class ResultItem {
     MotorPowerRebate = 98,                 // the drive's rebate, with its basis and interval
     UtilityRate = 99,                      // the utility rate per kWh
     WeightUnitsNote = 100,                 // "Weight Units: " and English or Metric
+    StaticHeadCaption = 101,               // "Static Head:" of a pump, "Fixed Pressure:" of a fan
+    StaticHead = 102,                      // the static head share, "% of design head" (pressure)
+    CubeLawEnergySavedNote = 103,          // energy saved a year, all units, by the cube law
+                                           // alone, and how much more that is; empty
+                                           // without static head
+    StaticHeadCaution = 104,               // the caution of a static head above 70 %, else empty
 };
 
-inline constexpr int ResultItemCount = 101;
+inline constexpr int ResultItemCount = 105;
 
 constexpr int ResultItemNumber(ResultItem item) {
     return static_cast<int>(item);

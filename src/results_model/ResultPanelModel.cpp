@@ -4,6 +4,7 @@
 #include "editor_model/EditorUnitLabels.h"
 #include "editor_model/StoredSystemTexts.h"
 #include "engine/QlxEnergyProjectAnalysis.h"
+#include "engine/QlxStaticHead.h"
 #include "project/ProjectDocument.h"
 #include "settings/ProgramSettings.h"
 #include "settings/ProgramSetupModel.h"
@@ -137,6 +138,7 @@ bool ResultPanelModel::ShowSystemResults(int systemIndex, int flowControlIndex, 
     showWeight(s, fc);
     showMoney(s, fc);
     showPayback(s, fc);
+    showStaticHead(s, fc);
     showProject(fc);
     announceChanges(before);
     return true;
@@ -345,6 +347,35 @@ void ResultPanelModel::showPayback(const TQlxEnergySystemAnalysis& s, int fc) {
     set(Item::PaybackExpensesFiveYears,
         money(s.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFiveYearTotal)));
     set(Item::PaybackExpensesYear1, money(s.GetPaybackPerYear_ExpensesTotal(fc, PaybackYearFirst)));
+}
+
+void ResultPanelModel::showStaticHead(const TQlxEnergySystemAnalysis& s, int fc) {
+    const float staticHead = s.Static_Head();
+    const int type = s.Application_Type();
+    set(Item::StaticHeadCaption, QString::fromLatin1(EditorCaptions::StaticHeadShortCaption(type)));
+    set(Item::StaticHead,
+        PlainResultText(staticHead, {}, QString::fromLatin1(EditorCaptions::StaticHeadUnit(type))));
+    QString note;
+    if (staticHead > 0) {
+        // In the unit of the energy saved beside it.
+        const ResultUnit unit =
+            EnergyResultUnit(s.GetFlowControl_OperatingPowerPerYear(fc), m_settings.AutoPowerUnit);
+        const double saved = s.GetFlowControl_SavedOperatingPowerPerYearTotal(fc);
+        const double cubeLaw = s.GetFlowControl_CubeLawSavedOperatingPowerPerYearTotal(fc);
+        note = QString::fromLatin1(CubeLawEnergySavedText)
+                   .arg(ScaledResultText(cubeLaw, unit.scale, EnergyDecimals, unit.unit));
+        // A share of nothing saved would mean nothing.
+        if (saved > 0)
+            note += QString::fromLatin1(CubeLawMoreText)
+                        .arg(QString::fromStdString(
+                            FormatNumber((cubeLaw - saved) / saved * 100, 0, 0, false)));
+    }
+    set(Item::CubeLawEnergySavedNote, note);
+    if (staticHead > StaticHeadCautionAbovePercent)
+        set(Item::StaticHeadCaution, QString::fromLatin1(StaticHeadCautionText),
+            ResultTextColor::Red);
+    else
+        set(Item::StaticHeadCaution, QString());
 }
 
 void ResultPanelModel::showProject(int fc) {

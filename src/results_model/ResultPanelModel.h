@@ -27,6 +27,15 @@ inline constexpr const char* NotAvailableText = "N/A";
 // The captions the result texts take from Program Setup besides its settings.
 inline constexpr const char* TonsCaption = "Tons";
 
+// Beside the results of a system with static head: what the cube law alone
+// would have claimed ("%1" the energy, "%2" the percent it claims more), and
+// the caution of a static head above 70 %.
+inline constexpr const char* CubeLawEnergySavedText = "Energy saved without static head: %1";
+inline constexpr const char* CubeLawMoreText = " (%1 % more)";
+inline constexpr const char* StaticHeadCautionText =
+    "With this much static head a drive saves little. Check that the pump reaches the static "
+    "head at its lowest speed.";
+
 class ResultPanelModel final : public QObject {
     Q_OBJECT
 public:
@@ -95,6 +104,7 @@ private:
     void showWeight(const TQlxEnergySystemAnalysis& s, int fc);
     void showMoney(const TQlxEnergySystemAnalysis& s, int fc);
     void showPayback(const TQlxEnergySystemAnalysis& s, int fc);
+    void showStaticHead(const TQlxEnergySystemAnalysis& s, int fc);
     void showProject(int fc);
     QString money(double value, bool rate = false) const;
     QString carbonSourceName() const;

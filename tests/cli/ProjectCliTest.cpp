@@ -564,6 +564,7 @@ const std::map<std::string, std::function<QJsonValue(const System&)>> kSystemRes
     SYSTEM_CASE(FlowControl_SavedCostPerYearTotal), SYSTEM_CASE(FlowControl_PaybackTime),
     SYSTEM_CASE(FlowControl_Co2WeightPerYear), SYSTEM_CASE(FlowControl_Co2WeightPerYearTotal),
     SYSTEM_CASE(FlowControl_SavedCo2WeightPerYear), SYSTEM_CASE(FlowControl_SavedCo2WeightPerYearTotal),
+    {"CubeLaw_SavedOperatingPowerPerYear", [](const System& s) { return Cases([&](int c) { return Number(s.GetFlowControl_CubeLawSavedOperatingPowerPerYear(c)); }); }},
     SYSTEM_POINT(FlowPercent_FlowTime), SYSTEM_POINT(FlowPercent_FlowPercent), SYSTEM_POINT(FlowPercent_Efficiency),
     SYSTEM_POINT(FlowPercent_ShaftPower), SYSTEM_POINT(FlowPercent_OperatingPowerRequired),
     SYSTEM_POINT(FlowPercent_OperatingPowerRequiredTotal), SYSTEM_POINT(FlowPercent_OperatingTimePerYear),
@@ -675,7 +676,9 @@ TEST_F(ProjectCliTest, TheJsonAgreesWithTheEnginesGettersExactly) {
             EXPECT_EQ(entry[QStringLiteral("title")].toString().toStdString(),
                       system.Application_Description());
             const QJsonObject inputs = entry[QStringLiteral("inputs")].toObject();
-            EXPECT_EQ(inputs.size(), 42);
+            EXPECT_EQ(inputs.size(), 43);
+            EXPECT_EQ(inputs[QStringLiteral("Static_Head_Percent")].toDouble(),
+                      system.Static_Head());
             EXPECT_EQ(inputs[QStringLiteral("Mtr_Hp")].toDouble(), system.Mtr_Hp());
             EXPECT_EQ(inputs[QStringLiteral("Utility_Rate")].toDouble(), system.Utility_Rate());
             EXPECT_EQ(inputs[QStringLiteral("Flow_Control")].toInt(), system.Flow_Control());

@@ -50,6 +50,9 @@ const Control kControls[] = {
     {"FanFlowControl", Kind::List, true},
     {"PumpFlowControl", Kind::List, false},
     {"A136", Kind::Edit, false},
+    {"A198", Kind::Edit, true},
+    {"lblStp3_EditSyst_StatHead", Kind::Label, true},
+    {"pnlStp3_EditSyst_StatHead", Kind::Panel, true},
     {"A112", Kind::Edit, true},
     {"A113", Kind::Edit, false},
     {"A114", Kind::Edit, true},
@@ -198,6 +201,12 @@ TEST_F(EditorPagesTest, LeavingAnEditClampsItWithABeepByTheUnitRules) {
         {"A104", "-0.9", "0.000", 1, false, 0},
         {"A110", "-95", "50.0", 1, false, 0},
         {"A115", "-3", "1", 1, false, 0},
+        // The static head: 0 to 95 % with one decimal.
+        {"A198", "30.5", "30.5", 0, false, 0},
+        {"A198", "30", "30.0", 0, false, 0},
+        {"A198", "96", "95.0", 1, false, 0},
+        {"A198", "-5", "0.0", 1, false, 0},
+        {"A198", "", "0.0", 0, false, 0},
     };
     for (const Case& k : cases) {
         context().setup().setField(&ProgramSetupFields::Kw, k.kw);
@@ -212,6 +221,20 @@ TEST_F(EditorPagesTest, LeavingAnEditClampsItWithABeepByTheUnitRules) {
     EXPECT_EQ(find<QLabel>("Power_Label_01")->text(), "HP");
     EXPECT_EQ(find<QComboBox>("cboStp3_EditSyst_UtilMotrPowrRebt_Unit")->itemText(0), "$/HP");
     EXPECT_EQ(find<QLabel>("Curr_05")->text(), "$");
+}
+
+TEST_F(EditorPagesTest, TheStaticHeadIsCaptionedForTheApplicationWithItsHint) {
+    ASSERT_TRUE(context().commands().newProject(ProjectTypeMultiSystem));
+    choose("AppType", 1); // pump
+    EXPECT_EQ(find<QLabel>("lblStp3_EditSyst_StatHead")->text(), "Static Head (% of design head):");
+    EXPECT_EQ(find<QLineEdit>("A198")->accessibleName(), "Static Head (% of design head)");
+    EXPECT_TRUE(find<QLineEdit>("A198")->toolTip().contains("0 to 95 %"));
+    choose("AppType", 0); // fan
+    EXPECT_EQ(find<QLabel>("lblStp3_EditSyst_StatHead")->text(),
+              "Fixed Pressure (% of design pressure):");
+    EXPECT_EQ(find<QLineEdit>("A198")->accessibleName(), "Fixed Pressure (% of design pressure)");
+    EXPECT_TRUE(find<QLineEdit>("A198")->toolTip().contains("design pressure"));
+    EXPECT_TRUE(find("pnlStp3_EditSyst_StatHead")->isVisibleTo(window.get()));
 }
 
 TEST_F(EditorPagesTest, AnActionWithoutAFocusChangeFirstLeavesTheEdit) {
@@ -385,6 +408,7 @@ TEST_F(EditorPagesTest, TabVisitsTheShownInputsColumnByColumn) {
     const char* order[] = {"SystemIndentification",
                            "AppType",
                            "FanFlowControl",
+                           "A198",
                            "A112",
                            "A114",
                            "A115",

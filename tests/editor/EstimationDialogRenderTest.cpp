@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <qcustomplot.h>
 
 // Renders every screen of the estimation window off screen, for a project
 // with results: the introduction, each step and each graph tab. Each picture
@@ -82,7 +83,8 @@ TEST_F(EstimationDialogRenderTest, EveryScreenShowsWholeTexts) {
     click("GoBack"); // Step 4 with results
     for (const char* button :
          {"btnStp4_Over_DutyCycl", "btnStp4_Over_Payb", "btnStp4_Over_PowrReqd",
-          "btnStp4_Over_EnrgUsag", "btnStp4_Over_EnrgSavn", "btnStp4_Over_Co2Emis"}) {
+          "btnStp4_Over_EnrgUsag", "btnStp4_Over_EnrgSavn", "btnStp4_Over_Co2Emis",
+          "btnStp4_Over_SystCurv"}) {
         click(button);
         save(QStringLiteral("graph-%1").arg(QString::fromLatin1(button).section(u'_', 2)));
         click(EstimationButtons::GraphBack.objectName);
@@ -97,6 +99,55 @@ TEST_F(EstimationDialogRenderTest, EveryScreenShowsWholeTexts) {
 } // namespace
 
 namespace {
+
+// A system with static head: its field on Step 3, what the cube law alone
+// would claim and the caution on Step 4, and the System Curve page.
+TEST_F(EstimationDialogRenderTest, AStaticHeadShowsInEachStepAndOnItsSystemCurve) {
+    openExample("fan.QORBEProj");
+    window->model().changePage(EstimationStep::Step3);
+    EditorModel& editor = context().editor();
+    editor.enterField(PrmStaticHead);
+    editor.setFieldText(PrmStaticHead, QStringLiteral("75"));
+    editor.leaveField(PrmStaticHead);
+    EXPECT_EQ(find<QLineEdit>("A198")->text(), "75.0");
+    EXPECT_EQ(find<QLabel>("lblStp3_EditSyst_StatHead")->text(),
+              "Fixed Pressure (% of design pressure):");
+    save(QStringLiteral("static-head-step3"));
+
+    window->model().changePage(EstimationStep::Step4);
+    EXPECT_EQ(context().document().system(1)->Static_Head(), 75);
+    auto* note = find<QLabel>("lblStp4_Over_CubeLawKwSaved");
+    EXPECT_TRUE(note->isVisibleTo(window.get()));
+    EXPECT_TRUE(note->text().startsWith("Energy saved without static head: "))
+        << note->text().toStdString();
+    EXPECT_TRUE(note->text().endsWith(" % more)")) << note->text().toStdString();
+    auto* caution = find<QLabel>("lblStp4_Over_StatHeadCaution");
+    EXPECT_TRUE(caution->isVisibleTo(window.get()));
+    EXPECT_EQ(caution->text(), "With this much static head a drive saves little. Check that the "
+                               "pump reaches the static head at its lowest speed.");
+    save(QStringLiteral("static-head-step4"));
+
+    click("btnStp4_Over_SystCurv");
+    auto* graphs = find<QWidget>("GraphPanel");
+    ASSERT_NE(graphs, nullptr);
+    EXPECT_NE(graphs->findChild<QCustomPlot*>(QStringLiteral("SystemCurveChart")), nullptr);
+    save(QStringLiteral("graph-SystCurv-static-head"));
+    click(EstimationButtons::GraphBack.objectName);
+
+    window->model().showSystemCalculation();
+    EXPECT_TRUE(find<QLabel>("lblStp4_SystCalc_CubeLawKwSaved")->isVisibleTo(window.get()));
+    EXPECT_TRUE(find<QLabel>("lblStp4_SystCalc_StatHeadCaution")->isVisibleTo(window.get()));
+    save(QStringLiteral("static-head-step4-system-calculation"));
+
+    // Without static head the notes take no room.
+    window->model().changePage(EstimationStep::Step3);
+    editor.enterField(PrmStaticHead);
+    editor.setFieldText(PrmStaticHead, QStringLiteral("0"));
+    editor.leaveField(PrmStaticHead);
+    window->model().changePage(EstimationStep::Step4);
+    EXPECT_FALSE(find<QLabel>("lblStp4_Over_CubeLawKwSaved")->isVisibleTo(window.get()));
+    EXPECT_FALSE(find<QLabel>("lblStp4_Over_StatHeadCaution")->isVisibleTo(window.get()));
+}
 
 TEST_F(EstimationDialogRenderTest, TheProjectOverviewShowsEachTabAndStep4ItsSystems) {
     openExample("plant.QORBEProj");

@@ -146,6 +146,15 @@ TEST_F(ProjectEditsFileTest, EachEditUndoneGivesTheSavedBytesAndRedoneTheEditedO
              editor.setFieldText(PrmMotorPower, QStringLiteral("150"));
              EXPECT_TRUE(treeCommands->storeSystem(3));
          }},
+        {"Update System",
+         [&] {
+             // The static head, typed into its Step 3 edit: one undoable edit.
+             editor.loadSystemIntoEditor(4);
+             editor.transferFields(FieldTransfer::ParameterToEdit);
+             editor.setFieldText(PrmStaticHead, QStringLiteral("30.5"));
+             editor.leaveField(PrmStaticHead);
+             EXPECT_TRUE(treeCommands->storeSystem(4));
+         }},
         {"Edit Company",
          [&] {
              editor.customerInformation().setText(&CustomerInfo::Company,
@@ -186,6 +195,49 @@ TEST_F(ProjectEditsFileTest, EachEditUndoneGivesTheSavedBytesAndRedoneTheEditedO
         stack.redo();
         EXPECT_EQ(save(QStringLiteral("redone.QORBEProj")), edited);
     }
+}
+
+TEST_F(ProjectEditsFileTest, AStaticHeadTypedInStep3IsSavedAndReopened) {
+    EditorModel& editor = context().editor();
+    int pump = 0;
+    for (int index = 1; index <= context().document().SystemCount() && pump == 0; ++index)
+        if (context().document().system(index)->Application_Type() == ApplicationTypePump)
+            pump = index;
+    ASSERT_NE(pump, 0);
+    const QByteArray opened = save(QStringLiteral("opened.QORBEProj"));
+    EXPECT_FALSE(opened.contains("SHP="));
+
+    editor.loadSystemIntoEditor(pump);
+    editor.transferFields(FieldTransfer::ParameterToEdit);
+    EXPECT_EQ(editor.fieldText(PrmStaticHead), QStringLiteral("0.0"));
+    editor.enterField(PrmStaticHead);
+    editor.setFieldText(PrmStaticHead, QStringLiteral("30.5"));
+    editor.leaveField(PrmStaticHead);
+    ProjectUndoStack& stack = context().document().undoStack();
+    const int commands = stack.count();
+    ASSERT_TRUE(treeCommands->storeSystem(pump));
+    EXPECT_EQ(stack.count(), commands + 1);
+    EXPECT_EQ(stack.undoText(), QStringLiteral("Update System"));
+    EXPECT_EQ(context().document().system(pump)->Static_Head(), 30.5f);
+    const QByteArray edited = save(QStringLiteral("static-head.QORBEProj"));
+    EXPECT_TRUE(edited.contains("\r\nSHP=30.5\r\n[SYSTEM ITEM END]"));
+
+    // Reopened, the system and its edit show it.
+    ASSERT_TRUE(context().commands().openProject(chooser.next, false));
+    int reopenedPump = 0;
+    for (int index = 1; index <= context().document().SystemCount(); ++index)
+        if (context().document().system(index)->Static_Head() > 0) {
+            EXPECT_EQ(reopenedPump, 0) << "one system has static head";
+            reopenedPump = index;
+        }
+    ASSERT_NE(reopenedPump, 0);
+    EXPECT_EQ(context().document().system(reopenedPump)->Static_Head(), 30.5f);
+    editor.loadSystemIntoEditor(reopenedPump);
+    editor.transferFields(FieldTransfer::ParameterToEdit);
+    EXPECT_EQ(editor.fieldText(PrmStaticHead), QStringLiteral("30.5"));
+    // Stored again unchanged, it is no edit.
+    EXPECT_FALSE(treeCommands->storeSystem(reopenedPump));
+    EXPECT_FALSE(context().document().isModified());
 }
 
 } // namespace

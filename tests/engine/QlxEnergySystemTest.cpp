@@ -16,6 +16,7 @@ static_assert(static_cast<int>(esvFlow_Type) == 15);
 static_assert(static_cast<int>(esvMotor_PowerKw) == 22);
 static_assert(static_cast<int>(esvUtility_Rate) == 41);
 static_assert(static_cast<int>(esvMotor_Type) == 42);
+static_assert(static_cast<int>(esvFlow_StaticHead) == 43);
 
 struct SetterCase {
     const char* name;
@@ -63,6 +64,7 @@ const std::vector<SetterCase>& SetterCases() {
          esvUtility_MotorPowerRebatePer},
         {"Utility_Rate", [](auto& s) { s.SetUtility_Rate(0.1f); }, esvUtility_Rate},
         {"Weeks_PerYear", [](auto& s) { s.SetWeeks_PerYear(50); }, esvOperation_WeeksPerYear},
+        {"Static_Head", [](auto& s) { s.SetStatic_Head(30.5f); }, esvFlow_StaticHead},
         {"Flow_Percent", [](auto& s) { s.SetFlow_Percent(3, 80); }, esvFlow_Percent},
         {"Flow_PercentLabel", [](auto& s) { s.SetFlow_PercentLabel(3, "Night"); },
          esvFlow_PercentLabel},
@@ -109,6 +111,7 @@ TEST(QlxEnergySystem, NegativeAmountsAreRefusedSilently) {
             {"Motor_Rpm", [](auto& s, float v) { s.SetMotor_Rpm(static_cast<int>(v * 100)); }},
             {"Utility_MotorPowerRebate",
              [](auto& s, float v) { s.SetUtility_MotorPowerRebate(v); }},
+            {"Static_Head", [](auto& s, float v) { s.SetStatic_Head(v); }},
         };
     for (const auto& [name, set] : setters) {
         TQlxEnergySystem system;
@@ -225,6 +228,7 @@ TEST(QlxEnergySystem, CloneCopiesEveryValueAndIsEqualComparesThemExactly) {
     source.SetCatalog_Number("VF-20");
     source.SetFla(27.5f);
     source.SetHead(12);
+    source.SetStatic_Head(30.5f);
     source.SetVoltage(2);
     source.SetAutoSearchChanged(true);
     source.SetFlow_PercentLabel(4, "Day");
@@ -247,6 +251,9 @@ TEST(QlxEnergySystem, CloneCopiesEveryValueAndIsEqualComparesThemExactly) {
     EXPECT_FALSE(copy.IsEqual(&source, success));
     copy.SetFlow_PercentLabel(4, "Day");
     copy.SetCatalog_Number("vf-20");
+    EXPECT_FALSE(copy.IsEqual(&source, success));
+    copy.SetCatalog_Number("VF-20");
+    copy.SetStatic_Head(30.4f);
     EXPECT_FALSE(copy.IsEqual(&source, success));
 
     EXPECT_FALSE(copy.Clone(nullptr));

@@ -87,13 +87,17 @@ TEST_F(QlxProgramParametersTest, DecimalsAndDefaultTextFollowTheStep) {
     EXPECT_EQ(parameters.Record(95)->Title, "Rewind Cost");
     EXPECT_EQ(parameters.Record(97)->Num, 97);
     EXPECT_EQ(parameters.Record(0), nullptr);
-    EXPECT_EQ(parameters.PrmValue(98), 0);
+    EXPECT_EQ(parameters.PrmValue(99), 0);
+    // The static head: 0 to 95 % with one decimal, none by default.
+    EXPECT_EQ(parameters.PrmDecimals(PrmStaticHead), 1);
+    EXPECT_EQ(parameters.PrmDefaultText(PrmStaticHead), "0.0");
+    EXPECT_EQ(parameters.PrmMaximum(PrmStaticHead), 95);
 }
 
 TEST_F(QlxProgramParametersTest, RegistrationBindsEveryParameterToItsControl) {
     ASSERT_TRUE(parameters.RegisterEditorParameters());
     EXPECT_TRUE(reporter.errors.empty());
-    ASSERT_EQ(binder.asked.size(), 97u);
+    ASSERT_EQ(binder.asked.size(), 98u);
     EXPECT_EQ(std::vector<std::string>(binder.asked.begin(), binder.asked.begin() + 12),
               (std::vector<std::string>{"A101", "A102", "A103", "A104", "A105", "A106", "A113",
                                         "A108", "A109", "A110", "VfdE100", "A112"}));
@@ -106,7 +110,7 @@ TEST_F(QlxProgramParametersTest, RegistrationBindsEveryParameterToItsControl) {
         {35, EditorWindow, "A135"}, {38, SetupWindow, "CfpLbs"},  {41, SetupWindow, "CfpLbs3"},
         {42, SetupWindow, "DE100"}, {43, SetupWindow, "DE90"},    {55, SetupWindow, "IvE70"},
         {71, SetupWindow, "VaE10"}, {81, SetupWindow, "C1E10"},   {82, SetupWindow, "C2E100"},
-        {97, EditorWindow, "A197"}};
+        {97, EditorWindow, "A197"}, {98, EditorWindow, "A198"}};
     for (const auto& c : cases)
         EXPECT_EQ(parameters.Control(c.n), binder.Edit(c.window, c.name)) << c.n;
     // A curve point keeps its own default and takes the range of the first point.
@@ -152,8 +156,8 @@ TEST_F(QlxProgramParametersTest, InvalidRegistrationArgumentsAreReported) {
          "Default.NewPrm(): Invalid Parameter; Num = 5"},
         {parameters.New_Prm(5, EditorWindow, "", 0.5f, 10, 0, 1),
          "Default.NewPrm(): Invalid Parameter; Num = 5"},
-        {parameters.New_Prm(98, EditorWindow, "", 1, 10, 0, 1),
-         "Default.NewPrm(): Invalid Parameter; Num = 98"},
+        {parameters.New_Prm(99, EditorWindow, "", 1, 10, 0, 1),
+         "Default.NewPrm(): Invalid Parameter; Num = 99"},
         {parameters.New_Prm_Efficiency(TVarg5EfficiencyType::vetOutletDamper, "", 100, -10),
          "Default.New_Prm_Efficiency(): Invalid Parameter"},
         {parameters.New_Prm_Efficiency(TVarg5EfficiencyType::vetOutletDamper, "DE%d", -1, -10),

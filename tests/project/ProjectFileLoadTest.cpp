@@ -211,6 +211,7 @@ TEST_F(ProjectFileLoadTest, EveryKeyOfABlockRoundTripsWithAValueOfItsOwn) {
     s.SetUtility_Name("Lakeshore");
     s.SetUtility_Rate(0.25f);
     s.SetMotor_Type(1);
+    s.SetStatic_Head(30.5f);
     for (int p = 1; p <= 10; ++p) {
         s.SetFlow_Percent(p, static_cast<std::uint16_t>(105 - 10 * p));
         s.SetFlow_Time(p, 10);
@@ -260,7 +261,8 @@ TEST_F(ProjectFileLoadTest, EveryKeyOfABlockRoundTripsWithAValueOfItsOwn) {
                                  "URP=1",
                                  "UNM=Lakeshore",
                                  "URT=0.250",
-                                 "MTO=1"};
+                                 "MTO=1",
+                                 "SHP=30.5"};
     EXPECT_EQ(std::size(lines), ProjectItemKeys.size());
     for (const char* line : lines)
         EXPECT_TRUE(text.contains(QStringLiteral("\r\n") + QString::fromLatin1(line) +

@@ -98,6 +98,67 @@ TEST_F(ProjectReportTest, SystemDataPageShowsWhatTheWindowShows) {
     EXPECT_EQ(composer.objectText(systemPage(2), "fmvSystem_ID03"), "Eddy current clutch");
 }
 
+// A pump with static head: its system data say so, and its chart pages end
+// with the System Curve (a page of its own after six charts).
+TEST_F(ProjectReportTest, ASystemWithStaticHeadShowsItAndItsSystemCurve) {
+    const int processPump = 3; // the document's index; record 3 of the report
+    TQlxEnergySystem pump;
+    pump.Clone(context().document().system(processPump));
+    pump.SetStatic_Head(75);
+    ASSERT_TRUE(context().document().storeSystem(processPump, pump));
+    ASSERT_TRUE(context().editor().recalculateAllSystems());
+
+    ProjectReportValueSource source(context(), ReportChoice{});
+    EXPECT_FALSE(source.recordHasStaticHead(0));
+    EXPECT_TRUE(source.recordHasStaticHead(3));
+    EXPECT_FALSE(source.recordHasStaticHead(5));
+    ReportComposer composer(source);
+    ASSERT_EQ(composer.pageCount(), 5 * PagesPerSystem + 1);
+    const int pumpPage = systemPage(3);
+    EXPECT_EQ(composer.objectText(pumpPage, "fmvLabel_StatHead"), "Static Head:");
+    EXPECT_EQ(composer.objectText(pumpPage, "fmvField_StatHead"), "75 % of design head");
+    EXPECT_TRUE(composer.objectText(pumpPage, "fmvField_CubeLawKwSaved")
+                    .startsWith("Energy saved without static head: "));
+    EXPECT_EQ(composer.objectText(pumpPage, "fmvField_StatHeadCaution"),
+              "With this much static head a drive saves little. Check that the pump reaches the "
+              "static head at its lowest speed.");
+    // A system without static head prints none of it.
+    for (const char* name : {"fmvLabel_StatHead", "fmvField_StatHead", "fmvField_CubeLawKwSaved",
+                             "fmvField_StatHeadCaution"}) {
+        EXPECT_EQ(composer.objectText(systemPage(0), name), "") << name;
+        EXPECT_EQ(composer.objectText(systemPage(4) + 1, name), "") << name;
+    }
+
+    // The pump's fourth chart page: the System Curve alone.
+    const ComposedReportPage curvePage = composer.composePage(pumpPage + 4);
+    EXPECT_EQ(curvePage.templatePage, 6);
+    EXPECT_EQ(curvePage.record, 3);
+    const ComposedReportObject* curve = curvePage.find(QStringLiteral("ENERGY_PICTURE7"));
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(curve->chart, ReportChart::SystemCurve);
+    EXPECT_TRUE(curve->visible);
+    EXPECT_FALSE(curvePage.find(QStringLiteral("ENERGY_PICTURE8"))->visible);
+    EXPECT_EQ(composer.objectText(pumpPage + 4, "fmvApplication_Name7"), "Process water pump");
+    const QCustomPlot* plot = source.chart(ReportChart::SystemCurve);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->objectName(), "SystemCurveChart");
+    // The next system starts on the page after.
+    EXPECT_EQ(composer.pageRef(pumpPage + 5).record, 4);
+    EXPECT_EQ(composer.objectText(composer.pageCount() - 1, "Memo_FooterPage"), "Page 21 of 21 ");
+
+    // With five charts checked the System Curve takes the free place of the third page.
+    ReportChoice five;
+    five.setChartChecked(6, false);
+    ProjectReportValueSource fiveSource(context(), five);
+    ReportComposer fiveComposer(fiveSource);
+    EXPECT_EQ(fiveComposer.pageCount(), 5 * PagesPerSystem);
+    const ComposedReportPage third = fiveComposer.composePage(pumpPage + 3);
+    EXPECT_EQ(third.templatePage, 5);
+    EXPECT_EQ(third.find(QStringLiteral("ENERGY_PICTURE6"))->chart, ReportChart::SystemCurve);
+    const ComposedReportPage fanThird = fiveComposer.composePage(systemPage(0) + 3);
+    EXPECT_FALSE(fanThird.find(QStringLiteral("ENERGY_PICTURE6"))->visible);
+}
+
 TEST_F(ProjectReportTest, VariablesAreFoundWithoutRegardToCaseAndUnknownOnesAreEmpty) {
     ProjectReportValueSource source(context(), ReportChoice{});
     source.startReport();

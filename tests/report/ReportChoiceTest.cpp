@@ -92,4 +92,42 @@ TEST(ReportPagePlanTest, PagesFollowTheChoiceForEverySystem) {
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// A system with static head shows the System Curve after the checked charts:
+// on the free place of its last chart page, or on a page of its own.
+TEST(ReportPagePlanTest, ASystemWithStaticHeadHasItsSystemCurveAfterTheCheckedCharts) {
+    RecordingMessageService messages;
+    const auto secondHasStaticHead = [](int record) { return record == 1; };
+    const struct {
+        int charts;
+        bool chartPages;
+        std::vector<int> secondSystemPages;
+        int pages;
+    } cases[] = {
+        {6, true, {2, 3, 4, 5, 6}, 13},
+        {5, true, {2, 3, 4, 5}, 12},
+        {0, true, {2, 3}, 4},
+        {6, false, {2}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.charts);
+        ReportChoice choice;
+        choice.setChartPages(c.chartPages, messages);
+        for (int box = 1; box <= 6; ++box)
+            choice.setChartChecked(box, box <= c.charts);
+        const ReportPagePlan plan(choice, 3, secondHasStaticHead);
+        ASSERT_EQ(plan.pageCount(), c.pages);
+        // The first and third systems take as many pages each.
+        const int firstOfSecond = (c.pages - static_cast<int>(c.secondSystemPages.size())) / 2;
+        for (std::size_t i = 0; i < c.secondSystemPages.size(); ++i) {
+            const ReportPageRef ref = plan.page(firstOfSecond + static_cast<int>(i));
+            EXPECT_EQ(ref.record, 1);
+            EXPECT_EQ(ref.templatePage, c.secondSystemPages[i]);
+        }
+        EXPECT_EQ(plan.page(plan.pageCount()).templatePage, 0); // out of range
+    }
+    // Without static head the plan is as before.
+    const ReportPagePlan plain(ReportChoice{}, 3, [](int) { return false; });
+    EXPECT_EQ(plain.pageCount(), 12);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "charts/ResultChartStyle.h"
 #include "charts/ResultChartTitle.h"
 #include "charts/ResultChartValueMarks.h"
+#include "engine/QlxStaticHead.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +48,23 @@ ResultChartData FanData() {
     }
     data.systemPayback = {-10000, -6000, -2000, 2000, 6000, 10000, 10000};
     data.projectPayback = {-25000, -14000, -3000, 8000, 19000, 30000, 30000};
+    // 30 % fixed pressure, the damper's curve.
+    ChartSystemCurve& curve = data.systemCurve;
+    curve.staticHeadPercent = 30;
+    curve.pump = false;
+    for (std::size_t i = 0; i < curve.flow.size(); ++i) {
+        const double q = static_cast<double>(i) * SystemCurveStep / 100;
+        curve.flow[i] = 100 * q;
+        curve.driveWithStaticHead[i] = 100 * DriveShaftPowerFraction(q, 0.3);
+        curve.driveCubeLaw[i] = 100 * q * q * q;
+    }
+    const double damper[] = {1.0,    0.7683, 0.5725, 0.4098, 0.2789,
+                             0.1767, 0.1012, 0.049,  0.0179, 0.0033};
+    for (std::size_t i = 0; i < curve.presentFlow.size(); ++i) {
+        const double q = 1 - 0.1 * static_cast<double>(i);
+        curve.presentFlow[i] = 100 * q;
+        curve.present[i] = 100 * q * q * q / damper[i];
+    }
     return data;
 }
 
@@ -411,6 +429,40 @@ TEST_F(ResultChartTest, PaybackMarkersAtTheEndsOfTheYearsAreWhole) {
     EXPECT_EQ(Count(threeYears, right, IsBlue), 0);
 }
 
+TEST_F(ResultChartTest, TheSystemCurveShowsTheDriveWithAndWithoutStaticHeadAndThePresentMethod) {
+    BuildResultChart(plot, ResultChart::SystemCurve, data);
+    EXPECT_EQ(plot.objectName(), "SystemCurveChart");
+    EXPECT_EQ(Title(), "System Curve: Supply Fan AHU-1");
+    auto* subtitle = plot.plotLayout()->findChild<QCPTextElement*>(QStringLiteral("Subtitle"));
+    ASSERT_NE(subtitle, nullptr);
+    EXPECT_EQ(subtitle->text(), "Fixed Pressure: 30.0 % of design pressure");
+    QCPGraph* drive = Line(Series::SystemCurveDrive);
+    QCPGraph* cubeLaw = Line(Series::SystemCurveCubeLaw);
+    QCPGraph* present = Line(Series::SystemCurvePresent);
+    ASSERT_NE(drive, nullptr);
+    ASSERT_NE(cubeLaw, nullptr);
+    ASSERT_NE(present, nullptr);
+    EXPECT_EQ(drive->name(), "Variable Frequency Drive, 30.0 % fixed pressure");
+    EXPECT_EQ(cubeLaw->name(), "Variable Frequency Drive, cube law");
+    EXPECT_EQ(present->name(), "Outlet Damper");
+    // Flow 0 to 100 % on x; the drive's lines every 2 %, the present method at its curve points.
+    EXPECT_EQ(drive->data()->size(), 51);
+    EXPECT_EQ(cubeLaw->data()->size(), 51);
+    EXPECT_EQ(present->data()->size(), 10);
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().lower, 0);
+    EXPECT_DOUBLE_EQ(plot.xAxis->range().upper, 100);
+    EXPECT_EQ(plot.xAxis->label(), "Flow (%)");
+    // At 70 % flow: 0.7 × (0.3 + 0.7 × 0.49) against 0.343.
+    EXPECT_NEAR(drive->data()->findBegin(70, false)->value, 45.01, 1e-9);
+    EXPECT_NEAR(cubeLaw->data()->findBegin(70, false)->value, 34.3, 1e-9);
+    // The room the cube law leaves out is shaded between the two.
+    EXPECT_EQ(drive->channelFillGraph(), cubeLaw);
+    EXPECT_GE(plot.yAxis->range().upper, 100);
+    EXPECT_DOUBLE_EQ(plot.yAxis->range().lower, 0);
+    EXPECT_TRUE(plot.legend->visible());
+    EXPECT_TRUE(ShowValuesItems(ResultChart::SystemCurve, data).isEmpty());
+}
+
 // Renders every chart as an image and into a PDF; with SOLVANE_RENDER_DIR set
 // the images stay there to be looked at.
 TEST_F(ResultChartTest, RendersOffScreenAsImageAndAsVectors) {
@@ -422,7 +474,7 @@ TEST_F(ResultChartTest, RendersOffScreenAsImageAndAsVectors) {
     for (ResultChart chart :
          {ResultChart::DutyCycleResult, ResultChart::DutyCycleInput, ResultChart::Co2Emissions,
           ResultChart::EnergySavings, ResultChart::EnergyUsage, ResultChart::PowerRequired,
-          ResultChart::SystemPayback, ResultChart::ProjectPayback}) {
+          ResultChart::SystemPayback, ResultChart::ProjectPayback, ResultChart::SystemCurve}) {
         BuildResultChart(plot, chart, data);
         ShowChartValues(plot, chart, 1);
         const QImage image = ResultChartImage(plot, QSize(720, 388));

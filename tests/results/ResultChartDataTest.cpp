@@ -60,6 +60,50 @@ TEST(ResultChartDataTest, TakesTheArraysOfThePresentMethodAndTheDrive) {
         EXPECT_FLOAT_EQ(data.projectPayback[i], project.GetPaybackPerYear_PaybackTotal(3, y));
     }
     EXPECT_LT(data.systemPayback[0], 0);
+
+    // The system curve: the drive without static head is the cube law.
+    const ChartSystemCurve& curve = data.systemCurve;
+    EXPECT_EQ(curve.staticHeadPercent, 0);
+    EXPECT_FALSE(curve.pump);
+    EXPECT_EQ(curve.driveWithStaticHead, curve.driveCubeLaw);
+    EXPECT_EQ(curve.flow.front(), 0);
+    EXPECT_EQ(curve.flow.back(), 100);
+}
+
+// With static head the drive's line rises above the cube law's; the present
+// method's points are those of its curve, whatever the static head.
+TEST(ResultChartDataTest, TheSystemCurveOfAPumpWithStaticHead) {
+    OneSystem systemCount;
+    QlxProgramParameters parameters;
+    TQlxEnergyProjectAnalysis project;
+    project.SetSystemCountSource(&systemCount);
+    FillEfficiencyTable(project, parameters);
+    TQlxEnergySystemAnalysis& system = *project.GetItems(1);
+    ResetSystemToDefaults(system);
+    system.SetApplication_Type(ApplicationTypePump);
+    system.SetFlow_Control(0); // throttling valve
+    system.SetFlow_IsAcrossTheLine(false);
+    system.SetMtr_Hp(100);
+    system.SetStatic_Head(30);
+    ASSERT_TRUE(project.InitializeAll());
+
+    const ResultChartData data = ResultChartDataFromAnalysis(system, project, 3, {});
+    const ChartSystemCurve& curve = data.systemCurve;
+    EXPECT_EQ(curve.staticHeadPercent, 30);
+    EXPECT_TRUE(curve.pump);
+    const std::size_t seventy = 70 / SystemCurveStep;
+    EXPECT_DOUBLE_EQ(curve.flow[seventy], 70);
+    EXPECT_NEAR(curve.driveWithStaticHead[seventy], 45.01, 1e-9);
+    EXPECT_NEAR(curve.driveCubeLaw[seventy], 34.3, 1e-9);
+    for (std::size_t i = 1; i + 1 < curve.flow.size(); ++i)
+        EXPECT_GT(curve.driveWithStaticHead[i], curve.driveCubeLaw[i]) << curve.flow[i];
+    for (std::size_t i = 0; i < curve.presentFlow.size(); ++i) {
+        EXPECT_DOUBLE_EQ(curve.presentFlow[i], 100 - 10 * static_cast<double>(i));
+        EXPECT_DOUBLE_EQ(curve.present[i],
+                         100 * system.GetShaftPowerFraction(3, curve.presentFlow[i]));
+    }
+    // 50 % flow through the valve's 0.1767.
+    EXPECT_NEAR(curve.present[5], 100 * 0.125 / 0.1767, 1e-5); // the curve holds Singles
 }
 
 } // namespace
