@@ -1,5 +1,6 @@
 #include "EngineTestSupport.h"
 #include "engine/QlxEnergySystemAnalysis.h"
+#include "engine/QlxLifeCycleOfAnalysis.h"
 #include "engine/QlxUnitConversion.h"
 
 #include <array>
@@ -93,6 +94,22 @@ TEST_F(QlxEnergySystemAnalysisPaybackTest, OneTimeDriveRebate) {
     ExpectSeries(&A::GetPaybackPerYear_CumulativePayback,
                  {-3500, -2000, -500, 1000, 2500, 4000, 4000}, "cumulative");
     EXPECT_NEAR(system.GetFlowControl_PaybackTime(3), 3500 / 1500.0, 1e-4);
+}
+
+TEST_F(QlxEnergySystemAnalysisPaybackTest, LifeCycleFlowsCountEverySystem) {
+    SetDriveRebate(500, 0);
+    system.SetSystems(2);
+    LifeCycleInputs inputs;
+    inputs.analysisPeriodYears = 3;
+    inputs.carbonCostPerTon = 100;
+    // Two systems: 8,000 invested, 3,000 saved and 1,000 of rebate a year,
+    // and 2 × 1,500 kWh × 0.705 lb = 2,115 lb = 1.0575 short tons of CO2,
+    // worth 105.75 at 100 a ton.
+    const LifeCycleResult result = SystemLifeCycle(system, inputs, 2000);
+    const std::array<double, 4> expected = {-8000, 4105.75, 4105.75, 4105.75};
+    ASSERT_EQ(result.cashFlows.size(), expected.size());
+    for (std::size_t y = 0; y < expected.size(); ++y)
+        EXPECT_NEAR(result.cashFlows[y], expected[y], 0.01) << "year " << y;
 }
 
 TEST_F(QlxEnergySystemAnalysisPaybackTest, YearlyDriveRebate) {
