@@ -39,7 +39,7 @@ protected:
     int resets = 0;
 };
 
-TEST_F(QlxStaticHeadTest, TheWorkedExampleOfTheIssue) {
+TEST_F(QlxStaticHeadTest, AHundredHorsepowerPumpWithThirtyPercentStaticHeadAtSeventyPercentFlow) {
     // 100 hp, 30 % static head, 70 % flow: 0.7 × (0.3 + 0.7 × 0.49) = 0.4501,
     // against 0.343 by the cube law.
     EXPECT_NEAR(pump.GetFlowPercent_ShaftPower(FlowControlDrive, 2), 34.3, 1e-12);
