@@ -1,7 +1,10 @@
 #include "cli/CliProjectCommand.h"
 
 #include "cli/CliProjectSession.h"
+#include "engine/QlxMessages.h"
 #include "files/UserFile.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
 #include "report/HeadlessPlatform.h"
 #include "settings/SettingsStore.h"
 
@@ -99,4 +102,18 @@ int RunCliProjectCommand(const CliProjectCommand& command, const CliArguments& a
     if (command.preparation != ProjectPreparation::Open && !session.calculateAllSystems())
         return kExitNoResult;
     return command.run(*options, session.context());
+}
+
+int WriteOpenProject(ProgramContext& context, const QString& outputFile,
+                     const std::string& refusal) {
+    const std::optional<QByteArray> bytes =
+        ProjectFileBytesToSave(context.editor().utilityValues(), context.fileEnvironment());
+    if (!bytes)
+        return kExitNoResult;
+    if (std::string reason; !ProjectBytesWouldOpen(*bytes, context.fileEnvironment(), reason)) {
+        context.messages().Show(TQlxMessageKind::Error, refusal + reason);
+        return kExitNoResult;
+    }
+    return WriteProjectBytes(outputFile, *bytes, context.fileEnvironment()) ? kExitSuccess
+                                                                            : kExitNoResult;
 }

@@ -41,5 +41,12 @@ struct CliProjectCommand {
 // the project and runs the command's work.
 int RunCliProjectCommand(const CliProjectCommand& command, const CliArguments& arguments);
 
+// Writes the open project to `outputFile` as the program's save writes it.
+// A project can hold values its own file rejects (an older file without
+// hours per day leaves them at 0, say): such a file is not written, and
+// `refusal` is said with the reason. The exit status.
+int WriteOpenProject(ProgramContext& context, const QString& outputFile,
+                     const std::string& refusal);
+
 // The text `solvane-cli NAME --help` prints.
 std::string CliProjectCommandHelp(const CliProjectCommand& command);

@@ -2,8 +2,6 @@
 
 #include "cli/CliProjectCommand.h"
 #include "engine/QlxMessages.h"
-#include "project/ProjectFileReader.h"
-#include "project/ProjectFileWriter.h"
 #include "shell_model/ProgramContext.h"
 
 namespace {
@@ -14,23 +12,10 @@ int Convert(const CliProjectOptions& options, ProgramContext& context) {
                                 "This project does not contain any systems.");
         return kExitNoResult;
     }
-    // A project can hold values its own file rejects (an older file without
-    // hours per day, for example, leaves them at 0). Such a file is not
-    // written: the user would have a converted project that no longer opens.
-    const std::optional<QByteArray> bytes =
-        ProjectFileBytesToSave(context.editor().utilityValues(), context.fileEnvironment());
-    if (!bytes)
-        return kExitNoResult;
-    if (std::string reason; !ProjectBytesWouldOpen(*bytes, context.fileEnvironment(), reason)) {
-        context.messages().Show(TQlxMessageKind::Error,
-                                "The converted project would not open again, so it was not "
-                                "written: " +
-                                    reason);
-        return kExitNoResult;
-    }
-    if (!WriteProjectBytes(options.outputFile, *bytes, context.fileEnvironment()))
-        return kExitNoResult;
-    return kExitSuccess;
+    // The user would otherwise have a converted project that no longer opens.
+    return WriteOpenProject(context, options.outputFile,
+                            "The converted project would not open again, so it was not "
+                            "written: ");
 }
 
 const CliProjectCommand kConvert{

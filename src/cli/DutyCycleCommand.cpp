@@ -1,5 +1,6 @@
 #include "cli/DutyCycleCommand.h"
 
+#include "cli/CliProjectCommand.h"
 #include "cli/CliProjectSession.h"
 #include "cli/JsonWriter.h"
 #include "engine/QlxEnergySystemAnalysis.h"
@@ -8,8 +9,6 @@
 #include "files/UserFile.h"
 #include "measured_duty/MeasuredDutyCycle.h"
 #include "project/ProjectDocument.h"
-#include "project/ProjectFileReader.h"
-#include "project/ProjectFileWriter.h"
 
 #include <QString>
 #include <algorithm>
@@ -308,19 +307,9 @@ int ApplyToProject(const DutyCycleRequest& request, const MeasuredDutyCycle& cyc
     }
     document.storeSystem(request.system, system);
 
-    const std::optional<QByteArray> bytes =
-        ProjectFileBytesToSave(context.editor().utilityValues(), context.fileEnvironment());
-    if (!bytes)
-        return kExitNoResult;
-    if (std::string reason; !ProjectBytesWouldOpen(*bytes, context.fileEnvironment(), reason)) {
-        context.messages().Show(TQlxMessageKind::Error,
-                                "The project with this duty cycle would not open again, so it "
-                                "was not written: " +
-                                    reason);
-        return kExitNoResult;
-    }
-    return WriteProjectBytes(options.outputFile, *bytes, context.fileEnvironment()) ? kExitSuccess
-                                                                                    : kExitNoResult;
+    return WriteOpenProject(context, options.outputFile,
+                            "The project with this duty cycle would not open again, so it was "
+                            "not written: ");
 }
 
 } // namespace
